@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets up a fresh machine and passes every test: installs the Debian packages,
+# builds with AddressSanitizer + UndefinedBehaviorSanitizer, runs the whole
+# CTest suite in parallel, then the bounded fuzz runs.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+bash scripts/install-deps.sh
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+jobs=$(nproc)
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$jobs"
+ctest --test-dir build/asan -j"$jobs" --output-on-failure --timeout 300
+
+bash scripts/run-fuzz.sh
