@@ -140,41 +140,36 @@ TEST(CCollideOBB, PreTestUsesTheLastBoundsOnly) {
   EXPECT_TRUE(a.isCollide(b));
 }
 
-TEST(CCollideOBB, ContactPointIsTheFirstLineCrossingAnEdge) {
-  CCollideOBB a = place({0, 0, 10, 10, Vec2(0, 0)});
-  CCollideOBB b = place({0, 0, 10, 10, Vec2(8, 0)});
-  SOBBResult result;
-  ASSERT_TRUE(a.isCollide(b, result, true));
-  // a's width centre line (x = 0) misses b; its height centre line (y = 0)
-  // meets b's left edge first.
-  expectNear(result.m_point, Vec2(3, 0));
-}
+struct ContactCase {
+  const char* name;
+  Placement a, b;
+  bool wantPoint;
+  Vec2 expected;  // the result starts at (-7, -7)
+};
 
-TEST(CCollideOBB, ContactPointFallsBackToTheOtherBoxLines) {
-  // a's lines cross nothing of the small b, b's lines reach a's right edge.
-  CCollideOBB a = place({0, 0, 10, 10, Vec2(0, 0)});
-  // b spans x 3..4 and y 4.5..20: clear of a's centre lines and diagonals.
-  CCollideOBB b = place({0, 0, 1, 15.5f, Vec2(3.5f, 12.25f)});
-  SOBBResult result;
-  result.m_point = Vec2(-1, -1);
-  ASSERT_TRUE(a.isCollide(b, result, true));
-  // b's width centre line x = 3.5 crosses a's top edge.
-  expectNear(result.m_point, Vec2(3.5f, 5));
-}
+class CCollideOBBContact : public testing::TestWithParam<ContactCase> {};
 
-TEST(CCollideOBB, ContactPointKeepsItsValueWhenNoLineCrosses) {
-  CCollideOBB a = place({0, 0, 100, 100, Vec2(0, 0)});
-  CCollideOBB b = place({0, 0, 2, 2, Vec2(20, 10)});
+TEST_P(CCollideOBBContact, FirstLineCrossingAnEdgeGivesThePoint) {
+  const ContactCase& c = GetParam();
+  CCollideOBB a = place(c.a), b = place(c.b);
   SOBBResult result;
   result.m_point = Vec2(-7, -7);
-  ASSERT_TRUE(a.isCollide(b, result, true));
-  EXPECT_EQ(result.m_point, Vec2(-7, -7));
+  ASSERT_TRUE(a.isCollide(b, result, c.wantPoint));
+  expectNear(result.m_point, c.expected);
 }
 
-TEST(CCollideOBB, ContactPointOnlyWhenAsked) {
-  CCollideOBB a = place({0, 0, 10, 10, Vec2(0, 0)});
-  CCollideOBB b = place({0, 0, 10, 10, Vec2(8, 0)});
-  SOBBResult result;
-  ASSERT_TRUE(a.isCollide(b, result, false));
-  EXPECT_EQ(result.m_point, Vec2());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, CCollideOBBContact,
+    testing::Values(
+        // a's width centre line (x = 0) misses b; its height centre line (y = 0)
+        // meets b's left edge.
+        ContactCase{"ownHeightLine", {0, 0, 10, 10, Vec2(0, 0)}, {0, 0, 10, 10, Vec2(8, 0)}, true, Vec2(3, 0)},
+        // b spans x 3..4 and y 4.5..20, clear of a's lines; b's width centre
+        // line x = 3.5 crosses a's top edge.
+        ContactCase{"otherBoxLines", {0, 0, 10, 10, Vec2(0, 0)}, {0, 0, 1, 15.5f, Vec2(3.5f, 12.25f)}, true,
+                    Vec2(3.5f, 5)},
+        // The diagonal from corner 0 to corner 2 reaches b's bottom-left corner.
+        ContactCase{"diagonal", {0, 0, 100, 100, Vec2(0, 0)}, {0, 0, 2, 2, Vec2(10, 10)}, true, Vec2(9, 9)},
+        ContactCase{"noLineCrosses", {0, 0, 100, 100, Vec2(0, 0)}, {0, 0, 2, 2, Vec2(20, 10)}, true, Vec2(-7, -7)},
+        ContactCase{"notAsked", {0, 0, 10, 10, Vec2(0, 0)}, {0, 0, 10, 10, Vec2(8, 0)}, false, Vec2(-7, -7)}),
+    [](const testing::TestParamInfo<ContactCase>& info) { return std::string(info.param.name); });
