@@ -4,16 +4,22 @@
 
 #define F(field) LOAD_XML_FIELD(node, field)
 
+bool CTBulletSprite::load(const TiXmlNode* node) {
+  F(TextureFilePath); F(FramesFilePath); F(FramesDelay); F(ParticleFilePath); F(ParticleAddToChild);
+  F(Penetrate); F(AbsorbEN); F(Hurt); F(Speed); F(expsActionList); F(CollidesExps);
+  return true;
+}
+
 bool CTBulletCommon::load(const TiXmlNode* node) {
-  F(TextureFilePath); F(FramesFilePath); F(FramesDelay); F(FlashRate); F(ParticleFilePath); F(ParticleAddToChild);
-  F(Penetrate); F(AbsorbEN); F(Hurt); F(Effect); F(Atgle); F(Speed); F(expsActionList); F(CollidesExps);
+  CTBulletSprite::load(node);
+  F(FlashRate); F(Effect); F(Atgle);
   return true;
 }
 
 bool CTBulletTracking::load(const TiXmlNode* node) {
-  F(TextureFilePath); F(FramesFilePath); F(FramesDelay); F(ParticleFilePath); F(ParticleAddToChild); F(Penetrate);
-  F(AbsorbEN); F(Hurt); F(Atgle); F(Speed); F(expsActionList); F(CollidesExps); F(NullTargetDelay);
-  F(ReviseTargetDelay); F(TrackingTargetCount); F(HitTargetToDuration); F(TrackingEnemyExps);
+  CTBulletSprite::load(node);
+  F(Atgle); F(NullTargetDelay); F(ReviseTargetDelay); F(TrackingTargetCount); F(HitTargetToDuration);
+  F(TrackingEnemyExps);
   ExpItemMap items;
   _expressions(m_TrackingEnemyExps.c_str(), items);
   auto range = items.equal_range("tracking");
@@ -25,10 +31,10 @@ bool CTBulletTracking::load(const TiXmlNode* node) {
 }
 
 bool CTBulletExplosion::load(const TiXmlNode* node) {
-  F(TextureFilePath); F(FramesFilePath); F(FramesDelay); F(ParticleFilePath); F(ParticleAddToChild); F(Penetrate);
-  F(AbsorbEN); F(Hurt); F(Atgle); F(Speed); F(expsActionList); F(ExplosionDelay); F(CollidesExps);
-  F(ExplosionTextureFilePath); F(ExplosionParticleFilePath); F(expsExplosionActionList); F(BulletOutDelay);
-  F(BulletExps); F(ShotCount); F(ShotAtgle); F(ShotInitAtgle); F(ShotRadius);
+  CTBulletSprite::load(node);
+  F(Atgle); F(ExplosionDelay); F(ExplosionTextureFilePath); F(ExplosionParticleFilePath);
+  F(expsExplosionActionList); F(BulletOutDelay); F(BulletExps); F(ShotCount); F(ShotAtgle); F(ShotInitAtgle);
+  F(ShotRadius);
   return true;
 }
 
@@ -63,8 +69,8 @@ bool CTBulletStrafe::load(const TiXmlNode* node) {
 }
 
 bool CTBulletBezier::load(const TiXmlNode* node) {
-  F(TextureFilePath); F(FramesFilePath); F(FramesDelay); F(ParticleFilePath); F(ParticleAddToChild); F(Penetrate);
-  F(AbsorbEN); F(Hurt); F(expsActionList); F(expsPathPointList); F(Speed); F(CollidesExps);
+  CTBulletSprite::load(node);
+  F(expsPathPointList);
   return true;
 }
 

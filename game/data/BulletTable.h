@@ -8,40 +8,35 @@
 #include "game/data/Singleton.h"
 #include "game/data/XmlTable.h"
 
-class CTBulletCommon : public CXmlTable {
+// The values every drawn, moving bullet kind shares.
+class CTBulletSprite : public CXmlTable {
  public:
   bool load(const TiXmlNode* node) override;
   std::string m_TextureFilePath;
   std::string m_FramesFilePath;
   float m_FramesDelay = 0.0f;
-  float m_FlashRate = 0.0f;
   std::string m_ParticleFilePath;
   int m_ParticleAddToChild = 0;
   bool m_Penetrate = false;
   float m_AbsorbEN = 0.0f;
   int m_Hurt = 0;
-  int m_Effect = 0;
-  float m_Atgle = 0.0f;
   float m_Speed = 0.0f;
   std::string m_expsActionList;
   std::string m_CollidesExps;
 };
 
-class CTBulletTracking : public CXmlTable {
+class CTBulletCommon : public CTBulletSprite {
  public:
   bool load(const TiXmlNode* node) override;
-  std::string m_TextureFilePath;
-  std::string m_FramesFilePath;
-  float m_FramesDelay = 0.0f;
-  std::string m_ParticleFilePath;
-  int m_ParticleAddToChild = 0;
-  bool m_Penetrate = false;
-  float m_AbsorbEN = 0.0f;
-  int m_Hurt = 0;
+  float m_FlashRate = 0.0f;
+  int m_Effect = 0;
   float m_Atgle = 0.0f;
-  float m_Speed = 0.0f;
-  std::string m_expsActionList;
-  std::string m_CollidesExps;
+};
+
+class CTBulletTracking : public CTBulletSprite {
+ public:
+  bool load(const TiXmlNode* node) override;
+  float m_Atgle = 0.0f;
   float m_NullTargetDelay = 0.0f;
   float m_ReviseTargetDelay = 0.0f;
   int m_TrackingTargetCount = 0;
@@ -51,22 +46,11 @@ class CTBulletTracking : public CXmlTable {
   std::map<int, float> m_trackingEnemy;
 };
 
-class CTBulletExplosion : public CXmlTable {
+class CTBulletExplosion : public CTBulletSprite {
  public:
   bool load(const TiXmlNode* node) override;
-  std::string m_TextureFilePath;
-  std::string m_FramesFilePath;
-  float m_FramesDelay = 0.0f;
-  std::string m_ParticleFilePath;
-  int m_ParticleAddToChild = 0;
-  bool m_Penetrate = false;
-  float m_AbsorbEN = 0.0f;
-  int m_Hurt = 0;
   float m_Atgle = 0.0f;
-  float m_Speed = 0.0f;
-  std::string m_expsActionList;
   float m_ExplosionDelay = 0.0f;
-  std::string m_CollidesExps;
   std::string m_ExplosionTextureFilePath;
   std::string m_ExplosionParticleFilePath;
   std::string m_expsExplosionActionList;
@@ -140,21 +124,10 @@ class CTBulletStrafe : public CXmlTable {
   bool m_Sym = false;
 };
 
-class CTBulletBezier : public CXmlTable {
+class CTBulletBezier : public CTBulletSprite {
  public:
   bool load(const TiXmlNode* node) override;
-  std::string m_TextureFilePath;
-  std::string m_FramesFilePath;
-  float m_FramesDelay = 0.0f;
-  std::string m_ParticleFilePath;
-  int m_ParticleAddToChild = 0;
-  bool m_Penetrate = false;
-  float m_AbsorbEN = 0.0f;
-  int m_Hurt = 0;
-  std::string m_expsActionList;
   std::string m_expsPathPointList;
-  float m_Speed = 0.0f;
-  std::string m_CollidesExps;
 };
 
 class CTBulletArmature : public CXmlTable {
