@@ -2,6 +2,7 @@
 // picks the file, the rest is read into the profile as at start. No input may
 // crash the reader or leave the profile without an equipped dragon.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 #include <string>
@@ -19,6 +20,8 @@
 
 namespace {
 
+std::string g_root;
+
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 std::string rows(const char* plan, int count) {
@@ -35,6 +38,8 @@ std::string rows(const char* plan, int count) {
 void setUpTables() {
   char pattern[] = "/tmp/dragon-fuzz-XXXXXX";
   const std::string root = std::string(mkdtemp(pattern)) + "/";
+  g_root = root;
+  std::atexit([] { std::filesystem::remove_all(g_root); });
   mkdir((root + "xml").c_str(), 0755);
   std::string stages, items, days;
   for (int i = 1; i <= 16; ++i) stages += "<info><TID>" + std::to_string(i) + "</TID></info>";

@@ -1,6 +1,8 @@
 #include "game/profile/Hero.h"
 
+#include "game/profile/ISStream.h"
 #include "game/profile/Item.h"
+#include "game/profile/OSStream.h"
 #include "game/profile/Skill.h"
 #include "tests/game/profile/ProfileFixture.h"
 

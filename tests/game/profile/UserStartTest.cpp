@@ -17,8 +17,9 @@ TEST_F(UserStartTest, FirstLaunchGivesTheDefaultsAndWritesSkillAndUserFiles) {
   EXPECT_EQ(u->getequipedHero()->getLevel(), 1);
   std::vector<CItem*> items;
   ASSERT_EQ(u->getAllItem(items), 3u);
+  const unsigned ids[] = {1, 3, 4};
   for (size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(items[i]->uid, (unsigned[]){1, 3, 4}[i]);
+    EXPECT_EQ(items[i]->uid, ids[i]);
     EXPECT_EQ(items[i]->getCount(), 0);
   }
   EXPECT_EQ(u->getselectStageID(), 0);
