@@ -28,10 +28,16 @@ void CTWarnMeteo::resolveMeteo(const CXmlTableMap<CTMeteo>& meteos) {
   m_meteo = meteos.find(static_cast<unsigned>(xmlToInt(inner.begin()->second.front().c_str())));
 }
 
+bool CTLaserBody::load(const TiXmlNode* node) {
+  F(Atgle); F(AbsorbEN); F(DeadEN); F(Hurt); F(HP); F(expsBlood); F(Score); F(expsExplode); F(BodyCollidesExps);
+  F(HeadCollidesExps); F(LightExpsList);
+  return true;
+}
+
 bool CTLaserNet::load(const TiXmlNode* node) {
-  F(Atgle); F(WarningFrequency); F(WarningCount); F(WarningBeginDelay); F(EaseOutRate); F(EffectDuration);
-  F(AbsorbEN); F(DeadEN); F(Hurt); F(HP); F(expsBlood); F(Score); F(expsExplode); F(BodyCollidesExps);
-  F(HeadCollidesExps); F(LightExpsList); F(expsEndpointList); F(expsLineList); F(NormalTexture); F(WarnTexture);
+  CTLaserBody::load(node);
+  F(WarningFrequency); F(WarningCount); F(WarningBeginDelay); F(EaseOutRate); F(EffectDuration);
+  F(expsEndpointList); F(expsLineList); F(NormalTexture); F(WarnTexture);
   return true;
 }
 
@@ -44,8 +50,8 @@ bool CTEmitter::load(const TiXmlNode* node) {
 }
 
 bool CTLaserRod::load(const TiXmlNode* node) {
-  F(LightExpsList); F(Atgle); F(AbsorbEN); F(DeadEN); F(Hurt); F(HP); F(expsBlood); F(Score); F(expsExplode);
-  F(HeadTexture); F(Length); F(BodyCollidesExps); F(HeadCollidesExps);
+  CTLaserBody::load(node);
+  F(HeadTexture); F(Length);
   return true;
 }
 

@@ -39,15 +39,11 @@ class CTWarnMeteo : public CXmlTable {
   const CTMeteo* m_meteo = nullptr;  // the meteor it launches; null when unresolved
 };
 
-class CTLaserNet : public CXmlTable {
+// The values laser nets and laser rods share: a light body between two heads.
+class CTLaserBody : public CXmlTable {
  public:
   bool load(const TiXmlNode* node) override;
   float m_Atgle = 0.0f;
-  float m_WarningFrequency = 0.0f;
-  int m_WarningCount = 0;
-  float m_WarningBeginDelay = 0.0f;
-  float m_EaseOutRate = 0.0f;
-  float m_EffectDuration = 0.0f;
   float m_AbsorbEN = 0.0f;
   float m_DeadEN = 0.0f;
   int m_Hurt = 0;
@@ -58,6 +54,16 @@ class CTLaserNet : public CXmlTable {
   std::string m_BodyCollidesExps;
   std::string m_HeadCollidesExps;
   std::string m_LightExpsList;
+};
+
+class CTLaserNet : public CTLaserBody {
+ public:
+  bool load(const TiXmlNode* node) override;
+  float m_WarningFrequency = 0.0f;
+  int m_WarningCount = 0;
+  float m_WarningBeginDelay = 0.0f;
+  float m_EaseOutRate = 0.0f;
+  float m_EffectDuration = 0.0f;
   std::string m_expsEndpointList;
   std::string m_expsLineList;
   std::string m_NormalTexture;
@@ -74,22 +80,11 @@ class CTEmitter : public CXmlTable {
   float m_AttackProbability = 0.0f;
 };
 
-class CTLaserRod : public CXmlTable {
+class CTLaserRod : public CTLaserBody {
  public:
   bool load(const TiXmlNode* node) override;
-  std::string m_LightExpsList;
-  float m_Atgle = 0.0f;
-  float m_AbsorbEN = 0.0f;
-  float m_DeadEN = 0.0f;
-  int m_Hurt = 0;
-  int m_HP = 0;
-  std::string m_expsBlood;
-  int m_Score = 0;
-  std::string m_expsExplode;
   std::string m_HeadTexture;
   float m_Length = 0.0f;
-  std::string m_BodyCollidesExps;
-  std::string m_HeadCollidesExps;
 };
 
 class CTNeedle : public CXmlTable {
