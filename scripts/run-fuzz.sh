@@ -7,9 +7,11 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j"$(nproc)"
 manifest=build/fuzz/fuzz-targets.txt
 [ -s "$manifest" ] || { echo "run-fuzz: no fuzz targets"; exit 0; }
+# Only the fuzz targets and what they link are built with clang.
+mapfile -t targets < <(cut -d= -f1 "$manifest")
+cmake --build --preset fuzz -j"$(nproc)" --target "${targets[@]}"
 
 mkdir -p build/fuzz/runs
 pids=()

@@ -1,0 +1,35 @@
+#pragma once
+// Source and destination blend factors, with the values OpenGL uses for them.
+
+#include <cstdint>
+
+namespace engine {
+
+namespace blend {
+constexpr uint32_t ZERO = 0;
+constexpr uint32_t ONE = 1;
+constexpr uint32_t SRC_COLOR = 0x0300;
+constexpr uint32_t ONE_MINUS_SRC_COLOR = 0x0301;
+constexpr uint32_t SRC_ALPHA = 0x0302;
+constexpr uint32_t ONE_MINUS_SRC_ALPHA = 0x0303;
+constexpr uint32_t DST_ALPHA = 0x0304;
+constexpr uint32_t ONE_MINUS_DST_ALPHA = 0x0305;
+constexpr uint32_t DST_COLOR = 0x0306;
+constexpr uint32_t ONE_MINUS_DST_COLOR = 0x0307;
+}  // namespace blend
+
+struct BlendFunc {
+  uint32_t src = blend::ONE;
+  uint32_t dst = blend::ONE_MINUS_SRC_ALPHA;
+
+  constexpr bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
+  constexpr bool operator!=(const BlendFunc& o) const { return !(*this == o); }
+
+  // Textures hold premultiplied colours, so this is the normal blend of sprites.
+  static constexpr BlendFunc alphaPremultiplied() { return {blend::ONE, blend::ONE_MINUS_SRC_ALPHA}; }
+  static constexpr BlendFunc alphaNonPremultiplied() { return {blend::SRC_ALPHA, blend::ONE_MINUS_SRC_ALPHA}; }
+  static constexpr BlendFunc additive() { return {blend::SRC_ALPHA, blend::ONE}; }
+  static constexpr BlendFunc disable() { return {blend::ONE, blend::ZERO}; }
+};
+
+}  // namespace engine

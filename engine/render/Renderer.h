@@ -1,0 +1,120 @@
+#pragma once
+// The renderer nodes draw through. A frame goes:
+//   beginFrame(); scene->visit(renderer, identity, 0); endFrame();
+// Nodes add commands while they are visited; endFrame() sorts each queue by
+// global z (stable, so local z and insertion order stand among equals),
+// batches consecutive triangles with the same texture, program and blend
+// function, and hands the draws to the backend (gles2 or headless).
+// Statistics are counted here, so both backends report the same numbers.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Transform.h"
+#include "engine/render/RenderCommand.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/RenderTarget.h"
+
+namespace engine {
+
+class Renderer {
+ public:
+  Renderer();
+  virtual ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Projection from design units to clip space; the director sets it with the design size.
+  void setProjection(const Mat4& projection) { m_projection = projection; }
+  const Mat4& getProjection() const { return m_projection; }
+  // The part of the window that shows the design area, in pixels.
+  virtual void setViewport(int x, int y, int width, int height);
+  void setClearColor(const Color4F& c) { m_clearColor = c; }
+
+  void beginFrame();
+  // The command must stay alive until the frame ends.
+  void addCommand(RenderCommand* command);
+  // Commands added between these form one unit in the current queue: sorted among
+  // themselves and drawn together (clipping nodes and render textures use it).
+  void pushGroup();
+  void popGroup();
+  void endFrame();
+
+  // Draws what `visit` submits into the target at once, in the middle of a
+  // frame if need be; the frame's own queues are left as they were.
+  void renderInto(RenderTarget* target, bool clear, const Color4F& clearColor,
+                  const std::function<void()>& visit);
+  // Makes the target's framebuffer (and texture) for the backend; false when it cannot.
+  virtual bool initRenderTarget(RenderTarget* target, int width, int height) = 0;
+  // One pixel (origin bottom-left) of a target, or of the window when target is null.
+  virtual Color4B readPixel(const RenderTarget* target, int x, int y) = 0;
+  // The whole window as RGBA rows from the top; false when there is nothing to read.
+  virtual bool readScreen(std::vector<uint8_t>* rgba, int* width, int* height) = 0;
+
+  // Statistics of the last finished frame (render-texture passes included).
+  const RenderStats& getFrameStats() const { return m_frameStats; }
+  int getViewportWidth() const { return m_viewport[2]; }
+  int getViewportHeight() const { return m_viewport[3]; }
+
+  // Vertices one draw call may hold (16-bit indices).
+  static constexpr uint32_t kMaxBatchVertices = 65535;
+
+ protected:
+  // What the batcher hands to the backend for one draw call.
+  struct Batch {
+    Texture2D* texture = nullptr;
+    Program* program = nullptr;
+    BlendFunc blendFunc;
+    const V3F_C4B_T2F* vertices = nullptr;  // in world space
+    uint32_t vertexCount = 0;
+    const uint16_t* indices = nullptr;
+    uint32_t indexCount = 0;
+  };
+
+  virtual void onBeginFrame() = 0;
+  virtual void drawBatch(const Batch& batch) = 0;
+  virtual void drawMesh(const MeshCommand& command) = 0;
+  // depth: how many clipping groups enclose this one (0 for the outermost).
+  virtual void applyStencil(const StencilCommand& command, int depth) = 0;
+  // previous: the target drawing returns to when a pass ends (null: the window).
+  virtual void applyTarget(const TargetCommand& command, RenderTarget* previous) = 0;
+  virtual void onEndFrame() {}
+  // Every executed command in order (the headless backend keeps them).
+  virtual void onCommand(const RenderCommand& command) { (void)command; }
+
+  Mat4 m_projection;
+  Color4F m_clearColor{0.f, 0.f, 0.f, 1.f};
+  int m_viewport[4] = {0, 0, 0, 0};
+
+ private:
+  std::vector<RenderCommand*>& currentQueue() { return m_queues[m_groupStack.back()]; }
+  size_t newQueue();
+  void executeQueue(size_t index);
+  void executeTriangles(const TrianglesCommand& command);
+  void flush();
+  void countDraw(Texture2D* texture, Program* program, const BlendFunc& blendFunc);
+
+  std::vector<std::vector<RenderCommand*>> m_queues;
+  size_t m_queuesUsed = 0;
+  std::vector<size_t> m_groupStack;
+  std::deque<GroupCommand> m_groups;
+  size_t m_groupsUsed = 0;
+
+  std::vector<V3F_C4B_T2F> m_batchVertices;
+  std::vector<uint16_t> m_batchIndices;
+  Batch m_batch;
+  bool m_batchOpen = false;
+  bool m_haveLastDraw = false;
+  Texture2D* m_lastTexture = nullptr;
+  Program* m_lastProgram = nullptr;
+  BlendFunc m_lastBlend;
+  int m_stencilDepth = 0;
+  std::vector<RenderTarget*> m_targetStack;
+  RenderStats m_stats;
+  RenderStats m_frameStats;
+};
+
+}  // namespace engine

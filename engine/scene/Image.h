@@ -1,0 +1,21 @@
+#pragma once
+// A decoded picture: RGBA bytes, rows from the top.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+
+  // PNG or JPEG bytes; false (and an empty image) when they do not decode.
+  bool decode(const uint8_t* data, size_t size);
+  // Writes a PNG; false when the file cannot be written.
+  bool savePng(const std::string& path) const;
+};
+
+}  // namespace engine
