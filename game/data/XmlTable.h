@@ -14,6 +14,9 @@
 
 #include "game/data/XmlValues.h"
 
+// Reads the element named like the member (the member without its "m_").
+#define LOAD_XML_FIELD(node, field) LoadXmlNode(node, #field, m_##field)
+
 class CXmlTable {
  public:
   typedef unsigned Key;
