@@ -1,52 +1,15 @@
 #include "engine/skeleton/SpineJson.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/skeleton/JsonFields.h"
 
 namespace engine::spine {
 namespace {
 
-using Json = nlohmann::json;
-
-// Thrown inside the reader for content that is well-formed JSON but not a
-// usable skeleton; caught at the entry point together with nlohmann's own.
-struct Refusal {
-  std::string why;
-};
-
-[[noreturn]] void refuse(const std::string& why) { throw Refusal{why}; }
-
-// Numbers are kept within a range that every later conversion can hold.
-constexpr double kLimit = 1e9;
-
-float clamped(const Json& v) { return static_cast<float>(std::fmin(std::fmax(v.get<double>(), -kLimit), kLimit)); }
-
-float number(const Json& j, const char* key, float fallback) {
-  auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return fallback;
-  if (!it->is_number()) refuse(std::string("\"") + key + "\" is not a number");
-  return clamped(*it);
-}
-
-std::string text(const Json& j, const char* key, const std::string& fallback = {}) {
-  auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return fallback;
-  if (!it->is_string()) refuse(std::string("\"") + key + "\" is not a string");
-  return it->get<std::string>();
-}
-
-const Json& object(const Json& j, const char* what) {
-  if (!j.is_object()) refuse(std::string(what) + " is not an object");
-  return j;
-}
-
-const Json& array(const Json& j, const char* what) {
-  if (!j.is_array()) refuse(std::string(what) + " is not an array");
-  return j;
-}
+using namespace engine::jsonfields;
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -241,7 +204,7 @@ class Reader {
       object(j, "an event");
       auto e = std::make_unique<EventData>();
       e->name = name;
-      e->intValue = static_cast<int>(number(j, "int", 0.f));
+      e->intValue = integer(j, "int", 0);
       e->floatValue = number(j, "float", 0.f);
       e->stringValue = text(j, "string");
       m_data.events.push_back(std::move(e));
@@ -288,7 +251,7 @@ class Reader {
         Event e;
         e.data = data;
         e.time = t;
-        e.intValue = static_cast<int>(number(k, "int", static_cast<float>(data->intValue)));
+        e.intValue = integer(k, "int", data->intValue);
         e.floatValue = number(k, "float", data->floatValue);
         e.stringValue = text(k, "string", data->stringValue);
         events->addEvent(e);
@@ -369,7 +332,7 @@ std::unique_ptr<SkeletonData> readSkeletonJson(const std::string& json, std::uni
   data->atlas = std::move(atlas);
   try {
     Reader(*data, scale).read(root);
-  } catch (const Refusal& r) {
+  } catch (const JsonRefusal& r) {
     engine::log("ENGINE", "skeleton refused: %s", r.why.c_str());
     return nullptr;
   } catch (const Json::exception& e) {
