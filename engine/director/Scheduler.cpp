@@ -241,7 +241,7 @@ void Scheduler::fireTimers(Entry& e, float dt) {
 
 void Scheduler::sweep() {
   m_needsSweep = false;
-  auto dead = std::remove_if(m_updates.begin(), m_updates.end(), [](const Update* u) { return !u->live; });
+  auto dead = std::stable_partition(m_updates.begin(), m_updates.end(), [](const Update* u) { return u->live; });
   for (auto it = dead; it != m_updates.end(); ++it) delete *it;
   m_updates.erase(dead, m_updates.end());
   for (size_t i = 0; i < m_entries.size();) {
