@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "engine/skeleton/JsonFields.h"
 
 namespace engine::armature {
@@ -28,13 +27,11 @@ uint8_t channel(const Json& c, const char* key) {
 ArmatureData readArmature(const Json& j) {
   object(j, "an armature");
   ArmatureData a;
-  a.name = text(j, "name");
-  if (a.name.empty()) refuse("an armature has no name");
+  a.name = name(j, "an armature");
   for (const Json& b : arrayField(j, "bone_data")) {
     object(b, "a bone");
     BoneData bone;
-    bone.name = text(b, "name");
-    if (bone.name.empty()) refuse("a bone of \"" + a.name + "\" has no name");
+    bone.name = name(b, "a bone of \"" + a.name + "\"");
     if (a.findBone(bone.name) >= 0) refuse("bone \"" + bone.name + "\" appears twice");
     std::string parent = text(b, "parent");
     if (!parent.empty()) {
@@ -77,8 +74,7 @@ FrameData readFrame(const Json& f) {
 MovementData readMovement(const Json& m) {
   object(m, "a movement");
   MovementData mov;
-  mov.name = text(m, "name");
-  if (mov.name.empty()) refuse("a movement has no name");
+  mov.name = name(m, "a movement");
   mov.duration = integer(m, "dr", 0);
   if (mov.duration < 0) refuse("movement \"" + mov.name + "\" has a negative duration");
   mov.durationTo = std::max(0, integer(m, "to", 0));
@@ -99,8 +95,7 @@ MovementData readMovement(const Json& m) {
 AnimationData readAnimation(const Json& j) {
   object(j, "an animation");
   AnimationData a;
-  a.name = text(j, "name");
-  if (a.name.empty()) refuse("an animation has no name");
+  a.name = name(j, "an animation");
   for (const Json& m : arrayField(j, "mov_data")) a.movements.push_back(readMovement(m));
   return a;
 }
@@ -108,29 +103,15 @@ AnimationData readAnimation(const Json& j) {
 }  // namespace
 
 std::unique_ptr<ArmatureFile> readArmatureJson(const std::string& json, const std::string& folder) {
-  Json root = Json::parse(json, nullptr, false);
-  if (root.is_discarded()) {
-    engine::log("ENGINE", "armature file refused: not valid JSON");
-    return nullptr;
-  }
   auto file = std::make_unique<ArmatureFile>();
   file->folder = folder;
-  try {
+  bool ok = readGuarded(json, "armature file", [&](const Json& root) {
     object(root, "the armature file");
     for (const Json& a : arrayField(root, "armature_data")) file->armatures.push_back(readArmature(a));
     for (const Json& a : arrayField(root, "animation_data")) file->animations.push_back(readAnimation(a));
-  } catch (const JsonRefusal& r) {
-    engine::log("ENGINE", "armature file refused: %s", r.why.c_str());
-    return nullptr;
-  } catch (const Json::exception& e) {
-    engine::log("ENGINE", "armature file refused: %s", e.what());
-    return nullptr;
-  }
-  if (file->armatures.empty()) {
-    engine::log("ENGINE", "armature file refused: no armature");
-    return nullptr;
-  }
-  return file;
+    if (file->armatures.empty()) refuse("no armature");
+  });
+  return ok ? std::move(file) : nullptr;
 }
 
 }  // namespace engine::armature

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/base/Log.h"
+
 namespace engine::jsonfields {
 namespace {
 constexpr double kLimit = 1e9;
@@ -45,6 +47,12 @@ std::string text(const Json& j, const char* key, const std::string& fallback) {
   return f->get<std::string>();
 }
 
+std::string name(const Json& j, const std::string& what) {
+  std::string n = text(j, "name");
+  if (n.empty()) refuse(what + " has no name");
+  return n;
+}
+
 const Json& object(const Json& j, const char* what) {
   if (!j.is_object()) refuse(std::string(what) + " is not an object");
   return j;
@@ -59,6 +67,24 @@ const Json& arrayField(const Json& j, const char* key) {
   static const Json empty = Json::array();
   const Json* f = field(j, key);
   return f ? array(*f, key) : empty;
+}
+
+bool readGuarded(const std::string& json, const char* what, const std::function<void(const Json&)>& reader) {
+  Json root = Json::parse(json, nullptr, false);
+  if (root.is_discarded()) {
+    engine::log("ENGINE", "%s refused: not valid JSON", what);
+    return false;
+  }
+  try {
+    reader(root);
+  } catch (const JsonRefusal& r) {
+    engine::log("ENGINE", "%s refused: %s", what, r.why.c_str());
+    return false;
+  } catch (const Json::exception& e) {
+    engine::log("ENGINE", "%s refused: %s", what, e.what());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine::jsonfields

@@ -85,8 +85,7 @@ class Reader {
     for (const Json& j : bones) {
       object(j, "a bone");
       BoneData b;
-      b.name = text(j, "name");
-      if (b.name.empty()) refuse("a bone has no name");
+      b.name = name(j, "a bone");
       if (m_data.findBone(b.name) >= 0) refuse("bone \"" + b.name + "\" appears twice");
       std::string parent = text(j, "parent");
       if (!parent.empty()) {
@@ -109,8 +108,7 @@ class Reader {
     for (const Json& j : slots) {
       object(j, "a slot");
       SlotData s;
-      s.name = text(j, "name");
-      if (s.name.empty()) refuse("a slot has no name");
+      s.name = name(j, "a slot");
       if (m_data.findSlot(s.name) >= 0) refuse("slot \"" + s.name + "\" appears twice");
       s.bone = m_data.findBone(text(j, "bone"));
       if (s.bone < 0) refuse("slot \"" + s.name + "\" names an unknown bone");
@@ -323,23 +321,10 @@ std::unique_ptr<SkeletonData> readSkeletonJson(const std::string& json, std::uni
     engine::log("ENGINE", "skeleton refused: no atlas");
     return nullptr;
   }
-  Json root = Json::parse(json, nullptr, false);
-  if (root.is_discarded()) {
-    engine::log("ENGINE", "skeleton refused: not valid JSON");
-    return nullptr;
-  }
   auto data = std::make_unique<SkeletonData>();
   data->atlas = std::move(atlas);
-  try {
-    Reader(*data, scale).read(root);
-  } catch (const JsonRefusal& r) {
-    engine::log("ENGINE", "skeleton refused: %s", r.why.c_str());
-    return nullptr;
-  } catch (const Json::exception& e) {
-    engine::log("ENGINE", "skeleton refused: %s", e.what());
-    return nullptr;
-  }
-  return data;
+  bool ok = readGuarded(json, "skeleton", [&](const Json& root) { Reader(*data, scale).read(root); });
+  return ok ? std::move(data) : nullptr;
 }
 
 std::unique_ptr<SkeletonData> loadSkeletonData(const std::string& jsonFile, const std::string& atlasFile, float scale) {
