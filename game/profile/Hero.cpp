@@ -1,5 +1,7 @@
 #include "game/profile/Hero.h"
 
+#include <algorithm>
+
 #include "game/data/HeroTable.h"
 #include "game/profile/ISStream.h"
 #include "game/profile/OSStream.h"
@@ -36,6 +38,8 @@ constexpr int kTopCrystalRows = 11;
 
 }  // namespace
 
+int CHero::clampLevel(int level) { return std::clamp(level, 1, kLevelMax); }
+
 CHero::CHero(unsigned tid, int level) : m_tid(tid), m_level(level) {}
 
 std::unique_ptr<CHero> CHero::create(unsigned tid, int level) {
@@ -62,6 +66,7 @@ bool CHero::serialize(CISStream& out) {
 
 bool CHero::serialize(COSStream& in) {
   if (!CDataObject::serialize(in) || !in.read(m_tid) || !in.read(m_level)) return false;
+  m_level = clampLevel(m_level);
   m_record = nullptr;
   getTHero();
   _lookUpRows();

@@ -17,6 +17,9 @@ class CTHeroInit;
 class CHero : public CDataObject {
  public:
   enum EAttr { HP, Hurt, Awake, Sidewalk, Skillpower, kAttrCount };
+  // Levels read from a stream are held within 1 to kLevelMax, so level arithmetic cannot overflow.
+  static constexpr int kLevelMax = 9999;
+  static int clampLevel(int level);
 
   // A dragon at the given overall level with every attribute level 1.
   static std::unique_ptr<CHero> create(unsigned tid, int level);

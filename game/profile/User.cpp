@@ -6,6 +6,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DeviceIdentity.h"
 #include "game/data/GamelevelTable.h"
 #include "game/data/NewbieTable.h"
 #include "game/data/SkillTable.h"
@@ -240,7 +241,10 @@ void CUser::Compensate(int crystals, int item1, int item3, int item4, int) {
   if (changed) saveItemInfoToLocalFile();
 }
 
-void CUser::exitApp() { std::exit(0); }
+void CUser::exitApp() {
+  engine::DeviceIdentity::identifier();
+  std::exit(0);
+}
 
 unsigned CUser::IsAllSkillUnlock() const {
   std::vector<unsigned> locked;

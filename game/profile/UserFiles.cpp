@@ -18,8 +18,6 @@ constexpr unsigned kSignPackageSize = 5;
 constexpr unsigned kSignDaySize = 8;
 constexpr int kTutorialStatusMax = 8;
 constexpr int kStageResultMax = 3;
-// Levels read from a file stay within this range, so level arithmetic cannot overflow.
-constexpr int kHeroLevelMax = 9999;
 
 void writeZeros(CISStream& out, unsigned n) {
   const char zeros[16] = {};
@@ -31,7 +29,6 @@ bool skip(COSStream& in, unsigned n) {
   return in.read(scratch, n);
 }
 
-int clampLevel(int level) { return std::clamp(level, 1, kHeroLevelMax); }
 
 // Reads the values in order, stopping at the first that the bytes left cannot hold.
 template <class... T>
@@ -160,13 +157,13 @@ bool CUser::_readHeroData(COSStream& in) {
     bool equip = false;
     readInOrder(in, tid, level, equip, hp, hurt, skillpower, sidewalk, awake);
     if (heros.count(tid) || !CTHeroManager::instance()->m_heroMap.find(tid)) continue;
-    auto hero = CHero::create(tid, clampLevel(level));
+    auto hero = CHero::create(tid, CHero::clampLevel(level));
     hero->setEquip(equip);
-    hero->setHPLv(clampLevel(hp));
-    hero->setHurtLv(clampLevel(hurt));
-    hero->setSkillpowerLv(clampLevel(skillpower));
-    hero->setSidewalkLv(clampLevel(sidewalk));
-    hero->setAwakeLv(clampLevel(awake));
+    hero->setHPLv(CHero::clampLevel(hp));
+    hero->setHurtLv(CHero::clampLevel(hurt));
+    hero->setSkillpowerLv(CHero::clampLevel(skillpower));
+    hero->setSidewalkLv(CHero::clampLevel(sidewalk));
+    hero->setAwakeLv(CHero::clampLevel(awake));
     hero->InitHeroAttribute();
     heros[tid] = std::move(hero);
   }

@@ -190,3 +190,7 @@ TEST_F(UserOperationsTest, TutorialSettersWriteTheUserFile) {
   EXPECT_EQ(user()->getselectStageID(), 0);
   EXPECT_FALSE(user()->isNotified());
 }
+
+TEST_F(UserOperationsTest, ExitEndsTheProcessWithStatusZero) {
+  EXPECT_EXIT(user()->exitApp(), ::testing::ExitedWithCode(0), "");
+}

@@ -114,7 +114,8 @@ TEST_F(UserStartTest, OldVersionFilesAreUsedForTheWholeRun) {
   u->saveVibrate(true);
   u->m_signOpentimes = 1;
   u->saveSignOpentimesToLocalFile();
-  EXPECT_EQ(plain("tmp4_1.4.2.dt").size(), 136u);
+  u->setCrystal(4321);
+  EXPECT_EQ(plain("tmp4_1.4.2.dt"), current.substr(0, 136)) << "the same record without the opening count";
   for (const char* name : {"tmp2_1.4.2.dt", "tmp3_1.4.2.dt", "tmpvib_1.4.2.dt", "tmpSignOpentimes_1.4.2.dt"})
     EXPECT_TRUE(exists(name)) << name;
   for (const char* name : {"tmp4_1.5.0.dt", "tmp3_1.5.0.dt", "tmpvib_1.5.0.dt", "tmpSignOpentimes_1.5.0.dt"})
