@@ -22,8 +22,10 @@ function(dragon_test name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # Discovery flattens lists in PROPERTIES, so each variable goes in a property of its own.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "DRAGON_SOURCE_DIR=${PROJECT_SOURCE_DIR};DRAGON_CONTENT_DIR=${DRAGON_CONTENT_DIR}")
+    PROPERTIES ENVIRONMENT "DRAGON_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "DRAGON_CONTENT_DIR=set:${DRAGON_CONTENT_DIR}")
 endfunction()
 
 # dragon_bench(<name> LIBS <lib>...)

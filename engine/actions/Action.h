@@ -1,0 +1,88 @@
+#pragma once
+// The action base classes. An action is started on a target node, stepped by
+// the action manager with the (time-scaled) frame delta, and stopped when done.
+//
+// Interval actions count the delta of their first step, so an action of d
+// seconds stepped by frames of dt finishes on frame ceil(d / dt). Instant
+// actions do their work on their first step.
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+class Action : public Ref {
+ public:
+  static constexpr int INVALID_TAG = -1;
+
+  // A fresh copy, not started.
+  virtual Action* clone() const = 0;
+  // An action that undoes this one where that has a meaning (a copy otherwise).
+  virtual Action* reverse() const = 0;
+
+  virtual void startWithTarget(Node* target);
+  virtual void stop();
+  virtual bool isDone() const = 0;
+  // dt in seconds.
+  virtual void step(float dt) = 0;
+  // t in [0, 1] (eases may overshoot).
+  virtual void update(float t);
+
+  Node* getTarget() const { return m_target; }
+  Node* getOriginalTarget() const { return m_originalTarget; }
+  int getTag() const { return m_tag; }
+  void setTag(int tag) { m_tag = tag; }
+
+ protected:
+  Action() = default;
+
+  Node* m_target = nullptr;          // not retained: the action manager retains it
+  Node* m_originalTarget = nullptr;
+  int m_tag = INVALID_TAG;
+};
+
+class FiniteTimeAction : public Action {
+ public:
+  float getDuration() const { return m_duration; }
+  void setDuration(float d) { m_duration = d; }
+  FiniteTimeAction* clone() const override = 0;
+  FiniteTimeAction* reverse() const override = 0;
+
+ protected:
+  float m_duration = 0.f;
+};
+
+class ActionInterval : public FiniteTimeAction {
+ public:
+  ActionInterval* clone() const override = 0;
+  ActionInterval* reverse() const override = 0;
+
+  void startWithTarget(Node* target) override;
+  bool isDone() const override;
+  void step(float dt) override;
+  float getElapsed() const { return m_elapsed; }
+
+ protected:
+  void initWithDuration(float d);
+
+  float m_elapsed = 0.f;
+};
+
+class ActionInstant : public FiniteTimeAction {
+ public:
+  ActionInstant* clone() const override = 0;
+  ActionInstant* reverse() const override = 0;
+
+  void startWithTarget(Node* target) override;
+  bool isDone() const override { return m_done; }
+  void step(float dt) override;
+
+ private:
+  bool m_done = false;
+};
+
+// Time below which two instants are the same; absorbs float drift of summed frame deltas.
+constexpr float kActionTimeEpsilon = 1e-5f;
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/director/Application.h"
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+Application* g_application = nullptr;
+GLContextAttrs g_glContextAttrs;
+
+}  // namespace
+
+Application* Application::getInstance() { return g_application; }
+
+Application::Application() {
+  if (g_application) log("ENGINE", "a second application replaces the first");
+  g_application = this;
+}
+
+Application::~Application() {
+  if (g_application == this) g_application = nullptr;
+}
+
+void Application::setGLContextAttrs(const GLContextAttrs& attrs) { g_glContextAttrs = attrs; }
+
+GLContextAttrs Application::getGLContextAttrs() { return g_glContextAttrs; }
+
+}  // namespace engine

@@ -1,0 +1,263 @@
+#include "engine/director/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+Scheduler* Scheduler::create() {
+  auto* s = new Scheduler();
+  s->autorelease();
+  return s;
+}
+
+Scheduler::~Scheduler() {
+  for (Update* u : m_updates) delete u;
+  for (Update* u : m_pendingUpdates) delete u;
+  for (Entry* e : m_entries) {
+    e->target->release();
+    delete e;
+  }
+}
+
+Scheduler::Entry* Scheduler::find(const Ref* target) const {
+  auto it = m_index.find(target);
+  return it == m_index.end() ? nullptr : it->second;
+}
+
+bool Scheduler::isEmpty(const Entry& entry) {
+  if (entry.update) return false;
+  for (const auto& t : entry.timers)
+    if (t->live) return false;
+  return true;
+}
+
+Scheduler::Entry* Scheduler::findOrCreate(Ref* target, bool paused) {
+  Entry* e = find(target);
+  if (e && !isEmpty(*e)) return e;
+  if (!e) {
+    e = new Entry();
+    e->target = target;
+    target->retain();
+    m_entries.push_back(e);
+    m_index[target] = e;
+  }
+  // A target with nothing registered starts with the state it is given.
+  e->paused = paused;
+  return e;
+}
+
+void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback fn) {
+  if (!target || !fn) {
+    log("ENGINE", "scheduleUpdate: null target refused");
+    return;
+  }
+  Entry* e = findOrCreate(target, paused);
+  if (e->update) return;
+  auto* u = new Update();
+  u->owner = e;
+  u->priority = priority;
+  u->order = m_nextUpdateOrder++;
+  u->fn = std::move(fn);
+  e->update = u;
+  if (m_updating)
+    m_pendingUpdates.push_back(u);
+  else
+    insertUpdate(u);
+}
+
+void Scheduler::insertUpdate(Update* u) {
+  auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), u, [](const Update* a, const Update* b) {
+    return a->priority < b->priority || (a->priority == b->priority && a->order < b->order);
+  });
+  m_updates.insert(pos, u);
+}
+
+void Scheduler::unscheduleUpdate(Ref* target) {
+  Entry* e = find(target);
+  if (!e || !e->update) return;
+  e->update->live = false;
+  e->update = nullptr;
+  m_needsSweep = true;
+  if (!m_updating) sweep();
+}
+
+bool Scheduler::isUpdateScheduled(const Ref* target) const {
+  const Entry* e = find(target);
+  return e && e->update;
+}
+
+void Scheduler::schedule(Callback fn, Ref* target, float interval, unsigned repeat, float delay, bool paused,
+                         const std::string& key) {
+  if (!target || !fn) {
+    log("ENGINE", "schedule: null target or callback refused (key \"%s\")", key.c_str());
+    return;
+  }
+  Entry* e = findOrCreate(target, paused);
+  for (auto& t : e->timers) {
+    if (t->live && t->key == key) {
+      t->interval = std::max(0.f, interval);
+      return;
+    }
+  }
+  auto t = std::make_unique<Timer>();
+  t->key = key;
+  t->fn = std::move(fn);
+  t->interval = std::max(0.f, interval);
+  t->delay = std::max(0.f, delay);
+  t->useDelay = delay > 0.f;
+  t->repeat = repeat;
+  e->timers.push_back(std::move(t));
+}
+
+void Scheduler::unschedule(const std::string& key, Ref* target) {
+  Entry* e = find(target);
+  if (!e) return;
+  for (auto& t : e->timers) {
+    if (t->live && t->key == key) {
+      t->live = false;
+      m_needsSweep = true;
+      break;
+    }
+  }
+  if (!m_updating && m_needsSweep) sweep();
+}
+
+bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
+  const Entry* e = find(target);
+  if (!e) return false;
+  for (const auto& t : e->timers)
+    if (t->live && t->key == key) return true;
+  return false;
+}
+
+void Scheduler::unscheduleAllForTarget(Ref* target) {
+  Entry* e = find(target);
+  if (!e) return;
+  for (auto& t : e->timers) t->live = false;
+  if (e->update) {
+    e->update->live = false;
+    e->update = nullptr;
+  }
+  m_needsSweep = true;
+  if (!m_updating) sweep();
+}
+
+void Scheduler::unscheduleAll() {
+  for (Entry* e : m_entries) {
+    for (auto& t : e->timers) t->live = false;
+    if (e->update) {
+      e->update->live = false;
+      e->update = nullptr;
+    }
+  }
+  m_needsSweep = true;
+  if (!m_updating) sweep();
+}
+
+void Scheduler::pauseTarget(Ref* target) {
+  if (Entry* e = find(target)) e->paused = true;
+}
+
+void Scheduler::resumeTarget(Ref* target) {
+  if (Entry* e = find(target)) e->paused = false;
+}
+
+bool Scheduler::isTargetPaused(const Ref* target) const {
+  const Entry* e = find(target);
+  return e && e->paused;
+}
+
+size_t Scheduler::timerCount() const {
+  size_t n = 0;
+  for (const Entry* e : m_entries)
+    for (const auto& t : e->timers)
+      if (t->live) ++n;
+  return n;
+}
+
+void Scheduler::update(float dt) {
+  if (m_updating) {
+    log("ENGINE", "Scheduler::update: called from inside its own update, ignored");
+    return;
+  }
+  dt *= m_timeScale;
+  m_updating = true;
+  // Entries and updates are only freed in sweep(), so these walks stay valid
+  // while callbacks schedule and unschedule.
+  for (size_t i = 0; i < m_updates.size(); ++i) {
+    Update* u = m_updates[i];
+    if (!u->live || u->owner->paused) continue;
+    Ref* target = u->owner->target;
+    target->retain();
+    u->fn(dt);
+    target->release();
+  }
+  // Timers of the targets registered before this frame.
+  size_t count = m_entries.size();
+  for (size_t i = 0; i < count; ++i) {
+    Entry* e = m_entries[i];
+    if (!e->paused && !e->timers.empty()) fireTimers(*e, dt);
+  }
+  m_updating = false;
+  for (Update* u : m_pendingUpdates) {
+    if (u->live)
+      insertUpdate(u);
+    else
+      delete u;
+  }
+  m_pendingUpdates.clear();
+  if (m_needsSweep) sweep();
+}
+
+void Scheduler::fireTimers(Entry& e, float dt) {
+  Ref* target = e.target;
+  target->retain();
+  // Timers added while firing wait for the next frame.
+  size_t count = e.timers.size();
+  for (size_t i = 0; i < count && !e.paused; ++i) {
+    Timer* t = e.timers[i].get();
+    if (!t->live) continue;
+    t->elapsed += dt;
+    for (;;) {
+      float due = t->useDelay ? t->delay : t->interval;
+      if (t->elapsed + kActionTimeEpsilon < due) break;
+      // An interval of 0 fires once per frame, never more.
+      t->elapsed = due > 0.f ? t->elapsed - due : 0.f;
+      t->useDelay = false;
+      ++t->fired;
+      if (t->repeat != REPEAT_FOREVER && t->fired > t->repeat) {
+        t->live = false;
+        m_needsSweep = true;
+      }
+      t->fn(due > 0.f ? due : dt);
+      if (!t->live || e.paused || due <= 0.f) break;
+    }
+  }
+  target->release();
+}
+
+void Scheduler::sweep() {
+  m_needsSweep = false;
+  auto dead = std::remove_if(m_updates.begin(), m_updates.end(), [](const Update* u) { return !u->live; });
+  for (auto it = dead; it != m_updates.end(); ++it) delete *it;
+  m_updates.erase(dead, m_updates.end());
+  for (size_t i = 0; i < m_entries.size();) {
+    Entry* e = m_entries[i];
+    e->timers.erase(std::remove_if(e->timers.begin(), e->timers.end(), [](const auto& t) { return !t->live; }),
+                    e->timers.end());
+    if (isEmpty(*e)) {
+      m_index.erase(e->target);
+      m_entries.erase(m_entries.begin() + static_cast<long>(i));
+      Ref* target = e->target;
+      delete e;
+      target->release();
+    } else {
+      ++i;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#pragma once
+// Per-frame updates and interval timers for reference-counted targets.
+//
+// Every delta handed to update() is first multiplied by the time scale, so a
+// scheduler that drives an action manager slows its actions too. A scheduler
+// may itself be scheduled on another (scheduleUpdate of the scheduler), which
+// gives a group of nodes its own clock.
+//
+// Pausing a target freezes its update and timers. The pause belongs to the
+// target's registration: once it has no update and no timer left, a new one
+// starts unpaused again. Targets are retained while registered and while their
+// callback runs, so a node removed inside its own callback outlives the call.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Scheduler : public Ref {
+ public:
+  using Callback = std::function<void(float)>;
+  static constexpr unsigned REPEAT_FOREVER = 0xFFFFFFFEu;
+  // Priority of the director's action manager: before every other update.
+  static constexpr int PRIORITY_SYSTEM = INT32_MIN;
+
+  static Scheduler* create();
+
+  void setTimeScale(float scale) { m_timeScale = scale; }
+  float getTimeScale() const { return m_timeScale; }
+
+  // Advances everything by dt * time scale: updates in priority order (lower
+  // first, equal priorities in scheduling order), then the timers.
+  void update(float dt);
+
+  // Calls fn(dt) every frame. One update per target; scheduling again changes
+  // nothing. Updates scheduled during update() start on the next frame.
+  void scheduleUpdate(Ref* target, int priority, bool paused, Callback fn);
+  template <typename T>
+  void scheduleUpdate(T* target, int priority, bool paused) {
+    scheduleUpdate(target, priority, paused, [target](float dt) { target->update(dt); });
+  }
+  void unscheduleUpdate(Ref* target);
+  bool isUpdateScheduled(const Ref* target) const;
+
+  // A timer under `key`: fires every `interval` seconds (0: every frame),
+  // first after `delay` (or after one interval when delay is 0); `repeat` n
+  // means n + 1 calls. Scheduling an existing key changes its interval only.
+  void schedule(Callback fn, Ref* target, float interval, unsigned repeat, float delay, bool paused,
+                const std::string& key);
+  void schedule(Callback fn, Ref* target, float interval, bool paused, const std::string& key) {
+    schedule(std::move(fn), target, interval, REPEAT_FOREVER, 0.f, paused, key);
+  }
+  void scheduleOnce(Callback fn, Ref* target, float delay, const std::string& key) {
+    schedule(std::move(fn), target, 0.f, 0, delay, false, key);
+  }
+  void unschedule(const std::string& key, Ref* target);
+  bool isScheduled(const std::string& key, const Ref* target) const;
+  // Timers and update of the target.
+  void unscheduleAllForTarget(Ref* target);
+  void unscheduleAll();
+
+  void pauseTarget(Ref* target);
+  void resumeTarget(Ref* target);
+  bool isTargetPaused(const Ref* target) const;
+
+  size_t timerCount() const;
+
+ private:
+  struct Timer {
+    std::string key;
+    Callback fn;
+    float interval = 0.f;
+    float delay = 0.f;
+    float elapsed = 0.f;
+    unsigned repeat = 0;
+    unsigned fired = 0;
+    bool useDelay = false;
+    bool live = true;
+  };
+  struct Entry;
+  struct Update {
+    Entry* owner = nullptr;
+    int priority = 0;
+    uint64_t order = 0;
+    Callback fn;
+    bool live = true;
+  };
+  struct Entry {
+    Ref* target = nullptr;  // retained
+    bool paused = false;
+    Update* update = nullptr;
+    std::vector<std::unique_ptr<Timer>> timers;
+  };
+
+  Scheduler() = default;
+  ~Scheduler() override;
+
+  Entry* find(const Ref* target) const;
+  Entry* findOrCreate(Ref* target, bool paused);
+  void fireTimers(Entry& entry, float dt);
+  void insertUpdate(Update* update);
+  void sweep();
+  static bool isEmpty(const Entry& entry);
+
+  float m_timeScale = 1.f;
+  std::vector<Entry*> m_entries;  // registration order
+  std::unordered_map<const Ref*, Entry*> m_index;
+  std::vector<Update*> m_updates;  // by priority, then order; dead ones until sweep()
+  std::vector<Update*> m_pendingUpdates;
+  uint64_t m_nextUpdateOrder = 0;
+  bool m_updating = false;
+  bool m_needsSweep = false;
+};
+
+}  // namespace engine

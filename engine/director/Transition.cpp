@@ -1,0 +1,99 @@
+#include "engine/director/Transition.h"
+
+#include "engine/actions/ColorActions.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/LayerColor.h"
+
+namespace engine {
+
+bool TransitionScene::initWithDuration(float duration, Scene* scene) {
+  if (!scene) {
+    log("ENGINE", "transition: null scene refused");
+    return false;
+  }
+  if (!Scene::init()) return false;
+  m_duration = duration > 0.f ? duration : 0.f;
+  m_inScene = scene;
+  return true;
+}
+
+void TransitionScene::setOutScene(Scene* scene) {
+  m_outScene = scene ? scene : Scene::create();
+}
+
+void TransitionScene::onEnter() {
+  Scene::onEnter();
+  Director::getInstance()->getEventDispatcher()->setEnabled(false);
+  if (m_outScene) m_outScene->onExitTransitionDidStart();
+  if (!m_inScene->isRunning()) m_inScene->onEnter();
+}
+
+void TransitionScene::onExit() {
+  Scene::onExit();
+  Director::getInstance()->getEventDispatcher()->setEnabled(true);
+  if (m_outScene && m_outScene->isRunning()) {
+    m_outScene->onExit();
+    m_outScene->cleanup();
+  }
+  if (!m_finished && m_inScene->isRunning()) {
+    // Replaced before it ended: the incoming scene never arrives.
+    m_inScene->onExit();
+    m_inScene->cleanup();
+  }
+  m_outScene.reset();
+}
+
+void TransitionScene::cleanup() { Scene::cleanup(); }
+
+void TransitionScene::hideOutShowIn() {
+  if (m_outScene) m_outScene->setVisible(false);
+  m_inScene->setVisible(true);
+}
+
+void TransitionScene::finish() {
+  m_finished = true;
+  m_inScene->setVisible(true);
+  Director::getInstance()->replaceScene(m_inScene.get());
+}
+
+void TransitionScene::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
+  if (m_outScene) m_outScene->visit(renderer, parentTransform, parentFlags);
+  m_inScene->visit(renderer, parentTransform, parentFlags);
+  // The transition's own children (the fade layer) draw over both.
+  Scene::visit(renderer, parentTransform, parentFlags);
+}
+
+TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
+  auto* t = new TransitionFade();
+  if (!t->initWithDuration(duration, scene)) {
+    t->release();
+    return nullptr;
+  }
+  t->m_color = color;
+  t->autorelease();
+  return t;
+}
+
+void TransitionFade::onEnter() {
+  TransitionScene::onEnter();
+  m_inScene->setVisible(false);
+  m_layer = LayerColor::create(Color4B(m_color, 0));
+  addChild(m_layer.get(), 0);
+  float half = m_duration / 2.f;
+  m_layer->runAction(Sequence::create({FadeIn::create(half), CallFunc::create([this] { hideOutShowIn(); }),
+                                       FadeOut::create(half), CallFunc::create([this] { finish(); })}));
+}
+
+void TransitionFade::onExit() {
+  TransitionScene::onExit();
+  if (m_layer) {
+    m_layer->removeFromParentAndCleanup(true);
+    m_layer.reset();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/platform/Analytics.h"
+
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+void writeRecord(const std::string& kind, Json fields) {
+  Json record = {{"event", kind}, {"time", static_cast<long long>(Clock::now())}};
+  record.update(fields);
+  // Text that is not valid UTF-8 is kept, with the bad bytes replaced, rather than lost.
+  std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+
+  auto path = FileUtils::instance().writablePathFor(Analytics::kFileName);
+  if (!path) return;
+  std::FILE* file = std::fopen(path->c_str(), "a");
+  if (!file) {
+    log("ENGINE", "cannot append to %s", path->c_str());
+    return;
+  }
+  std::fwrite(line.data(), 1, line.size(), file);
+  std::fclose(file);
+}
+
+}  // namespace
+
+Analytics& Analytics::getInstance() {
+  static Analytics analytics;
+  return analytics;
+}
+
+void Analytics::start(const std::string& appKey, const std::string& channel) {
+  writeRecord("start", {{"appKey", appKey}, {"channel", channel}});
+}
+
+void Analytics::setUserInfo(const std::string& user, int sex, int age, const std::string& platform) {
+  writeRecord("userInfo", {{"user", user}, {"sex", sex}, {"age", age}, {"platform", platform}});
+}
+
+void Analytics::setUserLevel(const std::string& level) { writeRecord("userLevel", {{"level", level}}); }
+
+void Analytics::startLevel(const std::string& level) { writeRecord("startLevel", {{"level", level}}); }
+
+void Analytics::finishLevel(const std::string& level) { writeRecord("finishLevel", {{"level", level}}); }
+
+void Analytics::failLevel(const std::string& level) { writeRecord("failLevel", {{"level", level}}); }
+
+void Analytics::event(const std::string& id, const std::map<std::string, std::string>& attributes, int count) {
+  writeRecord("custom", {{"id", id}, {"attributes", attributes}, {"count", count}});
+}
+
+void Analytics::use(const std::string& item, int amount, double price) {
+  writeRecord("use", {{"item", item}, {"amount", amount}, {"price", price}});
+}
+
+void Analytics::buy(const std::string& item, int amount, double price) {
+  writeRecord("buy", {{"item", item}, {"amount", amount}, {"price", price}});
+}
+
+void Analytics::bonus(const std::string& item, int amount, double price, int source) {
+  writeRecord("bonus", {{"item", item}, {"amount", amount}, {"price", price}, {"source", source}});
+}
+
+void Analytics::bonus(double coins, int source) { writeRecord("bonus", {{"coins", coins}, {"source", source}}); }
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "game/data/XmlManager.h"
+
+#include <tinyxml.h>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "game/data/XmlTable.h"
+
+namespace {
+
+// The document of the file, or an empty one (with a log line) when the file is
+// missing or does not parse.
+void parseTableFile(const std::string& path, TiXmlDocument& document) {
+  engine::FileUtils& files = engine::FileUtils::instance();
+  auto full = files.fullPathForFilename(path);
+  auto bytes = full ? files.getStringFromFile(*full) : std::nullopt;
+  if (!bytes) {
+    engine::log("APP", "table file \"%s\" is missing: its table stays empty", path.c_str());
+    return;
+  }
+  document.Parse(bytes->c_str(), nullptr, TIXML_ENCODING_UTF8);
+  if (document.Error()) {
+    engine::log("APP", "table file \"%s\" does not parse (row %d, column %d: %s): its table stays empty",
+                path.c_str(), document.ErrorRow(), document.ErrorCol(), document.ErrorDesc());
+    document.Clear();
+  }
+}
+
+}  // namespace
+
+bool CXmlManager::loadXml(CXmlTableManager* manager, const std::string& path) {
+  if (!manager || path.empty()) return false;
+  auto known = m_documents.find(path);
+  if (known != m_documents.end() && known->second == manager) return true;
+
+  TiXmlDocument document;
+  parseTableFile(path, document);
+  const bool loaded = manager->load(&document);
+  if (loaded) {
+    manager->m_path = path;
+    m_documents.emplace(path, manager);
+  }
+  return loaded;
+}
+
+CXmlTableManager* CXmlManager::findDocument(const std::string& path) const {
+  auto it = m_documents.find(path);
+  return it == m_documents.end() ? nullptr : it->second;
+}
+
+void CXmlManager::forget(const CXmlTableManager* manager) {
+  for (auto it = m_documents.begin(); it != m_documents.end();) {
+    if (it->second == manager)
+      it = m_documents.erase(it);
+    else
+      ++it;
+  }
+}
