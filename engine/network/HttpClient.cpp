@@ -1,6 +1,13 @@
 #include "engine/network/HttpClient.h"
 
+#include "engine/director/Director.h"
+
 namespace engine {
+
+HttpClient& HttpClient::getInstance() {
+  static HttpClient client(Director::getInstance()->getTaskQueue());
+  return client;
+}
 
 HttpClient::HttpClient(TaskQueue& deliverTo, HttpSettings settings)
     : m_deliverTo(deliverTo), m_settings(settings) {}

@@ -22,6 +22,10 @@ namespace engine {
 
 class HttpClient {
  public:
+  // The process's client, delivering to the director's task queue; it shuts
+  // down when the process exits.
+  static HttpClient& getInstance();
+
   explicit HttpClient(TaskQueue& deliverTo, HttpSettings settings = {});
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/director/Director.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TaskPump.h"
 
@@ -205,6 +206,20 @@ TEST_F(HttpClientTest, ShutdownCancelsTransfersInFlightAndDeliversNothing) {
   EXPECT_EQ(tasks.runPending(), 0u);
   EXPECT_TRUE(deliveries.empty());
   for (const auto& r : silent.requests()) EXPECT_NE(r.body, "queued-2") << "a dropped request was sent";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HttpClientInstance, AnswersArriveThroughTheDirectorsTaskQueue) {
+  LoopbackHttpServer server([](const LoopbackHttpServer::Request&) { return LoopbackHttpServer::Reply{200, "ok"}; });
+  TaskQueue& frameTasks = engine::Director::getInstance()->getTaskQueue();
+  std::string answer;
+  HttpClient::getInstance().sendImmediate({server.url(), "6=1", "IsOnLine"},
+                                          [&](const HttpResponse* r) { answer = r ? r->body : "none"; });
+  ASSERT_TRUE(pumpUntil(frameTasks, [&] { return !answer.empty(); }));
+  EXPECT_EQ(answer, "ok");
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "game/app/NewbieRouter.h"
+
+bool newbieUI(bool) { return false; }
