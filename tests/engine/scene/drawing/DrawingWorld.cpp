@@ -22,16 +22,7 @@ DrawingWorld::~DrawingWorld() {
 }
 
 void DrawingWorld::writePicture(const std::string& name, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-  engine::Image image;
-  image.width = w;
-  image.height = h;
-  image.rgba.resize(static_cast<size_t>(w) * h * 4);
-  for (size_t i = 0; i < image.rgba.size(); i += 4) {
-    image.rgba[i] = r;
-    image.rgba[i + 1] = g;
-    image.rgba[i + 2] = b;
-    image.rgba[i + 3] = a;
-  }
+  engine::Image image = engine::Image::filled(w, h, r, g, b, a);
   std::string path = world.contentDir() + name;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   ASSERT_TRUE(image.savePng(path));
