@@ -15,6 +15,7 @@
 #include "engine/director/Scheduler.h"
 #include "engine/director/Transition.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/world/HeadlessWorld.h"
@@ -55,10 +56,10 @@ class JournalScene : public Scene {
   std::string m_name;
 };
 
-// Drawing only needs a renderer pointer; nodes here do not use it.
+// The fade's colour layer draws for real, so the walk needs a real renderer.
 Renderer* fakeRenderer() {
-  static int token;
-  return reinterpret_cast<Renderer*>(&token);
+  static HeadlessRenderer renderer;
+  return &renderer;
 }
 
 class DirectorFixture : public ::testing::Test {
