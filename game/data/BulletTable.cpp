@@ -57,9 +57,7 @@ bool CTBulletLaser::load(const TiXmlNode* node) {
 }
 
 bool CTBulletSet::load(const TiXmlNode* node) {
-  std::string linked;
-  LoadXmlNode(node, "expsBulletLinked", linked);
-  _expressions(linked.c_str(), m_expsBulletLinked);
+  LoadXmlExpressions(node, "expsBulletLinked", m_expsBulletLinked);
   return true;
 }
 

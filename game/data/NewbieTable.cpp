@@ -25,10 +25,8 @@ bool CTNewbieJumpPlot::load(const TiXmlNode* node) {
 }
 
 bool CTNewbieLevelup::load(const TiXmlNode* node) {
-  std::string need;
   F(TextureFilePath); F(NeedToDelay);
-  LoadXmlNode(node, "expsNeed", need);
-  _expressions(need.c_str(), m_expsNeed);
+  LoadXmlExpressions(node, "expsNeed", m_expsNeed);
   F(expsEffectList);
   return true;
 }

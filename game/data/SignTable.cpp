@@ -18,12 +18,10 @@ bool _user_sign_day_sort(const CTSignDay* a, const CTSignDay* b) { return a->m_d
 
 bool CTSign::load(const TiXmlNode* node) {
   F(year);
-  std::string text;
-  if (LoadXmlNode(node, "expsYearLinked", text)) _splitString(text.c_str(), ',', m_months);
-  text.clear();
-  LoadXmlNode(node, "expsPackageLinked", text);
+  std::string months;
+  if (LoadXmlNode(node, "expsYearLinked", months)) _splitString(months.c_str(), ',', m_months);
   ExpItemList items;
-  _expressions(text.c_str(), items);
+  LoadXmlExpressions(node, "expsPackageLinked", items);
   for (const ExpItem& item : items) {
     if (item.first != "setPackage" || item.second.empty()) continue;
     std::vector<unsigned> group;

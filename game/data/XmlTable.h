@@ -12,6 +12,7 @@
 
 #include <tinyxml.h>
 
+#include "game/data/Expressions.h"
 #include "game/data/XmlValues.h"
 
 // Reads the element named like the member (the member without its "m_").
@@ -70,6 +71,16 @@ class CXmlTableMap {
 // the map grew.
 template <class T>
 bool LoadXmlNode(const TiXmlNode* parent, const char* name, CXmlTableMap<T>& map);
+
+// Reads the text of the named child element as expression calls into the
+// container (a list, a single item or a multimap); false when it has no text.
+template <class Items>
+bool LoadXmlExpressions(const TiXmlNode* parent, const char* name, Items& items) {
+  std::string text;
+  if (!LoadXmlNode(parent, name, text)) return false;
+  _expressions(text.c_str(), items);
+  return true;
+}
 
 class CXmlTableManager {
  public:

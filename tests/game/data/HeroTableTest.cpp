@@ -7,7 +7,7 @@
 
 namespace {
 
-const char* kHeroes = R"(
+const char* kHeroes = R"xml(
 <invincible_duration>1.5</invincible_duration>
 <ENMax>100,200,300</ENMax>
 <thunderDemage>250</thunderDemage>
@@ -20,7 +20,7 @@ const char* kHeroes = R"(
 <planA><TID>3</TID><Lv>5~15</Lv><HP>999</HP></planA>
 <planB><TID>1</TID><Lv>1~99</Lv><HP>50</HP><expsBulletList>none()</expsBulletList></planB>
 <bullet_not_here/>
-)";
+)xml";
 
 class HeroTableTest : public TableFixture {
  protected:

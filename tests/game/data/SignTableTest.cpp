@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* kSign = R"(
+const char* kSign = R"xml(
 <package><TID>1</TID><price>10</price></package>
 <package><TID>2</TID><price>20</price></package>
 <package><TID>3</TID><price>30</price></package>
@@ -22,7 +22,7 @@ const char* kSign = R"(
 <m1><TID>1</TID><day>2</day></m1>
 <m3><TID>1</TID><day>1</day><expsGet>item(3,1)</expsGet></m3>
 <m4><TID>1</TID><day>1</day></m4>
-)";
+)xml";
 
 class SignTableTest : public TableFixture {
  protected:

@@ -1,0 +1,13 @@
+#include "game/data/ActorTable.h"
+
+#define F(field) LOAD_XML_FIELD(node, field)
+
+bool CTActor::load(const TiXmlNode* node) {
+  F(Name); F(SpinePathJson); F(SpinePathAtlas); F(NormalKnight); F(AwakeKnight); F(HeadPic);
+  return true;
+}
+
+bool CTActorManager::load(const TiXmlNode* document) {
+  LoadXmlNode(document, "actor", m_actorMap);
+  return true;
+}
