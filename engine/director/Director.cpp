@@ -105,7 +105,7 @@ void Director::setNextScene() {
   if (!m_running) return;
   if (!m_running->isRunning()) m_running->onEnter();
   // The enter hook may already have asked for another scene.
-  if (!nextTransition && m_running.get() == next.get()) m_running->onEnterTransitionDidFinish();
+  if (!nextTransition && !m_next) m_running->onEnterTransitionDidFinish();
 }
 
 void Director::applyPendingScene() {

@@ -241,9 +241,15 @@ void Scheduler::fireTimers(Entry& e, float dt) {
 
 void Scheduler::sweep() {
   m_needsSweep = false;
-  auto dead = std::remove_if(m_updates.begin(), m_updates.end(), [](const Update* u) { return !u->live; });
-  for (auto it = dead; it != m_updates.end(); ++it) delete *it;
-  m_updates.erase(dead, m_updates.end());
+  // Compacts in place, keeping the order (no scratch buffer).
+  size_t kept = 0;
+  for (Update* u : m_updates) {
+    if (u->live)
+      m_updates[kept++] = u;
+    else
+      delete u;
+  }
+  m_updates.resize(kept);
   for (size_t i = 0; i < m_entries.size();) {
     Entry* e = m_entries[i];
     e->timers.erase(std::remove_if(e->timers.begin(), e->timers.end(), [](const auto& t) { return !t->live; }),

@@ -10,7 +10,9 @@ HttpClient& HttpClient::getInstance() {
 }
 
 HttpClient::HttpClient(TaskQueue& deliverTo, HttpSettings settings)
-    : m_deliverTo(deliverTo), m_settings(settings) {}
+    : m_deliverTo(deliverTo), m_settings(settings) {
+  initHttpTransfers();
+}
 
 HttpClient::~HttpClient() { shutdown(); }
 

@@ -28,17 +28,17 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
-void initCurlOnce() {
+}  // namespace
+
+void initHttpTransfers() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-}  // namespace
-
 std::unique_ptr<HttpResponse> performHttpPost(const HttpRequest& request, const HttpSettings& settings,
                                               const std::atomic<bool>& cancel) {
   if (request.url.empty()) return nullptr;
-  initCurlOnce();
+  initHttpTransfers();
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) return nullptr;
 

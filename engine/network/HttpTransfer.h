@@ -17,6 +17,12 @@ struct HttpSettings {
   size_t maxResponseBytes = 64 * 1024;  // a longer answer fails the request
 };
 
+// Sets libcurl (and the TLS library under it) up once per process; later calls
+// do nothing. Whoever keeps transfer threads in a static object calls this
+// before that object is complete, so that the TLS library's exit clean-up runs
+// only after those threads are joined.
+void initHttpTransfers();
+
 // Null when the request cannot be made (empty address, no transfer handle).
 // Returns early, failed, once `cancel` becomes true.
 std::unique_ptr<HttpResponse> performHttpPost(const HttpRequest& request, const HttpSettings& settings,

@@ -25,9 +25,9 @@ std::optional<std::vector<uint8_t>> openFile(const std::string& path, const xxte
   return payload;
 }
 
-}  // namespace
+std::string backupNameFor(const std::string& path) { return path + ".bak"; }
 
-std::string backupNameFor(const std::string& name) { return name + ".bak"; }
+}  // namespace
 
 bool writeEncipheredFile(const std::string& name, const void* data, size_t size) {
   FileUtils& files = FileUtils::instance();

@@ -15,9 +15,6 @@
 
 namespace engine {
 
-// Name of the backup of a file of the writable folder.
-std::string backupNameFor(const std::string& name);
-
 // False (with a log line) when the file could not be written; the old file stays whole.
 bool writeEncipheredFile(const std::string& name, const void* data, size_t size);
 

@@ -45,12 +45,12 @@ void Renderer::addCommand(RenderCommand* command) {
   currentQueue().push_back(command);
 }
 
-void Renderer::pushGroup() {
+void Renderer::pushGroup(float globalZ) {
   if (m_groupStack.empty()) beginFrame();
   if (m_groupsUsed == m_groups.size()) m_groups.emplace_back();
   GroupCommand& group = m_groups[m_groupsUsed++];
   group.queue = newQueue();
-  group.globalZ = 0.f;
+  group.globalZ = globalZ;
   currentQueue().push_back(&group);
   m_groupStack.push_back(group.queue);
 }

@@ -39,7 +39,7 @@ class Renderer {
   void addCommand(RenderCommand* command);
   // Commands added between these form one unit in the current queue: sorted among
   // themselves and drawn together (clipping nodes and render textures use it).
-  void pushGroup();
+  void pushGroup(float globalZ = 0.f);
   void popGroup();
   void endFrame();
 

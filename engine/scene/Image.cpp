@@ -14,6 +14,21 @@
 
 namespace engine {
 
+Image Image::filled(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  Image image;
+  if (width <= 0 || height <= 0) return image;
+  image.width = width;
+  image.height = height;
+  image.rgba.resize(static_cast<size_t>(width) * height * 4);
+  for (size_t i = 0; i < image.rgba.size(); i += 4) {
+    image.rgba[i] = r;
+    image.rgba[i + 1] = g;
+    image.rgba[i + 2] = b;
+    image.rgba[i + 3] = a;
+  }
+  return image;
+}
+
 bool Image::decode(const uint8_t* data, size_t size) {
   width = height = 0;
   rgba.clear();

@@ -12,6 +12,8 @@ struct Image {
   int height = 0;
   std::vector<uint8_t> rgba;
 
+  // A picture of one colour.
+  static Image filled(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
   // PNG or JPEG bytes; false (and an empty image) when they do not decode.
   bool decode(const uint8_t* data, size_t size);
   // Writes a PNG; false when the file cannot be written.

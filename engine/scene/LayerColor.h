@@ -2,6 +2,8 @@
 // A layer filled with one colour. It holds the colour, opacity and size; the
 // renderer draws it.
 
+#include "engine/render/RenderCommand.h"
+#include "engine/render/Vertex.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -24,6 +26,10 @@ class LayerColor : public Layer {
 
  protected:
   LayerColor() = default;
+
+ private:
+  V3F_C4B_T2F_Quad m_quad;
+  TrianglesCommand m_command;
 };
 
 }  // namespace engine

@@ -30,18 +30,7 @@ Texture2D* Texture2D::createWithImage(const Image& image, const std::string& lab
 
 Texture2D* Texture2D::createSolid(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a,
                                   const std::string& label) {
-  if (width <= 0 || height <= 0) return nullptr;
-  Image image;
-  image.width = width;
-  image.height = height;
-  image.rgba.resize(static_cast<size_t>(width) * height * 4);
-  for (size_t i = 0; i < image.rgba.size(); i += 4) {
-    image.rgba[i] = r;
-    image.rgba[i + 1] = g;
-    image.rgba[i + 2] = b;
-    image.rgba[i + 3] = a;
-  }
-  return createWithImage(image, label);
+  return createWithImage(Image::filled(width, height, r, g, b, a), label);
 }
 
 Texture2D* Texture2D::createForTarget(int width, int height) {

@@ -223,3 +223,24 @@ TEST(HttpClientInstance, AnswersArriveThroughTheDirectorsTaskQueue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HttpClientInstance, TransfersInFlightAreCancelledWhenTheProcessExits) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        auto* silent = new LoopbackHttpServer(
+            [](const LoopbackHttpServer::Request&) { return LoopbackHttpServer::Reply{200, "", true}; });
+        HttpSettings slow;
+        slow.totalTimeout = std::chrono::seconds(60);
+        HttpClient::getInstance().setSettings(slow);
+        HttpClient::getInstance().send({silent->url(), "queued", "q"}, {});
+        HttpClient::getInstance().sendImmediate({silent->url(), "now", "i"}, {});
+        silent->waitForRequests(2, std::chrono::seconds(10));
+        std::exit(3);
+      },
+      ::testing::ExitedWithCode(3), "");
+}
+
+}  // namespace

@@ -136,6 +136,11 @@ TEST(CISStream, CopiesAndAppendsOtherStreams) {
   EXPECT_EQ(bytesOf(b), "hello");
   CISStream none(static_cast<const CISStream*>(nullptr));
   EXPECT_EQ(none.getUseLength(), 0u);
+  // From a reader: the bytes before its position.
+  COSStream reader(a);
+  reader.setReadPos(3);
+  CISStream fromReader(&reader);
+  EXPECT_EQ(bytesOf(fromReader), "hel");
   a.serialize(b);
   EXPECT_EQ(bytesOf(b), "hellohello");
   EXPECT_FALSE(b.write(static_cast<ISerialize*>(nullptr)));

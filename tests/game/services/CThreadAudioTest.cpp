@@ -174,3 +174,15 @@ TEST_F(CThreadAudioTest, EndWithAStoppedWorkerGivesUpAfterItsChecksAndNothingRes
 }
 
 }  // namespace
+
+TEST(CThreadAudioExit, AWorkerNobodyEndedIsStoppedWhenTheProcessExits) {
+  // A thread still joinable when the process tears down its statics would abort it.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        CThreadAudio::init();
+        CThreadAudio::playEffect("sound/touch.mp3");
+        std::exit(3);
+      },
+      ::testing::ExitedWithCode(3), "thread_task  end");
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The host's command line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct Options {
+  bool help = false;
+  std::string contentDir = "content";
+  std::string profileDir;  // empty: the default writable folder
+  int windowWidth = 960;
+  int windowHeight = 540;
+  bool fullscreen = false;
+  bool headless = false;
+  long frames = 0;  // 0: run until the window closes
+  std::string screenshot;
+  std::optional<long> seed;
+};
+
+// Nothing, and a message in error, when an option is unknown or its value is bad.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error);
+const char* helpText();
+
+}  // namespace host

@@ -1,0 +1,240 @@
+// Updates, timers, pause and time scales of the scheduler.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/actions/Actions.h"
+#include "engine/director/Scheduler.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/world/HeadlessWorld.h"
+
+using namespace engine;
+
+namespace {
+
+class Scheduling : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scene = Scene::create();
+    world.run(scene);
+    node = Node::create();
+    scene->addChild(node);
+  }
+  testing_support::HeadlessWorld world;  // 0.025 s frames
+  Scene* scene = nullptr;
+  Node* node = nullptr;
+};
+
+// Journals its update into a shared list.
+class Updater : public Node {
+ public:
+  Updater(std::vector<std::string>* journal, std::string name) : m_journal(journal), m_tag(std::move(name)) {}
+  void update(float) override { m_journal->push_back(m_tag); }
+
+ private:
+  std::vector<std::string>* m_journal;
+  std::string m_tag;
+};
+
+}  // namespace
+
+TEST_F(Scheduling, TimersFireAfterDelayThenEveryIntervalAndRepeatNMeansNPlusOneCalls) {
+  struct Case {
+    const char* name;
+    float interval;
+    unsigned repeat;
+    float delay;
+    std::vector<int> frames;  // frames (from 1) on which the callback fires, within 40 frames
+  };
+  const std::vector<Case> cases = {
+      {"every frame, twice", 0.f, 1, 0.f, {1, 2}},
+      {"interval 0.1, three calls", 0.1f, 2, 0.f, {4, 8, 12}},
+      {"delay 0.3 then every 0.05, repeat 2", 0.05f, 2, 0.3f, {12, 14, 16}},
+      {"once after 0.5", 0.f, 0, 0.5f, {20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* n = Node::create();
+    scene->addChild(n);
+    std::vector<int> fired;
+    int frame = 0;
+    n->schedule([&](float) { fired.push_back(frame); }, "t", c.interval, c.repeat, c.delay);
+    for (frame = 1; frame <= 40; ++frame) world.step();
+    EXPECT_EQ(fired, c.frames);
+    EXPECT_FALSE(n->isScheduled("t"));
+    n->removeFromParent();
+  }
+}
+
+TEST_F(Scheduling, ForeverTimersAndUnschedule) {
+  int calls = 0;
+  node->schedule([&](float dt) {
+    EXPECT_FLOAT_EQ(dt, 0.05f);
+    ++calls;
+  }, "tick", 0.05f);
+  world.step(20);
+  EXPECT_EQ(calls, 10);
+  EXPECT_TRUE(node->isScheduled("tick"));
+  node->unschedule("tick");
+  world.step(20);
+  EXPECT_EQ(calls, 10);
+}
+
+TEST_F(Scheduling, ScheduleOnceAndUnscheduleFromInsideTheCallback) {
+  int once = 0, self = 0;
+  node->scheduleOnce([&](float) { ++once; }, 0.1f, "once");
+  node->schedule([&](float) {
+    ++self;
+    node->unschedule("self");
+  }, "self");
+  world.step(20);
+  EXPECT_EQ(once, 1);
+  EXPECT_EQ(self, 1);
+}
+
+TEST_F(Scheduling, UpdatesRunByPriorityThenOrderAndNewOnesStartNextFrame) {
+  std::vector<std::string> journal;
+  auto make = [&](const char* name, int priority) {
+    auto* u = new Updater(&journal, name);
+    u->autorelease();
+    scene->addChild(u);
+    u->scheduleUpdateWithPriority(priority);
+    return u;
+  };
+  make("b0", 0);
+  make("c5", 5);
+  make("a-3", -3);
+  make("d0", 0);
+  world.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a-3", "b0", "d0", "c5"}));
+
+  // An update scheduled from an update joins on the next frame.
+  journal.clear();
+  Node* late = nullptr;
+  node->schedule([&](float) {
+    if (!late) late = make("late", -10);
+  }, "spawn");
+  world.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a-3", "b0", "d0", "c5"}));
+  journal.clear();
+  world.step();
+  EXPECT_EQ(journal.front(), "late");
+}
+
+TEST_F(Scheduling, PauseFreezesUpdateAndTimersUntilResume) {
+  std::vector<std::string> journal;
+  auto* u = new Updater(&journal, "u");
+  u->autorelease();
+  scene->addChild(u);
+  u->scheduleUpdate();
+  int ticks = 0;
+  u->schedule([&](float) { ++ticks; }, "tick", 0.05f);
+  world.step(4);
+  EXPECT_EQ(journal.size(), 4u);
+  EXPECT_EQ(ticks, 2);
+  u->pause();
+  // A timer added while the target is paused and still registered joins the pause.
+  int added = 0;
+  u->schedule([&](float) { ++added; }, "added");
+  world.step(10);
+  EXPECT_EQ(journal.size(), 4u);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(added, 0);
+  u->resume();
+  world.step(2);
+  EXPECT_EQ(journal.size(), 6u);
+  EXPECT_EQ(ticks, 3);  // the time already counted is kept
+  EXPECT_EQ(added, 2);
+}
+
+TEST_F(Scheduling, ATargetWithNothingLeftStartsAfreshAfterAPause) {
+  int calls = 0;
+  node->schedule([](float) {}, "a");
+  node->pause();
+  node->unscheduleAllCallbacks();
+  node->scheduleOnce([&](float) { ++calls; }, 0.05f, "b");
+  world.step(2);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Scheduling, ANodeRemovedInsideItsOwnCallbackLivesUntilItReturns) {
+  struct Mortal : Node {
+    int* deaths;
+    explicit Mortal(int* d) : deaths(d) {}
+    ~Mortal() override { ++*deaths; }
+  };
+  int deaths = 0;
+  auto* m = new Mortal(&deaths);
+  m->autorelease();
+  scene->addChild(m);
+  bool aliveAfterRemoval = false;
+  m->schedule([&](float) {
+    m->removeFromParentAndCleanup(true);
+    aliveAfterRemoval = deaths == 0 && m->getParent() == nullptr && !m->isScheduled("x");
+  }, "x");
+  world.step();
+  EXPECT_TRUE(aliveAfterRemoval);
+  EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(Scheduling, TheTimeScaleAppliesToEveryDelta) {
+  world.director()->getScheduler()->setTimeScale(0.5f);
+  float seen = 0.f;
+  int calls = 0;
+  node->schedule([&](float dt) { seen = dt; }, "dt");
+  node->scheduleOnce([&](float) { ++calls; }, 0.1f, "once");
+  world.step(4);  // 0.1 s of wall time is 0.05 s of game time
+  EXPECT_FLOAT_EQ(seen, 0.0125f);
+  EXPECT_EQ(calls, 0);
+  world.step(4);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Scheduling, ASeparateSchedulerKeepsItsNodesAtNormalSpeedInBulletTime) {
+  Scheduler* main = world.director()->getScheduler();
+  RefPtr<Scheduler> own = Scheduler::create();
+  RefPtr<ActionManager> ownActions = ActionManager::create();
+  main->scheduleUpdate(own.get(), 0, false);
+  own->scheduleUpdate(ownActions.get(), Scheduler::PRIORITY_SYSTEM, false);
+
+  Node* fast = Node::create();
+  fast->setScheduler(own.get());
+  fast->setActionManager(ownActions.get());
+  scene->addChild(fast);
+  Node* slow = Node::create();
+  scene->addChild(slow);
+
+  main->setTimeScale(0.1f);
+  own->setTimeScale(10.f);  // the reciprocal
+  fast->runAction(MoveBy::create(1.f, Vec2(100, 0)));
+  slow->runAction(MoveBy::create(1.f, Vec2(100, 0)));
+  int fastCalls = 0;
+  fast->scheduleOnce([&](float) { ++fastCalls; }, 0.5f, "end");
+  world.stepSeconds(0.5f);
+  EXPECT_NEAR(fast->getPositionX(), 50.f, 1e-2f);
+  EXPECT_NEAR(slow->getPositionX(), 5.f, 1e-2f);
+  EXPECT_EQ(fastCalls, 1);
+
+  // Back to normal, the own scheduler at 1 follows the main one.
+  main->setTimeScale(1.f);
+  own->setTimeScale(1.f);
+  world.stepSeconds(0.5f);
+  EXPECT_NEAR(fast->getPositionX(), 100.f, 1e-2f);
+  EXPECT_NEAR(slow->getPositionX(), 55.f, 1e-2f);
+
+  fast->removeFromParent();
+  main->unscheduleUpdate(own.get());
+}
+
+TEST_F(Scheduling, NullTargetsAreRefusedWithALogLine) {
+  testing_support::LogCapture logs;
+  Scheduler* s = world.director()->getScheduler();
+  s->schedule([](float) {}, nullptr, 0.f, false, "x");
+  s->scheduleUpdate(nullptr, 0, false, [](float) {});
+  EXPECT_EQ(logs.count("refused"), 2u);
+  world.step();
+}

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/Program.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/headless/HeadlessRenderer.h"
+#include "engine/scene/Texture2D.h"
+
+using namespace engine;
+
+namespace {
+
+// A unit quad command at a position, with its own vertex storage.
+struct Quad {
+  V3F_C4B_T2F_Quad quad;
+  TrianglesCommand command;
+  void init(Texture2D* tex, const BlendFunc& bf, float x, float y, float z = 0.f, Program* prog = nullptr) {
+    quad.bl = {0, 0, 0, Color4B(255, 255, 255, 255), 0, 1};
+    quad.br = {1, 0, 0, Color4B(255, 255, 255, 255), 1, 1};
+    quad.tl = {0, 1, 0, Color4B(255, 255, 255, 255), 0, 0};
+    quad.tr = {1, 1, 0, Color4B(255, 255, 255, 255), 1, 0};
+    command.init(z, tex, prog, bf, &quad.bl, 4, kQuadIndices, 6, Mat4::translation(x, y, 0));
+  }
+};
+
+class RendererBatching : public ::testing::Test {
+ protected:
+  void TearDown() override { AutoreleasePool::instance().clear(); }
+
+  HeadlessRenderer renderer;
+  RefPtr<Texture2D> sheetA = Texture2D::createSolid(4, 4, 255, 0, 0, 255, "a");
+  RefPtr<Texture2D> sheetB = Texture2D::createSolid(4, 4, 0, 255, 0, 255, "b");
+  std::vector<Quad> quads = std::vector<Quad>(200);
+};
+
+}  // namespace
+
+TEST_F(RendererBatching, ConsecutiveQuadsOfOneMaterialAreOneDrawCall) {
+  renderer.beginFrame();
+  for (int i = 0; i < 100; ++i) {
+    quads[i].init(sheetA.get(), BlendFunc::alphaPremultiplied(), static_cast<float>(i), 0);
+    renderer.addCommand(&quads[i].command);
+  }
+  renderer.endFrame();
+  EXPECT_EQ(renderer.getFrameStats().drawCalls, 1u);
+  EXPECT_EQ(renderer.getFrameStats().commands, 100u);
+  ASSERT_EQ(renderer.getDraws().size(), 1u);
+  const auto& draw = renderer.getDraws()[0];
+  EXPECT_EQ(draw.vertexCount, 400u);
+  EXPECT_EQ(draw.indexCount, 600u);
+  // Vertices are moved into world space and indices rebased per quad.
+  EXPECT_FLOAT_EQ(draw.vertices[4 * 37 + 1].x, 38.f);
+}
+
+TEST_F(RendererBatching, EachChangeOfTextureBlendOrProgramBreaksTheBatch) {
+  Program* grey = Program::create("v", "f", "grey");
+  struct Step {
+    Texture2D* tex;
+    BlendFunc blend;
+    Program* program;
+  } steps[] = {
+      {sheetA.get(), BlendFunc::alphaPremultiplied(), nullptr},
+      {sheetA.get(), BlendFunc::alphaPremultiplied(), nullptr},  // same: joins
+      {sheetB.get(), BlendFunc::alphaPremultiplied(), nullptr},  // texture
+      {sheetB.get(), BlendFunc::additive(), nullptr},            // blend
+      {sheetB.get(), BlendFunc::additive(), grey},               // program
+      {sheetB.get(), BlendFunc::additive(), grey},               // same: joins
+  };
+  renderer.beginFrame();
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    quads[i].init(steps[i].tex, steps[i].blend, 0, 0, 0, steps[i].program);
+    renderer.addCommand(&quads[i].command);
+  }
+  renderer.endFrame();
+  const RenderStats& s = renderer.getFrameStats();
+  EXPECT_EQ(s.drawCalls, 4u);
+  EXPECT_EQ(s.textureChanges, 2u);
+  EXPECT_EQ(s.blendChanges, 2u);
+  EXPECT_EQ(s.programChanges, 2u);
+  EXPECT_EQ(renderer.getDraws()[3].program, grey);
+  EXPECT_EQ(renderer.getDraws()[3].vertexCount, 8u);
+}
+
+TEST_F(RendererBatching, GlobalZOrdersDrawsAndKeepsSubmissionOrderAmongEquals) {
+  renderer.beginFrame();
+  // Submitted: A(z 1), B(z 0), A(z 0), B(z -1): drawn B(-1), B(0), A(0), A(1).
+  quads[0].init(sheetA.get(), BlendFunc::alphaPremultiplied(), 1, 0, 1.f);
+  quads[1].init(sheetB.get(), BlendFunc::alphaPremultiplied(), 2, 0, 0.f);
+  quads[2].init(sheetA.get(), BlendFunc::alphaPremultiplied(), 3, 0, 0.f);
+  quads[3].init(sheetB.get(), BlendFunc::alphaPremultiplied(), 4, 0, -1.f);
+  for (int i = 0; i < 4; ++i) renderer.addCommand(&quads[i].command);
+  renderer.endFrame();
+  ASSERT_EQ(renderer.getDraws().size(), 2u);
+  EXPECT_EQ(renderer.getDraws()[0].texture, sheetB.get());
+  EXPECT_FLOAT_EQ(renderer.getDraws()[0].vertices[0].x, 4.f);
+  EXPECT_FLOAT_EQ(renderer.getDraws()[0].vertices[4].x, 2.f);
+  EXPECT_EQ(renderer.getDraws()[1].texture, sheetA.get());
+  EXPECT_FLOAT_EQ(renderer.getDraws()[1].vertices[0].x, 3.f);
+  EXPECT_FLOAT_EQ(renderer.getDraws()[1].vertices[4].x, 1.f);
+}
+
+TEST_F(RendererBatching, AGroupSortsOnItsOwnAndDrawsAsOneUnit) {
+  renderer.beginFrame();
+  quads[0].init(sheetA.get(), BlendFunc::alphaPremultiplied(), 0, 0, 5.f);  // above the group
+  renderer.addCommand(&quads[0].command);
+  renderer.pushGroup();
+  quads[1].init(sheetB.get(), BlendFunc::alphaPremultiplied(), 1, 0, 9.f);
+  quads[2].init(sheetA.get(), BlendFunc::alphaPremultiplied(), 2, 0, -9.f);
+  renderer.addCommand(&quads[1].command);
+  renderer.addCommand(&quads[2].command);
+  renderer.popGroup();
+  renderer.endFrame();
+  // The group itself sits at z 0, below the z-5 quad; inside it -9 comes before 9.
+  ASSERT_EQ(renderer.getDraws().size(), 3u);
+  EXPECT_FLOAT_EQ(renderer.getDraws()[0].vertices[0].x, 2.f);
+  EXPECT_FLOAT_EQ(renderer.getDraws()[1].vertices[0].x, 1.f);
+  EXPECT_FLOAT_EQ(renderer.getDraws()[2].vertices[0].x, 0.f);
+}
+
+TEST_F(RendererBatching, StencilGroupsMarkTheirMaskAndContentDraws) {
+  StencilCommand mask, content, end;
+  mask.phase = StencilCommand::Phase::BeginMask;
+  content.phase = StencilCommand::Phase::BeginContent;
+  end.phase = StencilCommand::Phase::End;
+  renderer.beginFrame();
+  renderer.pushGroup();
+  renderer.addCommand(&mask);
+  quads[0].init(sheetA.get(), BlendFunc::alphaPremultiplied(), 0, 0);
+  renderer.addCommand(&quads[0].command);
+  renderer.addCommand(&content);
+  quads[1].init(sheetA.get(), BlendFunc::alphaPremultiplied(), 1, 0);  // same material, still its own draw
+  renderer.addCommand(&quads[1].command);
+  renderer.addCommand(&end);
+  renderer.popGroup();
+  quads[2].init(sheetA.get(), BlendFunc::alphaPremultiplied(), 2, 0);
+  renderer.addCommand(&quads[2].command);
+  renderer.endFrame();
+  const auto& d = renderer.getDraws();
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_TRUE(d[0].stencilMask);
+  EXPECT_EQ(d[0].stencilDepth, 1);
+  EXPECT_FALSE(d[1].stencilMask);
+  EXPECT_EQ(d[1].stencilDepth, 1);
+  EXPECT_EQ(d[2].stencilDepth, 0);
+  EXPECT_EQ(renderer.getFrameStats().stencilGroups, 1u);
+}
+
+TEST_F(RendererBatching, ABatchNeverHoldsMoreVerticesThanSixteenBitIndicesReach) {
+  // 20,000 quads of one texture: 80,000 vertices need two draw calls.
+  std::vector<Quad> many(20000);
+  renderer.setRecording(false);
+  renderer.beginFrame();
+  for (auto& q : many) {
+    q.init(sheetA.get(), BlendFunc::alphaPremultiplied(), 0, 0);
+    renderer.addCommand(&q.command);
+  }
+  renderer.endFrame();
+  EXPECT_EQ(renderer.getFrameStats().drawCalls, 2u);
+  EXPECT_EQ(renderer.getFrameStats().vertices, 80000u);
+}
+
+TEST_F(RendererBatching, RenderIntoDrawsAtOnceAndLeavesTheFrameQueue) {
+  RenderTarget target;
+  ASSERT_TRUE(renderer.initRenderTarget(&target, 16, 8));
+  EXPECT_EQ(target.texture->getPixelsWide(), 16);
+  renderer.beginFrame();
+  quads[0].init(sheetA.get(), BlendFunc::alphaPremultiplied(), 0, 0);
+  renderer.addCommand(&quads[0].command);
+  renderer.renderInto(&target, true, Color4F(0, 0, 0, 0), [&] {
+    quads[1].init(sheetB.get(), BlendFunc::alphaPremultiplied(), 1, 0);
+    renderer.addCommand(&quads[1].command);
+  });
+  ASSERT_EQ(renderer.getDraws().size(), 1u);  // drawn before the frame's own commands
+  EXPECT_EQ(renderer.getDraws()[0].target, &target);
+  renderer.endFrame();
+  ASSERT_EQ(renderer.getDraws().size(), 2u);
+  EXPECT_EQ(renderer.getDraws()[1].texture, sheetA.get());
+  EXPECT_EQ(renderer.getDraws()[1].target, nullptr);
+  EXPECT_EQ(renderer.getFrameStats().targets, 1u);
+}

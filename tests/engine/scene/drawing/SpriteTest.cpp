@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
+#include "tests/engine/scene/drawing/DrawingWorld.h"
+
+using namespace engine;
+using drawing_test::DrawingWorld;
+
+namespace {
+
+class SpriteDrawing : public DrawingWorld {
+ protected:
+  void SetUp() override {
+    writePicture("sheet.png", 64, 32, 255, 255, 255);
+    writeSheet("sheet.plist", "sheet.png",
+               frame("a.png", "{{0,0},{16,16}}") + frame("b.png", "{{16,0},{16,16}}") +
+                   // stored turned a quarter clockwise: 8 wide, 12 high in the picture
+                   frame("turned.png", "{{32,0},{12,8}}", true) +
+                   // trimmed: 10 x 10 of a 20 x 20 picture, shifted right 2 and up 3
+                   frame("trimmed.png", "{{0,16},{10,10}}", false, "{2,3}", "{20,20}"));
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("sheet.plist"));
+    scene = Scene::create();
+    world.run(scene);
+  }
+  Scene* scene = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SpriteDrawing, AMissingOrBrokenPictureGivesNullAndOneLogLine) {
+  world.writeContent("broken.png", "not a png");
+  EXPECT_EQ(Sprite::create("nope.png"), nullptr);
+  EXPECT_EQ(Sprite::create("nope.png"), nullptr);
+  EXPECT_EQ(Sprite::create("broken.png"), nullptr);
+  EXPECT_EQ(Sprite::createWithSpriteFrameName("no-such-frame.png"), nullptr);
+  EXPECT_EQ(logs.count("picture nope.png is missing"), 1u);
+  EXPECT_EQ(logs.count("picture broken.png does not decode"), 1u);
+  EXPECT_TRUE(logs.contains("no sprite frame is named no-such-frame.png"));
+}
+
+TEST_F(SpriteDrawing, HundredSpritesOfOneSheetAreOneDrawCallAndABlendChangeSplitsThem) {
+  for (int i = 0; i < 100; ++i) {
+    Sprite* s = Sprite::createWithSpriteFrameName(i % 2 ? "a.png" : "b.png");
+    s->setPosition(static_cast<float>(i), 10.f);
+    scene->addChild(s);
+  }
+  world.step();
+  EXPECT_EQ(renderer.getFrameStats().drawCalls, 1u);
+  EXPECT_EQ(renderer.getDraws()[0].vertexCount, 400u);
+
+  Sprite* additive = Sprite::createWithSpriteFrameName("a.png");
+  additive->setBlendFunc(BlendFunc::additive());
+  scene->addChild(additive, 0);
+  scene->reorderChild(additive, 0);
+  Sprite* after = Sprite::createWithSpriteFrameName("a.png");
+  scene->addChild(after, 1);
+  world.step();
+  EXPECT_EQ(renderer.getFrameStats().drawCalls, 3u);
+  EXPECT_EQ(renderer.getFrameStats().blendChanges, 3u);
+}
+
+TEST_F(SpriteDrawing, SheetFramesPlaceTheirQuadByRotationTrimAndOffset) {
+  struct Case {
+    const char* name;
+    Size content;
+    Vec2 bl, tr;    // quad corners in node space
+    Vec2 blUv, trUv;
+  } cases[] = {
+      {"a.png", {16, 16}, {0, 0}, {16, 16}, {0.f, 0.5f}, {0.25f, 0.f}},
+      // width 12 and height 8 once turned back; the texture's region is 8 wide and 12 high
+      {"turned.png", {12, 8}, {0, 0}, {12, 8}, {0.5f, 0.f}, {0.625f, 12.f / 32.f}},
+      {"trimmed.png", {20, 20}, {7, 8}, {17, 18}, {0.f, 26.f / 32.f}, {10.f / 64.f, 0.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sprite* s = Sprite::createWithSpriteFrameName(c.name);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getContentSize(), c.content);
+    const V3F_C4B_T2F_Quad& q = s->getQuad();
+    EXPECT_FLOAT_EQ(q.bl.x, c.bl.x);
+    EXPECT_FLOAT_EQ(q.bl.y, c.bl.y);
+    EXPECT_FLOAT_EQ(q.tr.x, c.tr.x);
+    EXPECT_FLOAT_EQ(q.tr.y, c.tr.y);
+    EXPECT_FLOAT_EQ(q.bl.u, c.blUv.x);
+    EXPECT_FLOAT_EQ(q.bl.v, c.blUv.y);
+    EXPECT_FLOAT_EQ(q.tr.u, c.trUv.x);
+    EXPECT_FLOAT_EQ(q.tr.v, c.trUv.y);
+  }
+}
+
+TEST_F(SpriteDrawing, FlipsSwapTheTextureCoordinatesNotThePositions) {
+  Sprite* s = Sprite::createWithSpriteFrameName("a.png");
+  V3F_C4B_T2F_Quad before = s->getQuad();
+  s->setFlippedX(true);
+  EXPECT_FLOAT_EQ(s->getQuad().bl.u, before.br.u);
+  EXPECT_FLOAT_EQ(s->getQuad().bl.x, before.bl.x);
+  s->setFlippedY(true);
+  EXPECT_FLOAT_EQ(s->getQuad().bl.u, before.tr.u);
+  EXPECT_FLOAT_EQ(s->getQuad().bl.v, before.tr.v);
+  s->setFlippedX(false);
+  s->setFlippedY(false);
+  EXPECT_FLOAT_EQ(s->getQuad().bl.u, before.bl.u);
+  EXPECT_FLOAT_EQ(s->getQuad().bl.v, before.bl.v);
+}
+
+TEST_F(SpriteDrawing, ChangingThePictureKeepsPositionScaleAndColour) {
+  writePicture("big.png", 40, 30, 0, 0, 255);
+  Sprite* s = Sprite::createWithSpriteFrameName("a.png");
+  s->setPosition(100, 50);
+  s->setScale(2.f);
+  s->setColor(Color3B(10, 20, 30));
+  s->setTexture("big.png");
+  EXPECT_EQ(s->getContentSize(), Size(40, 30));
+  EXPECT_EQ(s->getPosition(), Vec2(100, 50));
+  EXPECT_FLOAT_EQ(s->getScale(), 2.f);
+  EXPECT_EQ(s->getColor(), Color3B(10, 20, 30));
+  s->setTexture("missing.png");  // keeps the picture it has
+  EXPECT_EQ(s->getTexture(), TextureCache::instance().getTextureForKey("big.png"));
+  s->setSpriteFrame("trimmed.png");
+  EXPECT_EQ(s->getContentSize(), Size(20, 20));
+  EXPECT_TRUE(s->isFrameDisplayed(SpriteFrameCache::instance().getSpriteFrameByName("trimmed.png")));
+}
+
+TEST_F(SpriteDrawing, VerticesCarryPremultipliedColourAndWorldPosition) {
+  Sprite* s = Sprite::createWithSpriteFrameName("a.png");
+  s->setColor(Color3B(255, 128, 0));
+  s->setOpacity(128);
+  s->setPosition(200, 100);  // anchor at the centre: corners at 192..208, 92..108
+  scene->addChild(s);
+  world.step();
+  ASSERT_EQ(renderer.getDraws().size(), 1u);
+  const V3F_C4B_T2F& bl = renderer.getDraws()[0].vertices[0];
+  EXPECT_EQ(bl.color, Color4B(128, 64, 0, 128));
+  EXPECT_FLOAT_EQ(bl.x, 192.f);
+  EXPECT_FLOAT_EQ(bl.y, 92.f);
+}
+
+TEST_F(SpriteDrawing, ASheetWithoutItsPictureDrawsItsFramesOnThePlaceholder) {
+  writeSheet("lost.plist", "lost.png", frame("lost-frame.png", "{{0,0},{8,8}}"));
+  EXPECT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("lost.plist"));
+  Sprite* s = Sprite::createWithSpriteFrameName("lost-frame.png");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->getTexture(), TextureCache::instance().getPlaceholder());
+  EXPECT_TRUE(logs.contains("placeholder"));
+  world.writeContent("junk.plist", "<plist><dict><key>frames</key>");
+  EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile("junk.plist"));
+}

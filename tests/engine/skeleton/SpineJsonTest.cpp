@@ -1,0 +1,106 @@
+#include "engine/skeleton/SpineJson.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/skeleton/SpineFixture.h"
+#include "tests/support/LogCapture.h"
+
+using namespace engine::spine;
+
+namespace {
+
+const char* kAtlas = "a.png\nsize: 64,64\nbox\n  xy: 0, 0\n  size: 20, 10\n";
+
+std::unique_ptr<SkeletonData> read(const std::string& json, float scale = 1.f) {
+  return readSkeletonJson(json, Atlas::parse(kAtlas, ""), scale);
+}
+
+}  // namespace
+
+TEST(SpineJson, LoadsTheMonsterFromTheContent) {
+  const SkeletonData& data = skeleton_test::monster();
+  ASSERT_EQ(data.bones.size(), 4u);
+  EXPECT_EQ(data.bones[data.findBone("head")].parent, data.findBone("body"));
+  EXPECT_FLOAT_EQ(data.bones[data.findBone("body")].rotation, 90.f);
+
+  int light = data.findSlot("light");
+  ASSERT_GE(light, 0);
+  EXPECT_EQ(data.slots[light].bone, data.findBone("head"));
+  EXPECT_EQ(data.slots[light].blend, BlendMode::Additive);
+  ASSERT_TRUE(data.slots[light].attachment);
+  EXPECT_EQ(data.slots[light].attachment->region->name, "monster_light");
+
+  const EventData* particle = data.findEvent("particle");
+  ASSERT_TRUE(particle);
+  EXPECT_EQ(particle->stringValue, "particle(particle/enemy_spark.plist,0,20)");
+
+  ASSERT_TRUE(data.findAnimation("idle"));
+  ASSERT_TRUE(data.findAnimation("atk"));
+  EXPECT_FLOAT_EQ(data.findAnimation("atk")->duration(), 1.f);
+  EXPECT_FLOAT_EQ(data.findAnimation("attack")->duration(), 0.5f);
+  EXPECT_EQ(data.findAnimation("walk"), nullptr);
+}
+
+TEST(SpineJson, ScalesPositionsAndPlacesRegionCorners) {
+  auto data = read(R"({"bones":[{"name":"root","x":3,"y":4,"length":10}],
+                       "slots":[{"name":"s","bone":"root","attachment":"box"}],
+                       "skins":{"default":{"s":{"box":{"x":5,"width":20,"height":10}}}}})",
+                   2.f);
+  ASSERT_TRUE(data);
+  EXPECT_FLOAT_EQ(data->bones[0].x, 6.f);
+  EXPECT_FLOAT_EQ(data->bones[0].length, 20.f);
+  const RegionAttachment* box = data->slots[0].attachment;
+  ASSERT_TRUE(box);
+  // 40 x 20 centred on (10, 0): bottom-left then clockwise.
+  const float corners[8] = {-10, -10, -10, 10, 30, 10, 30, -10};
+  for (int i = 0; i < 8; ++i) EXPECT_NEAR(box->offsets[i], corners[i], 1e-4) << i;
+  EXPECT_FLOAT_EQ(box->uvs[1], 10.f / 64);  // bottom-left reads the bottom of the region
+}
+
+TEST(SpineJson, AcceptsTheArrayFormOfSkinsAndTheNumericCurve) {
+  auto data = read(R"({"bones":[{"name":"root"}],
+                       "slots":[{"name":"s","bone":"root","attachment":"box"}],
+                       "skins":[{"name":"default","attachments":{"s":{"box":{}}}}],
+                       "animations":{"a":{"bones":{"root":{"rotate":[
+                         {"angle":0,"curve":0.25,"c2":0,"c3":0.75,"c4":1},{"time":1,"angle":10}]}}}}})");
+  ASSERT_TRUE(data);
+  ASSERT_TRUE(data->slots[0].attachment);
+  EXPECT_FLOAT_EQ(data->slots[0].attachment->width, 20.f);  // the region's size when none is given
+  EXPECT_TRUE(data->findAnimation("a"));
+}
+
+TEST(SpineJson, RefusesBadContentWithALogLine) {
+  const char* bone = R"("bones":[{"name":"root"}])";
+  const std::string cases[] = {
+      "not json",
+      "[1, 2]",
+      R"({"bones": {"name": "root"}})",
+      R"({"bones":[{"name":"b","parent":"nobody"}]})",
+      R"({"bones":[{"name":"b"},{"name":"b"}]})",
+      R"({"bones":[{"name":"b","x":"left"}]})",
+      std::string("{") + bone + R"(,"slots":[{"name":"s","bone":"nobody"}]})",
+      std::string("{") + bone + R"(,"slots":[{"name":"s","bone":"root","color":"red"}]})",
+      std::string("{") + bone + R"(,"slots":[{"name":"s","bone":"root","blend":"glow"}]})",
+      std::string("{") + bone + R"(,"slots":[{"name":"s","bone":"root"}],"skins":{"default":{"s":{"gone":{}}}}})",
+      std::string("{") + bone + R"(,"animations":{"a":{"bones":{"nobody":{"rotate":[]}}}}})",
+      std::string("{") + bone + R"(,"animations":{"a":{"events":[{"name":"boom"}]}}})",
+      std::string("{") + bone + R"(,"animations":{"a":{"bones":{"root":{"rotate":[{"time":1},{"time":0.5}]}}}}})",
+      std::string("{") + bone + R"(,"animations":{"a":{"bones":{"root":{"rotate":[{"curve":"wobbly"}]}}}}})",
+      std::string("{") + bone + R"(,"animations":{"a":{"bones":{"root":{"rotate":[{"curve":[1,2]}]}}}}})",
+  };
+  for (const std::string& json : cases) {
+    testing_support::LogCapture log;
+    EXPECT_EQ(read(json), nullptr) << json;
+    EXPECT_TRUE(log.contains("skeleton refused")) << json;
+  }
+}
+
+TEST(SpineJson, MissingFilesGiveNothing) {
+  testing_support::LogCapture log;
+  engine::FileUtils::instance().setContentRoot(skeleton_test::sourceContent());
+  EXPECT_EQ(loadSkeletonData("skeletons/monster/monster.json", "skeletons/none.atlas", 1.f), nullptr);
+  EXPECT_EQ(loadSkeletonData("skeletons/none.json", "skeletons/monster/monster.atlas", 1.f), nullptr);
+  EXPECT_EQ(readSkeletonJson("{}", nullptr, 1.f), nullptr);
+  EXPECT_TRUE(log.contains("skeletons/none.atlas"));
+  EXPECT_TRUE(log.contains("skeletons/none.json"));
+}
