@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/CFSDrop.h"
 #include "game/data/DropTable.h"
+#include "game/services/CThreadAudio.h"
 #include "tests/game/battle/objects/BattleFixture.h"
 
 using engine::Vec2;
@@ -70,9 +71,12 @@ TEST_F(Death, WithoutExplosionTheObjectLeavesOnTheNextFrame) {
 }
 
 TEST_F(Death, DeadBeforeDropWhenTheDropWaitsLonger) {
+  CThreadAudio::resetForTests();
   explode("delay_drop(1)delay_dead(0.5)");
-  // The battle hears of the death at once.
+  // The battle hears of the death at once, and the death sound is asked for.
   EXPECT_EQ(field->dead.size(), 1u);
+  EXPECT_EQ(CThreadAudio::m_effectqueue.size(), 1u);
+  EXPECT_EQ(CThreadAudio::m_effectqueue.front(), "sound/mobs_dead.ogg");
   frames(39);
   EXPECT_EQ(hooks, std::vector<std::string>{"dead@20"});
   EXPECT_FALSE(objectGone());
