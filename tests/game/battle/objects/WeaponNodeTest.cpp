@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "tests/game/battle/objects/DragonWorld.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Vec2;
 
@@ -93,4 +94,19 @@ TEST_F(Pearl, PauseStopsItsAnimationWithIt) {
   pearl->resume();
   world.world.step(4);
   EXPECT_GT(skeleton->getCurrent(0)->time, before);
+}
+
+TEST(PearlWithoutContent, MissingSkeletonShowsAPlaceholderAndALogLine) {
+  testing_support::LogCapture log;
+  testing_support::HeadlessWorld world;
+  engine::Scene* scene = engine::Scene::create();
+  world.run(scene);
+  WeaponNode* pearl = WeaponNode::create(0.f, 3);
+  scene->addChild(pearl);
+  ASSERT_EQ(pearl->getChildrenCount(), 1u);
+  auto* stand = dynamic_cast<engine::Sprite*>(pearl->getChildren()[0]);
+  ASSERT_NE(stand, nullptr);
+  EXPECT_EQ(stand->getTexture(), engine::TextureCache::instance().getPlaceholder());
+  EXPECT_TRUE(log.contains("bead/anlong_longzhu.json"));
+  world.step(3);
 }
