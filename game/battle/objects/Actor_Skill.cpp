@@ -6,16 +6,12 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/objects/BattleSprites.h"
 #include "game/battle/objects/FigureFlash.h"
+#include "game/battle/objects/NodeCreation.h"
 #include "game/data/ActorTable.h"
 
 Actor_Skill* Actor_Skill::create(int actorId) {
-  auto* actor = new Actor_Skill();
-  if (!actor->init()) {
-    actor->release();
-    return nullptr;
-  }
-  actor->autorelease();
-  actor->m_actorId = actorId;
+  Actor_Skill* actor = initialisedNode(new Actor_Skill());
+  if (actor) actor->m_actorId = actorId;
   return actor;
 }
 

@@ -6,16 +6,12 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/BattleSprites.h"
 #include "game/battle/objects/FigureFlash.h"
+#include "game/battle/objects/NodeCreation.h"
 #include "game/data/ActorTable.h"
 
 Actor_dragon* Actor_dragon::create(int actorId) {
-  auto* actor = new Actor_dragon();
-  if (!actor->init()) {
-    actor->release();
-    return nullptr;
-  }
-  actor->autorelease();
-  actor->m_actorId = actorId;
+  Actor_dragon* actor = initialisedNode(new Actor_dragon());
+  if (actor) actor->m_actorId = actorId;
   return actor;
 }
 

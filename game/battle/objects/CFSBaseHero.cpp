@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
+#include "game/battle/objects/NodeCreation.h"
 #include "game/data/DropTable.h"
 #include "game/data/HeroTable.h"
 #include "game/profile/Hero.h"
@@ -33,12 +34,8 @@ constexpr float kGuidedFloor = 0.3f;
 
 CFSBaseHero* CFSBaseHero::create(CHero* hero) {
   if (!hero) return nullptr;
-  auto* dragon = new CFSBaseHero();
-  if (!dragon->init()) {
-    dragon->release();
-    return nullptr;
-  }
-  dragon->autorelease();
+  CFSBaseHero* dragon = initialisedNode(new CFSBaseHero());
+  if (!dragon) return nullptr;
   dragon->m_profileHero = hero;
   dragon->m_tHero = hero->getTHero();
   if (dragon->m_tHero) dragon->m_tHeroInit = CTHeroManager::instance()->findHeroInit(hero->getTid(), hero->getHurtLv());
@@ -52,12 +49,8 @@ CFSBaseHero* CFSBaseHero::create(CHero* hero) {
 
 CFSBaseHero* CFSBaseHero::create(const CTHero* tHero) {
   if (!tHero) return nullptr;
-  auto* dragon = new CFSBaseHero();
-  if (!dragon->init()) {
-    dragon->release();
-    return nullptr;
-  }
-  dragon->autorelease();
+  CFSBaseHero* dragon = initialisedNode(new CFSBaseHero());
+  if (!dragon) return nullptr;
   dragon->m_tHero = tHero;
   dragon->m_tHeroInit = CTHeroManager::instance()->findHeroInit(tHero->TID, kPreviewLevel);
   dragon->m_attr = tHero->m_Attr;

@@ -3,14 +3,11 @@
 #include "engine/actions/ColorActions.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/BattleSprites.h"
+#include "game/battle/objects/NodeCreation.h"
 
 DragonNode* DragonNode::create(const std::string& name, bool fromFile) {
-  auto* node = new DragonNode();
-  if (!node->init()) {
-    node->release();
-    return nullptr;
-  }
-  node->autorelease();
+  DragonNode* node = initialisedNode(new DragonNode());
+  if (!node) return nullptr;
   node->m_name = name;
   node->m_fromFile = fromFile;
   return node;

@@ -6,16 +6,13 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/objects/BattleSprites.h"
+#include "game/battle/objects/NodeCreation.h"
 
 WeaponNode* WeaponNode::create(float angle, int type) {
-  auto* pearl = new WeaponNode();
-  if (!pearl->init()) {
-    pearl->release();
-    return nullptr;
-  }
+  WeaponNode* pearl = initialisedNode(new WeaponNode());
+  if (!pearl) return nullptr;
   pearl->m_angle = angle;
   pearl->m_type = type;
-  pearl->autorelease();
   return pearl;
 }
 
