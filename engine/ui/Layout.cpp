@@ -24,7 +24,7 @@ Layout* Layout::create() {
 void Layout::setBackGroundColor(const Color3B& color) {
   if (!m_fill) {
     m_fill = LayerColor::create(Color4B(color, 255), getContentSize().width, getContentSize().height);
-    Node::addChild(m_fill, kBackgroundZ);
+    Node::addChild(m_fill, kBackgroundZ, INVALID_TAG);
   }
   m_fill->setColor(color);
 }
@@ -35,7 +35,7 @@ void Layout::setBackGroundImage(const std::string& file) {
   if (!m_image) return;
   m_image->setAnchorPoint(Vec2());
   m_image->setPreferredSize(getContentSize());
-  Node::addChild(m_image, kBackgroundZ + 1);
+  Node::addChild(m_image, kBackgroundZ + 1, INVALID_TAG);
 }
 
 void Layout::setContentSize(const Size& size) {

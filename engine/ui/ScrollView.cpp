@@ -30,7 +30,7 @@ bool ScrollView::init() {
   m_clipper = ClippingNode::create();
   m_stencil = DrawNode::create();
   m_clipper->setStencil(m_stencil);
-  Node::addChild(m_clipper);
+  Node::addChild(m_clipper, 0, INVALID_TAG);
   m_inner = Layout::create();
   m_clipper->addChild(m_inner);
   setTouchEnabled(true);
@@ -44,6 +44,7 @@ void ScrollView::setClippingEnabled(bool enabled) {
 
 void ScrollView::setContentSize(const Size& size) {
   Layout::setContentSize(size);
+  if (!m_inner) return;  // still being built
   m_stencil->clear();
   m_stencil->drawSolidRect(Vec2(), Vec2(size.width, size.height), Color4F(1.f, 1.f, 1.f, 1.f));
   setInnerContainerSize(m_inner->getContentSize());
@@ -57,8 +58,6 @@ void ScrollView::setInnerContainerSize(const Size& size) {
 
 const Size& ScrollView::getInnerContainerSize() const { return m_inner->getContentSize(); }
 
-void ScrollView::addChild(Node* child) { m_inner->addChild(child); }
-void ScrollView::addChild(Node* child, int z) { m_inner->addChild(child, z); }
 void ScrollView::addChild(Node* child, int z, int tag) { m_inner->addChild(child, z, tag); }
 void ScrollView::addChild(Node* child, int z, const std::string& name) { m_inner->addChild(child, z, name); }
 

@@ -38,8 +38,8 @@ class ScrollView : public Layout {
   const Size& getInnerContainerSize() const;
   void setContentSize(const Size& size) override;
 
-  void addChild(Node* child) override;
-  void addChild(Node* child, int localZOrder) override;
+  // (The shorter forms of addChild end in these two.)
+  using Layout::addChild;
   void addChild(Node* child, int localZOrder, int tag) override;
   void addChild(Node* child, int localZOrder, const std::string& name) override;
 
