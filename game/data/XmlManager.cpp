@@ -13,17 +13,24 @@ namespace {
 void parseTableFile(const std::string& path, TiXmlDocument& document) {
   engine::FileUtils& files = engine::FileUtils::instance();
   auto full = files.fullPathForFilename(path);
-  auto bytes = full ? files.getStringFromFile(*full) : std::nullopt;
+  auto bytes = full ? files.getDataFromFile(*full) : std::nullopt;
   if (!bytes) {
     engine::log("APP", "table file \"%s\" is missing: its table stays empty", path.c_str());
     return;
   }
-  document.Parse(bytes->c_str(), nullptr, TIXML_ENCODING_UTF8);
-  if (document.Error()) {
-    engine::log("APP", "table file \"%s\" does not parse (row %d, column %d: %s): its table stays empty",
-                path.c_str(), document.ErrorRow(), document.ErrorCol(), document.ErrorDesc());
-    document.Clear();
-  }
+  bytes->push_back('\0');
+  const char* text = reinterpret_cast<const char*>(bytes->data());
+  // Rows and columns are tracked only to report an error, so the first parse
+  // goes without them and a failed file is parsed again to place the error.
+  document.SetTabSize(0);
+  document.Parse(text, nullptr, TIXML_ENCODING_UTF8);
+  if (!document.Error()) return;
+  document.Clear();
+  document.SetTabSize(4);
+  document.Parse(text, nullptr, TIXML_ENCODING_UTF8);
+  engine::log("APP", "table file \"%s\" does not parse (row %d, column %d: %s): its table stays empty",
+              path.c_str(), document.ErrorRow(), document.ErrorCol(), document.ErrorDesc());
+  document.Clear();
 }
 
 }  // namespace

@@ -41,10 +41,10 @@ class CFSObject : public engine::Node {
   virtual int toScenetOrder() const { return 0; }
 
   // --- combat values ---
-  virtual float getHurt() { return m_hurt; }
-  virtual float getAbsorbEN() { return m_absorbEN; }
-  virtual float getDeadEN() { return m_deadEN; }
-  virtual int getScore() { return m_score; }
+  virtual float getHurt() const { return m_hurt; }
+  virtual float getAbsorbEN() const { return m_absorbEN; }
+  virtual float getDeadEN() const { return m_deadEN; }
+  virtual int getScore() const { return m_score; }
   virtual const CTAI* getTAI() const { return nullptr; }
 
   // --- placement and looks ---
