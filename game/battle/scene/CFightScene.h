@@ -22,6 +22,7 @@ class Scene;
 
 class CFSObject;
 class CTHero;
+struct SOBBResult;
 class _CBatch;
 class _CBatchBase;
 class _CBatchLinked;
@@ -191,8 +192,11 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void _dropOutOfScreen();
   void _driftObjects(float dt);
   void _bulletsFollow(float dt);
-  void _heroBulletsToEnemies();
-  void _heroBulletsToBarriers();
+  // The dragon's bullets against the enemies in the battle area, or against
+  // the barriers.
+  void _heroBulletsTo(bool barriers);
+  void _hitEnemy(CFSObject* bullet, CFSObject* enemy, SOBBResult& result);
+  void _hitBarrier(CFSObject* bullet, CFSObject* barrier);
   // Damage of one dragon bullet's contact: the hurt scaled and the critical roll.
   float _heroHitDamage(float hurt, bool& critical) const;
   void _checkDefeat();

@@ -105,6 +105,8 @@ struct TimedCase {
   float heldFor;  // seconds before the set after the command starts
 };
 
+void PrintTo(const TimedCase& c, std::ostream* os) { *os << c.script; }
+
 class TimedNodes : public ScriptTiming, public ::testing::WithParamInterface<TimedCase> {};
 
 TEST_P(TimedNodes, HoldTheScriptForTheirTime) {
