@@ -20,7 +20,7 @@ using engine::MovementEventType;
 namespace {
 
 const char* kTurret = "skeleton/emitter/paoAnimation.ExportJson";
-const char* kBullet = "skeleton/bullet/bulletArmature.ExportJson";
+const char* kBullet = "skeleton/bullet/fireball.ExportJson";
 
 std::string typeName(MovementEventType t) {
   switch (t) {
@@ -106,10 +106,10 @@ TEST_F(ArmatureTest, BonesFollowTheirKeysBetweenFrames) {
 }
 
 TEST_F(ArmatureTest, LoopingMovementsReportEachLoopAndTheirKeysAgain) {
-  Armature* bullet = make(kBullet, "bulletArmature");
+  Armature* bullet = make(kBullet, "fireball");
   bullet->getAnimation()->play("attack01");  // 30 frames, looping, keys at 0 and 15
   steps(20);  // 30 frames
-  EXPECT_EQ(reports, (Reports{"start attack01 @1", "frame wave atk0 0 @1", "frame wave atk1 15 @10",
+  EXPECT_EQ(reports, (Reports{"start attack01 @1", "frame wave atk0 0 @1", "frame wave atk0 15 @10",
                               "frame wave atk0 0 @20", "loop attack01 @20"}));
 }
 
@@ -170,7 +170,7 @@ TEST_F(ArmatureTest, AsynchronousLoadsFinishOnTheMainThreadInALaterFrame) {
   EXPECT_EQ(calls, 0);
   ASSERT_TRUE(stepUntil([&] { return calls > 0; }));
   EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(Armature::create("bulletArmature"));
+  EXPECT_TRUE(Armature::create("fireball"));
 
   // Already loaded: still delivered later, never from inside the call.
   manager->addArmatureFileInfoAsync(kBullet, owner, [&](float) { ++calls; });
