@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/base/AutoreleasePool.h"
+#include "engine/director/Scheduler.h"
 #include "tests/engine/skeleton/WorldFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -156,6 +156,21 @@ TEST_F(ArmatureTest, AnArmatureStopsWithItsNode) {
   turret->resume();
   steps(1);
   EXPECT_EQ(turret->getAnimation()->getCurrentFrameIndex(), 3);
+}
+
+TEST_F(ArmatureTest, AnArmatureRunsOnTheSchedulerItIsGiven) {
+  // A clock of its own at double speed, driven by the main scheduler (as the dragon's is).
+  engine::Scheduler* own = engine::Scheduler::create();
+  world.director()->getScheduler()->scheduleUpdate(own, 0, false, [own](float dt) { own->update(dt); });
+  own->setTimeScale(2.f);
+  ASSERT_TRUE(manager->addArmatureFileInfo(kTurret));
+  Armature* turret = Armature::create("paoAnimation");
+  turret->setScheduler(own);
+  scene->addChild(turret);
+  turret->getAnimation()->play("attack");
+  world.step(2);  // 0.05 s at double speed: 6 frames
+  EXPECT_EQ(turret->getAnimation()->getCurrentFrameIndex(), 6);
+  world.director()->getScheduler()->unscheduleUpdate(own);
 }
 
 TEST_F(ArmatureTest, AsynchronousLoadsFinishOnTheMainThreadInALaterFrame) {
