@@ -66,8 +66,14 @@ TEST(ContentSkeletons, EveryFigureLoadsWithItsAnimationsAndPictures) {
       EXPECT_TRUE(attacksAndCompletes(*data, "attack")) << json;
       EXPECT_TRUE(data->findEvent("attack")) << json;
       EXPECT_GE(data->findBone("gun_bone"), 0) << json;
-      EXPECT_GE(data->findSlot("light"), 0) << json;
-      EXPECT_GE(data->findSlot("shandianbo"), 0) << json;
+      // The parts the game hides by their bones' scale have bones of their own.
+      for (const char* part : {"light", "shandianbo"}) {
+        int slot = data->findSlot(part);
+        ASSERT_GE(slot, 0) << json << " " << part;
+        int bone = data->slots[slot].bone;
+        for (const auto& other : data->slots)
+          if (other.name != part) EXPECT_NE(other.bone, bone) << json << " " << part << " shares with " << other.name;
+      }
     }
     if (json.rfind("skeleton/actor/", 0) == 0) {
       ASSERT_TRUE(data->findAnimation("atk")) << json;
