@@ -4,8 +4,10 @@ the picture lines they need for content/generator/manifest.txt.
 
 Every part of a figure is a page of its own in the atlas (one picture per
 part), so the content generator draws each part as a shape. Three kinds:
-  enemy  - bones root, body, head, gun_bone; slots body, shandianbo, head,
-           light; "idle" (loop) and "attack" with an "attack" event
+  enemy  - bones root, body, head, gun_bone, light; slots body, shandianbo
+           (on gun_bone), head, light (on its own bone: the game hides the
+           "light" and "shandianbo" parts through their bones' setup scale);
+           "idle" (loop) and "attack" with an "attack" event
   actor  - bones root, body, head, arm; "idle" and "atk" with an "attack" event
   effect - one additive glow that pulses; "idle"
 Run from the repository root: scripts/make-skeleton-content.py > /tmp/lines
@@ -50,7 +52,7 @@ PARTS = {
         ("body", "body", (0, 0), (48, 56), "normal", "circle"),
         ("shandianbo", "gun_bone", (20, 0), (40, 12), "additive", "beam"),
         ("head", "head", (0, 14), (36, 32), "normal", "box"),
-        ("light", "head", (0, 34), (24, 24), "additive", "glow"),
+        ("light", "light", (0, 34), (24, 24), "additive", "glow"),
     ],
     "actor": [
         ("body", "body", (0, 0), (44, 60), "normal", "box"),
@@ -68,6 +70,7 @@ BONES = {
         {"name": "body", "parent": "root", "length": 28},
         {"name": "head", "parent": "body", "y": 28},
         {"name": "gun_bone", "parent": "body", "x": -20, "rotation": 180},
+        {"name": "light", "parent": "head"},
     ],
     "actor": [
         {"name": "root"},

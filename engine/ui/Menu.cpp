@@ -4,6 +4,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine::ui {
 
@@ -38,7 +39,7 @@ void Menu::onEnter() {
   m_listener = EventListenerTouchOneByOne::create();
   m_listener->setSwallowTouches(true);
   m_listener->onTouchBegan = [this](Touch* t, Event*) {
-    if (!m_enabled || m_selected || !isShown()) return false;
+    if (!m_enabled || m_selected || !isShown() || ScrollView::clipsOut(this, t->getLocation())) return false;
     m_selected = itemAt(t);
     if (!m_selected) return false;
     m_selected->selected();

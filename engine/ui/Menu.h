@@ -1,6 +1,6 @@
 #pragma once
 // A node holding menu items that touches activate: a touch that begins on an
-// enabled, visible item selects it (and is swallowed), moving keeps the item
+// enabled, visible item (not clipped away by a scroll view) selects it (and is swallowed), moving keeps the item
 // under the finger selected, and releasing on it activates it. The menu's own
 // position is the origin of its items; it starts at the centre of the window.
 

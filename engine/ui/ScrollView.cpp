@@ -61,6 +61,13 @@ const Size& ScrollView::getInnerContainerSize() const { return m_inner->getConte
 void ScrollView::addChild(Node* child, int z, int tag) { m_inner->addChild(child, z, tag); }
 void ScrollView::addChild(Node* child, int z, const std::string& name) { m_inner->addChild(child, z, name); }
 
+bool ScrollView::clipsOut(const Node* node, const Vec2& worldPoint) {
+  for (const Node* n = node->getParent(); n; n = n->getParent())
+    if (auto* s = dynamic_cast<const ScrollView*>(n); s && s->isClippingEnabled() && !s->hitTest(worldPoint))
+      return true;
+  return false;
+}
+
 Vec2 ScrollView::clamp(const Vec2& p) const {
   const Size& own = getContentSize();
   const Size& inner = m_inner->getContentSize();

@@ -48,6 +48,9 @@ class ScrollView : public Layout {
   void jumpToPercentVertical(float percent);
   void jumpToPercentBothDirection(const Vec2& percent);
 
+  // True when a clipping scroll view above the node hides the world point.
+  static bool clipsOut(const Node* node, const Vec2& worldPoint);
+
   bool onTouchBegan(Touch* touch, Event* event) override;
   void onTouchMoved(Touch* touch, Event* event) override;
   void onTouchEnded(Touch* touch, Event* event) override;

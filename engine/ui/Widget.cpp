@@ -45,10 +45,7 @@ bool Widget::hitTest(const Vec2& worldPoint) const {
 bool Widget::isTouchable(const Vec2& worldPoint) const {
   for (const Node* n = this; n; n = n->getParent())
     if (!n->isVisible()) return false;
-  for (const Node* n = getParent(); n; n = n->getParent())
-    if (auto* s = dynamic_cast<const ScrollView*>(n); s && s->isClippingEnabled() && !s->hitTest(worldPoint))
-      return false;
-  return hitTest(worldPoint);
+  return !ScrollView::clipsOut(this, worldPoint) && hitTest(worldPoint);
 }
 
 ScrollView* Widget::scrollingAncestor() const {

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "engine/skeleton/ArmatureJson.h"
+#include "engine/skeleton/SpineAnimationState.h"
 #include "engine/skeleton/SpineJson.h"
+#include "engine/skeleton/SpineSkeleton.h"
 #include "tests/engine/skeleton/SpineFixture.h"
 
 namespace fs = std::filesystem;
@@ -25,6 +27,21 @@ std::string readAll(const fs::path& p) {
 
 bool generated(const std::string& manifest, const std::string& picture) {
   return manifest.find("picture " + picture + " ") != std::string::npos;
+}
+
+// Plays the animation once in 1/40 s frames and tells whether it fired "attack" and completed.
+bool attacksAndCompletes(const engine::spine::SkeletonData& data, const char* animation) {
+  engine::spine::Skeleton skeleton(data);
+  engine::spine::AnimationState state(data);
+  bool attacked = false, completed = false;
+  state.setEventListener([&](int, const engine::spine::Event& e) { attacked |= e.data->name == "attack"; });
+  state.setCompleteListener([&](int, int) { completed = attacked; });
+  state.setAnimation(0, animation, false);
+  for (int i = 0; i < 80 && !completed; ++i) {
+    state.update(0.025f);
+    state.apply(skeleton);
+  }
+  return completed;
 }
 
 }  // namespace
@@ -45,13 +62,23 @@ TEST(ContentSkeletons, EveryFigureLoadsWithItsAnimationsAndPictures) {
     EXPECT_TRUE(data->findAnimation("idle")) << json;
     bool enemy = json.rfind("skeleton/enemy/", 0) == 0 || json.rfind("skeleton/boss/", 0) == 0;
     if (enemy) {
-      EXPECT_TRUE(data->findAnimation("attack")) << json;
+      ASSERT_TRUE(data->findAnimation("attack")) << json;
+      EXPECT_TRUE(attacksAndCompletes(*data, "attack")) << json;
       EXPECT_TRUE(data->findEvent("attack")) << json;
       EXPECT_GE(data->findBone("gun_bone"), 0) << json;
-      EXPECT_GE(data->findSlot("light"), 0) << json;
-      EXPECT_GE(data->findSlot("shandianbo"), 0) << json;
+      // The parts the game hides by their bones' scale have bones of their own.
+      for (const char* part : {"light", "shandianbo"}) {
+        int slot = data->findSlot(part);
+        ASSERT_GE(slot, 0) << json << " " << part;
+        int bone = data->slots[slot].bone;
+        for (const auto& other : data->slots)
+          if (other.name != part) EXPECT_NE(other.bone, bone) << json << " " << part << " shares with " << other.name;
+      }
     }
-    if (json.rfind("skeleton/actor/", 0) == 0) EXPECT_TRUE(data->findAnimation("atk")) << json;
+    if (json.rfind("skeleton/actor/", 0) == 0) {
+      ASSERT_TRUE(data->findAnimation("atk")) << json;
+      EXPECT_TRUE(attacksAndCompletes(*data, "atk")) << json;
+    }
     for (const auto& page : data->atlas->pages()) EXPECT_TRUE(generated(manifest, page.path)) << page.path;
   }
   EXPECT_GE(figures, 27);

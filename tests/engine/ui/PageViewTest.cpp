@@ -4,6 +4,7 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/ui/Menu.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using engine::Vec2;
@@ -84,6 +85,22 @@ TEST_F(PageViewTest, ASwipeTurnsOnePageAndAShortOneReturns) {
   swipe(Vec2(30, 200), Vec2(10, 200));  // outside the view: not its touch
   settle();
   EXPECT_EQ(turns.size(), 4u);
+}
+
+TEST_F(PageViewTest, MenusOnPagesOutOfViewCannotBeTouched) {
+  picture("lock.png", 40, 40);
+  int unlocks = 0;
+  auto* lock = engine::ui::MenuItemImage::create("lock.png", "lock.png", [&](engine::Ref*) { ++unlocks; });
+  engine::ui::Menu* menu = engine::ui::Menu::create({lock});
+  menu->setPosition(Vec2(150, 185));  // the middle of page 1, which lies right of the view
+  view->getPages()[1]->addChild(menu);
+  Vec2 onLock = menu->convertToWorldSpace(Vec2());
+  world.tap(onLock);
+  EXPECT_EQ(unlocks, 0);
+  view->scrollToPage(1);
+  settle();
+  world.tap(menu->convertToWorldSpace(Vec2()));
+  EXPECT_EQ(unlocks, 1);
 }
 
 TEST_F(PageViewTest, ItsTouchHandlersCanBeFedFromAnotherListener) {
