@@ -17,7 +17,11 @@
 
 namespace engine {
 class ActionInterval;
+class LabelAtlas;
+class ParticleSystem;
+class ProgressTimer;
 class Scene;
+class Sprite;
 }
 
 class CFSObject;
@@ -185,6 +189,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   size_t _select(ObjectList& out, const Pick& pick) const;
   void _addHeld(CFSObject* object, int z, int tag, const std::string* name);
   void _forgetScripts();
+  void _buildHud();
+  void _addGoldParticle();
+  void _addTimeLabel();
   // Whether the object's holder is still a child of this battle.
   bool _inBattle(const CFSObject* object) const;
 
@@ -201,7 +208,10 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   float _heroHitDamage(float hurt, bool& critical) const;
   void _checkDefeat();
   void _checkVictory();
+  // The overlay layer, rebuilt every frame with the pictures switched on.
   void _debugOverlay();
+  // The five check boxes of the overlay's switches, on the heads-up layer.
+  void _addDebugSwitches();
 
   // One entry of a set: its objects made, set up and sent on their entrance.
   void _createCopyObject(_CBatchLinked* script, int setIndex, int batchIndex, int copyIndex, _CBatch& batch);
@@ -217,7 +227,17 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   int _stageNumber() const;
 
   int m_elapsedSeconds = 0;
+  bool m_showCollideBox = false;
+  bool m_showCenterPoint = false;
+  bool m_showAIEffectPoint = false;
+  bool m_showAIPoint = false;
+  bool m_showBatchIndex = false;
   CFSObject* m_hero = nullptr;
+  engine::ProgressTimer* m_heroHPBar = nullptr;
+  engine::Sprite* m_goldIcon = nullptr;
+  engine::LabelAtlas* m_scoreLabel = nullptr;
+  engine::LabelAtlas* m_timeLabel = nullptr;
+  engine::ParticleSystem* m_goldParticle = nullptr;
   engine::Node* m_uiLayer = nullptr;
   engine::Node* m_bgLayer = nullptr;
   float m_extraSpeed = 0.f;

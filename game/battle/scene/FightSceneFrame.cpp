@@ -6,7 +6,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Analytics.h"
-#include "engine/scene/Layer.h"
 #include "game/app/NewbieRouter.h"
 #include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSObject.h"
@@ -234,13 +233,6 @@ void CFightScene::_checkVictory() {
     scheduleOnce([this](float) { _missonComplete(); }, 2.5f, "_missonComplete");
   }
   deadAllEnemy();
-}
-
-void CFightScene::_debugOverlay() {
-  // The overlay's pictures (boxes, points, entry numbers) need drawing nodes,
-  // not built yet; the layer is there so they have a place.
-  removeChildByTag(kDebugLayerTag);
-  Layer::addChild(engine::Layer::create(), 100, kDebugLayerTag);
 }
 
 void CFightScene::_gameOver() { engine::log("APP", "battle: lost"); }

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/director/Scheduler.h"
 #include "tests/engine/skeleton/WorldFixture.h"
 #include "tests/support/LogCapture.h"
@@ -200,7 +201,10 @@ TEST_F(ArmatureTest, AsynchronousCompletionsSkipTargetsThatWereLetGo) {
     engine::Node* gone = engine::Node::create();
     scene->addChild(gone);
     manager->addArmatureFileInfoAsync(kTurret, gone, [&](float) { ++calls; });
-    gone->removeFromParent();  // only the load holds it now
+    gone->removeFromParent();
+    // The pool still holds the new node until the frame ends; drain it so that
+    // only the load holds it, whenever the load completes.
+    engine::AutoreleasePool::instance().clear();
   }
   testing_support::LogCapture log;
   manager->addArmatureFileInfoAsync("skeleton/none.ExportJson", nullptr, [&](float) { ++failed; });
