@@ -26,6 +26,7 @@
 // Listeners may call setAnimation, addAnimation and clearTrack; an entry that
 // a listener replaces gets no further reports. addAnimation from an END
 // listener queues after the entry that is taking over the track.
+// An entry that is replaced or cleared stays valid until the next update().
 
 #include <functional>
 #include <memory>

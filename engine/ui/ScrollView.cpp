@@ -181,6 +181,7 @@ void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
 }
 
 void ScrollView::interceptTouch(TouchEventType type, Widget* sender, Touch* touch) {
+  if (!isTouchEnabled()) return;  // a scroll view without touch is moved by its owner only
   switch (type) {
     case TouchEventType::BEGAN:
       touchPressed(touch);

@@ -217,6 +217,9 @@ TEST_F(ArmatureTest, AsynchronousCompletionsSkipTargetsThatWereLetGo) {
 }
 
 TEST_F(ArmatureTest, DrawsOnePicturePerShownBoneWithTheNodesOpacity) {
+  auto& textures = engine::TextureCache::instance();
+  textures.addTexture("skeleton/emitter/pao.png", engine::Texture2D::createSolid(48, 20, 255, 255, 255, 255, "pao"));
+  textures.addTexture("skeleton/emitter/fire.png", engine::Texture2D::createSolid(16, 16, 255, 255, 255, 255, "fire"));
   Armature* turret = make(kTurret, "paoAnimation");
   turret->setOpacity(128);
   world.step();
@@ -225,4 +228,14 @@ TEST_F(ArmatureTest, DrawsOnePicturePerShownBoneWithTheNodesOpacity) {
   EXPECT_EQ(draw.vertexCount, 4u);
   EXPECT_EQ(draw.vertices[0].color.a, 128);
   EXPECT_EQ(draw.vertices[0].color.r, 128);  // premultiplied
+
+  turret->getAnimation()->play("attack");
+  steps(4);  // the flash (z 1) shows from frame 4 and is drawn over the barrel
+  ASSERT_EQ(renderer.getDraws().size(), 2u);
+  EXPECT_EQ(renderer.getDraws()[0].texture, textures.getTextureForKey("skeleton/emitter/pao.png"));
+  EXPECT_EQ(renderer.getDraws()[1].texture, textures.getTextureForKey("skeleton/emitter/fire.png"));
+  // The barrel: 48 x 20 centred 24 along its bone, which at frame 6 is one fifteenth back from -6.
+  float minX = 1e9f;
+  for (const auto& v : renderer.getDraws()[0].vertices) minX = std::min(minX, v.x);
+  EXPECT_NEAR(minX, -5.6f, 1e-3);
 }

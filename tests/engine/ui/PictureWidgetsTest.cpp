@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -62,6 +64,26 @@ TEST_F(PictureWidgets, NinePatchWithoutInsetsStretchesTheMiddleThird) {
   EXPECT_EQ(covered(panel->getChildren()[4]), Rect(20, 20, 60, 60));
   panel->setPreferredSize(Size(20, 20));  // smaller than the corners: they shrink
   EXPECT_EQ(covered(panel->getChildren()[0]), Rect(0, 10, 10, 10));
+}
+
+TEST_F(PictureWidgets, LayoutBackgroundsFollowTheContentSizeBelowTheChildren) {
+  engine::ui::Layout* page = engine::ui::Layout::create();
+  engine::Node* child = engine::Node::create();
+  page->addChild(child, -5);
+  page->setBackGroundColor(engine::Color3B(255, 0, 0));
+  page->setBackGroundImage("panel.png");
+  page->setContentSize(Size(300, 370));
+  page->sortAllChildren();
+  const auto& children = page->getChildren();
+  ASSERT_EQ(children.size(), 3u);
+  auto* fill = dynamic_cast<engine::LayerColor*>(children[0]);
+  ASSERT_TRUE(fill);
+  EXPECT_EQ(fill->getContentSize(), Size(300, 370));
+  EXPECT_EQ(fill->getFillColor(), engine::Color4B(255, 0, 0, 255));
+  auto* image = dynamic_cast<Scale9Sprite*>(children[1]);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->getPreferredSize(), Size(300, 370));
+  EXPECT_EQ(children[2], child);
 }
 
 TEST_F(PictureWidgets, ImageViewsTakeThePicturesSizeAndReportTouches) {

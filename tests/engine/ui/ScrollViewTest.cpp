@@ -82,6 +82,14 @@ TEST_F(ScrollViewTest, AWidgetInsideGetsTapsButLosesDragsToTheView) {
   EXPECT_EQ(seen.back(), Widget::TouchEventType::CANCELED);
   EXPECT_EQ(std::count(seen.begin(), seen.end(), Widget::TouchEventType::ENDED), 0);
   EXPECT_GT(innerX(), -160.f);
+
+  view->setTouchEnabled(false);  // moved by its owner only: the drag stays the icon's
+  view->jumpToPercentHorizontal(10.f);
+  seen.clear();
+  swipe(Vec2(40, 240), Vec2(140, 240), 5);
+  EXPECT_FLOAT_EQ(innerX(), -160.f);
+  EXPECT_EQ(seen.back(), Widget::TouchEventType::CANCELED);  // released off the icon
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), Widget::TouchEventType::MOVED), 5);
 }
 
 TEST_F(ScrollViewTest, WidgetsScrolledOutOfTheWindowCannotBeTouched) {
