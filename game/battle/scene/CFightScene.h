@@ -92,6 +92,10 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   CFSObject* randEnemyAndBarrier(std::map<int, float> weights) const;
   // Every living enemy loses its statuses and all its hit points.
   void deadAllEnemy();
+  // The dragon's weak point, a point nothing moves from (0, 0), and whether
+  // it lies in the visible rectangle.
+  engine::Vec2 getHeroWeakPoint() const;
+  bool isHeroWeakInView() const;
   // The level script entry that spawned the object, or null.
   _CCopyObject* getCopyObject(const CFSObject* object) const;
 
