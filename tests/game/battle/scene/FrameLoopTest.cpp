@@ -212,6 +212,14 @@ TEST_F(FrameLoop, TheDragonsBulletsFollowTheDragon) {
   EXPECT_EQ(bullet->m_owners.back(), hero);
 }
 
+TEST_F(FrameLoop, ADragonThatLeavesTheBattleIsForgotten) {
+  heroBulletAt(100, 100, 1, false);
+  hero->removeFromParentAndCleanup(true);
+  EXPECT_EQ(battle->getHero(), nullptr);
+  world.step(3);
+  EXPECT_FALSE(battle->isGameOver());
+}
+
 TEST_F(FrameLoop, TheDebugOverlayIsRebuiltEmptyEveryFrame) {
   world.step();
   engine::Node* overlay = battle->getChildByTag(CFightScene::kDebugLayerTag);

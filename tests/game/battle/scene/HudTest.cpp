@@ -1,8 +1,13 @@
 // The heads-up display and the debug switches the battle builds on entry.
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/DrawNode.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/text/LabelAtlas.h"
@@ -58,6 +63,27 @@ TEST_F(Hud, EveryPictureThatLoadsGivesItsElement) {
   }
   EXPECT_EQ(atlases, 2);  // the score and the time
   EXPECT_EQ(sprites, 1);  // the gold frame
+}
+
+TEST_F(Hud, TheGoldIconCarriesThePackagedSparkleStopped) {
+  const char* source = std::getenv("DRAGON_SOURCE_DIR");
+  std::ifstream in(std::string(source ? source : ".") + "/content/particle/jump_gold/zhandou_xijinbi.plist");
+  std::stringstream plist;
+  plist << in.rdbuf();
+  world.writeContent("particle/jump_gold/zhandou_xijinbi.plist", plist.str());
+  picture("particle/jump_gold/xijinbi.png", 16, 16);
+  picture("ui/gold.png", 24, 24);
+  TestFightScene* battle = enter();
+  engine::Node* icon = nullptr;
+  for (engine::Node* child : battle->getFightUI()->getChildren())
+    if (child->getPosition() == engine::Vec2(578, 455)) icon = child;
+  ASSERT_NE(icon, nullptr);
+  ASSERT_EQ(icon->getChildrenCount(), 1u);
+  auto* sparkle = dynamic_cast<engine::ParticleSystem*>(icon->getChildren()[0]);
+  ASSERT_NE(sparkle, nullptr);
+  EXPECT_FALSE(sparkle->isActive());
+  EXPECT_FALSE(sparkle->isAutoRemoveOnFinish());
+  EXPECT_EQ(sparkle->getPosition(), engine::Vec2(10, 8));
 }
 
 TEST_F(Hud, TheTimeCountsOnlyWhenItsNumbersLoad) {
