@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/data/EnemyTable.h"
+#include "game/data/SkillTable.h"
+#include "game/profile/Skill.h"
 #include "tests/game/battle/scene/FightFixture.h"
 
 namespace {
@@ -89,6 +91,39 @@ TEST_F(FrameLoop, AHitThatTruncatesToZeroStillCountsAsAContact) {
   EXPECT_FLOAT_EQ(enemy->m_hits[0], 0.4f);
   EXPECT_EQ(bullet->getParent(), nullptr);
   bullet->release();
+}
+
+TEST_F(FightTest, TheEquippedSkillScalesEveryHitOfTheDragonsBullets) {
+  world.writeContent("xml/skill.xml", "<Skill><TID>3</TID><additionToHero>1.5</additionToHero></Skill>");
+  CTSkillHeroManager::instance()->loadXml("xml/skill.xml");
+  CUser::instance()->Addskill(CSkill::create(3));
+  CUser::instance()->setequipedskillId(3);
+  writeLevel(0, "delayTime(100)end()", "");
+  FightHero* hero = FightHero::make(100);
+  TestFightScene* battle = enter(hero);
+  EXPECT_FLOAT_EQ(battle->getDamageScale(), 1.5f);
+  FightEnemy* enemy = FightEnemy::make(50, 0);
+  enemy->setPosition(500, 240);
+  battle->addChild(enemy);
+  FightBullet* bullet = FightBullet::make(10, false);
+  bullet->setCreatorID(hero->getObjectId());
+  bullet->setPosition(500, 240);
+  battle->addChild(bullet);
+  world.step();
+  EXPECT_EQ(enemy->getCurHP(), 35);
+}
+
+TEST_F(FrameLoop, ACriticalHitMultipliesTheDamageWithinTheDragonsRange) {
+  hero->m_record.m_critRate = 1.f;  // every roll is critical
+  hero->m_record.m_critMinPower = hero->m_record.m_critMaxPower = 2.5f;
+  FightEnemy* enemy = enemyAt(500, 240);
+  heroBulletAt(500, 240, 10, false);
+  world.step();
+  EXPECT_EQ(enemy->getCurHP(), 25);
+  hero->m_record.m_critRate = 0.f;  // only a roll of exactly 0 would be critical
+  heroBulletAt(500, 240, 10, false);
+  world.step();
+  EXPECT_EQ(enemy->getCurHP(), 15);
 }
 
 TEST_F(FrameLoop, AKillAddsTheScoreToThePendingScore) {
