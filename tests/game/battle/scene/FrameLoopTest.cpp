@@ -12,19 +12,9 @@ namespace {
 
 class FrameLoop : public BattleTest {
  protected:
-  // An enemy at a point of the field.
-  FightEnemy* enemyAt(float x, float y, int hp = 50) {
-    FightEnemy* enemy = FightEnemy::make(hp, 100);
-    enemy->setPosition(x, y);
-    battle->addChild(enemy);
-    return enemy;
-  }
+  FightEnemy* enemyAt(float x, float y, int hp = 50) { return enemyIn(battle, x, y, hp); }
   FightBullet* heroBulletAt(float x, float y, float hurt, bool penetrate) {
-    FightBullet* bullet = FightBullet::make(hurt, penetrate);
-    bullet->setCreatorID(hero->getObjectId());
-    bullet->setPosition(x, y);
-    battle->addChild(bullet);
-    return bullet;
+    return bulletIn(battle, hero, x, y, hurt, penetrate);
   }
 };
 
@@ -102,13 +92,8 @@ TEST_F(FightTest, TheEquippedSkillScalesEveryHitOfTheDragonsBullets) {
   FightHero* hero = FightHero::make(100);
   TestFightScene* battle = enter(hero);
   EXPECT_FLOAT_EQ(battle->getDamageScale(), 1.5f);
-  FightEnemy* enemy = FightEnemy::make(50, 0);
-  enemy->setPosition(500, 240);
-  battle->addChild(enemy);
-  FightBullet* bullet = FightBullet::make(10, false);
-  bullet->setCreatorID(hero->getObjectId());
-  bullet->setPosition(500, 240);
-  battle->addChild(bullet);
+  FightEnemy* enemy = enemyIn(battle, 500, 240);
+  bulletIn(battle, hero, 500, 240, 10);
   world.step();
   EXPECT_EQ(enemy->getCurHP(), 35);
 }
@@ -136,10 +121,7 @@ TEST_F(FrameLoop, AKillAddsTheScoreToThePendingScore) {
 
 TEST_F(FrameLoop, EnemyBulletsDoNotHitEnemies) {
   FightEnemy* enemy = enemyAt(500, 240);
-  FightBullet* bullet = FightBullet::make(10, false);
-  bullet->setCreatorID(enemy->getObjectId());
-  bullet->setPosition(500, 240);
-  battle->addChild(bullet);
+  FightBullet* bullet = bulletIn(battle, enemy, 500, 240, 10);
   world.step();
   EXPECT_EQ(enemy->getCurHP(), 50);
   EXPECT_EQ(bullet->m_owners.back(), nullptr);  // it follows no launcher
