@@ -4,6 +4,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -19,9 +20,10 @@ ActionManager::~ActionManager() {
     for (Action* a : e->actions)
       if (a) a->release();
     for (Action* a : e->pending) a->release();
-    e->target->release();
+    if (e->target) e->target->release();
     delete e;
   }
+  for (Action* a : m_garbage) a->release();
 }
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
@@ -48,6 +50,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   ++e->liveCount;
   if (m_updating) {
     e->pending.push_back(action);
+    m_needsSweep = true;
   } else {
     e->actions.push_back(action);
   }
@@ -58,51 +61,58 @@ void ActionManager::removeAt(Element& e, size_t index) {
   Action* a = e.actions[index];
   if (!a) return;
   --e.liveCount;
-  if (m_updating) {
-    // Released in sweep(), so a step in progress keeps its action.
-    e.actions[index] = nullptr;
-    m_garbage.push_back(a);
-  } else {
-    e.actions.erase(e.actions.begin() + static_cast<long>(index));
-    a->release();
-  }
+  // Released after the walk, so a step in progress keeps its action.
+  e.actions[index] = nullptr;
+  m_garbage.push_back(a);
+  m_needsSweep = true;
+}
+
+void ActionManager::dropIfEmpty(Element& e) {
+  if (m_updating || e.liveCount > 0 || !e.target) return;
+  // Let go of the target at once (it may hold this manager); the element
+  // itself leaves the list at the next sweep.
+  m_index.erase(e.target);
+  Node* target = e.target;
+  e.target = nullptr;
+  releaseGarbage();
+  target->release();
 }
 
 void ActionManager::removeAllActions() {
-  for (size_t i = 0; i < m_elements.size(); ++i) removeAllActionsFromTarget(m_elements[i]->target);
+  // Letting go of a target may let go of this manager too.
+  RefPtr<ActionManager> self(this);
+  for (size_t i = 0; i < m_elements.size(); ++i)
+    if (m_elements[i]->target) removeAllActionsFromTarget(m_elements[i]->target);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
   Element* e = find(target);
   if (!e) return;
-  for (size_t i = e->actions.size(); i-- > 0;) removeAt(*e, i);
+  for (size_t i = 0; i < e->actions.size(); ++i) removeAt(*e, i);
   for (Action* a : e->pending) {
     --e->liveCount;
     m_garbage.push_back(a);
   }
   e->pending.clear();
-  if (!m_updating) sweep();
+  dropIfEmpty(*e);
 }
 
 void ActionManager::removeAction(Action* action) {
   if (!action) return;
-  Node* target = action->getOriginalTarget();
-  Element* e = find(target);
+  Element* e = find(action->getOriginalTarget());
   if (!e) return;
-  for (size_t i = 0; i < e->actions.size(); ++i) {
-    if (e->actions[i] == action) {
-      removeAt(*e, i);
-      if (!m_updating) sweep();
-      return;
-    }
-  }
-  auto it = std::find(e->pending.begin(), e->pending.end(), action);
-  if (it != e->pending.end()) {
-    e->pending.erase(it);
+  auto it = std::find(e->actions.begin(), e->actions.end(), action);
+  if (it != e->actions.end()) {
+    removeAt(*e, static_cast<size_t>(it - e->actions.begin()));
+  } else {
+    auto p = std::find(e->pending.begin(), e->pending.end(), action);
+    if (p == e->pending.end()) return;
+    e->pending.erase(p);
     --e->liveCount;
     m_garbage.push_back(action);
+    m_needsSweep = true;
   }
-  if (!m_updating) sweep();
+  dropIfEmpty(*e);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -151,11 +161,12 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 
 void ActionManager::update(float dt) {
   if (m_updating) return;
+  sweep();
   m_updating = true;
   // Elements are freed only in sweep(), after the walk.
   for (size_t i = 0; i < m_elements.size(); ++i) {
     Element* e = m_elements[i];
-    if (e->paused) continue;
+    if (e->paused || !e->target) continue;
     for (size_t j = 0; j < e->actions.size() && !e->paused; ++j) {
       Action* a = e->actions[j];
       if (!a) continue;
@@ -172,22 +183,31 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::sweep() {
-  for (size_t i = 0; i < m_elements.size();) {
-    Element* e = m_elements[i];
+  if (!m_needsSweep) return;
+  m_needsSweep = false;
+  size_t kept = 0;
+  std::vector<Node*> letGo;
+  for (Element* e : m_elements) {
     e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
     e->actions.insert(e->actions.end(), e->pending.begin(), e->pending.end());
     e->pending.clear();
     if (e->actions.empty()) {
-      m_index.erase(e->target);
-      m_elements.erase(m_elements.begin() + static_cast<long>(i));
-      Node* target = e->target;
+      if (e->target) {
+        m_index.erase(e->target);
+        letGo.push_back(e->target);
+      }
       delete e;
-      target->release();
     } else {
-      ++i;
+      m_elements[kept++] = e;
     }
   }
-  // Released last: an action's destructor may release nodes.
+  m_elements.resize(kept);
+  // Released last: destructors of actions and nodes may call back in here.
+  releaseGarbage();
+  for (Node* n : letGo) n->release();
+}
+
+void ActionManager::releaseGarbage() {
   std::vector<Action*> garbage;
   garbage.swap(m_garbage);
   for (Action* a : garbage) a->release();

@@ -5,9 +5,10 @@
 // A paused target keeps its actions frozen; an action added to a target that
 // still has actions takes that target's pause state, while a target with no
 // action left starts afresh with the state given to addAction. Targets and
-// actions are retained while registered, so a node may remove itself inside
-// its own action and stays alive until that step returns. Actions added
-// during update() start on the next frame.
+// actions are retained while registered (a target until the update after its
+// last action went), so a node may remove itself inside its own action and
+// stays alive until that step returns. Actions added during update() start on
+// the next frame.
 
 #include <cstddef>
 #include <unordered_map>
@@ -42,8 +43,8 @@ class ActionManager : public Ref {
 
  private:
   struct Element {
-    Node* target = nullptr;            // retained
-    std::vector<Action*> actions;      // retained; null once removed during update
+    Node* target = nullptr;            // retained; null once let go, until the next sweep
+    std::vector<Action*> actions;      // retained; null once removed, until the next sweep
     std::vector<Action*> pending;      // added during update
     bool paused = false;
     size_t liveCount = 0;
@@ -54,12 +55,15 @@ class ActionManager : public Ref {
 
   Element* find(const Node* target) const;
   void removeAt(Element& element, size_t index);
+  void dropIfEmpty(Element& element);
   void sweep();
+  void releaseGarbage();
 
   std::vector<Element*> m_elements;
   std::unordered_map<const Node*, Element*> m_index;
-  std::vector<Action*> m_garbage;  // removed during update, released in sweep()
+  std::vector<Action*> m_garbage;  // removed, released after the walk
   bool m_updating = false;
+  bool m_needsSweep = false;
 };
 
 }  // namespace engine

@@ -37,7 +37,8 @@ float inOut(float (*out)(float, float), float t, float p) {
   return t < 0.5f ? 0.5f * mirrored(out, 2.f * t, p) : 0.5f + 0.5f * out(2.f * t - 1.f, p);
 }
 
-float powerOut(float t, float rate) { return std::pow(t, 1.f / rate); }
+// Rate 0 is an infinite power: nothing moves until the end.
+float powerOut(float t, float rate) { return rate == 0.f ? (t >= 1.f ? 1.f : 0.f) : std::pow(t, 1.f / rate); }
 float sineOut(float t, float) { return std::sin(t * kPi / 2.f); }
 float expoOut(float t, float) { return t >= 1.f ? 1.f : 1.f - std::pow(2.f, -10.f * t); }
 float backOut(float t, float) {

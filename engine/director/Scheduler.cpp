@@ -4,6 +4,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ Scheduler::~Scheduler() {
   for (Update* u : m_updates) delete u;
   for (Update* u : m_pendingUpdates) delete u;
   for (Entry* e : m_entries) {
-    e->target->release();
+    if (e->target) e->target->release();
     delete e;
   }
 }
@@ -81,7 +82,7 @@ void Scheduler::unscheduleUpdate(Ref* target) {
   e->update->live = false;
   e->update = nullptr;
   m_needsSweep = true;
-  if (!m_updating) sweep();
+  dropIfEmpty(*e);
 }
 
 bool Scheduler::isUpdateScheduled(const Ref* target) const {
@@ -122,7 +123,7 @@ void Scheduler::unschedule(const std::string& key, Ref* target) {
       break;
     }
   }
-  if (!m_updating && m_needsSweep) sweep();
+  dropIfEmpty(*e);
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
@@ -142,19 +143,35 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
     e->update = nullptr;
   }
   m_needsSweep = true;
-  if (!m_updating) sweep();
+  dropIfEmpty(*e);
 }
 
 void Scheduler::unscheduleAll() {
-  for (Entry* e : m_entries) {
+  // By index: dropping a target may run its destructor, which may unschedule
+  // more or let go of this scheduler.
+  RefPtr<Scheduler> self(this);
+  for (size_t i = 0; i < m_entries.size(); ++i) {
+    Entry* e = m_entries[i];
+    if (!e->target) continue;
     for (auto& t : e->timers) t->live = false;
     if (e->update) {
       e->update->live = false;
       e->update = nullptr;
     }
+    m_needsSweep = true;
+    dropIfEmpty(*e);
   }
-  m_needsSweep = true;
-  if (!m_updating) sweep();
+}
+
+void Scheduler::dropIfEmpty(Entry& e) {
+  if (m_updating || !e.target || !isEmpty(e)) return;
+  // Let go of the target at once (it may hold this scheduler); the entry
+  // itself leaves the list at the next sweep.
+  m_index.erase(e.target);
+  Ref* target = e.target;
+  e.target = nullptr;
+  e.timers.clear();
+  target->release();
 }
 
 void Scheduler::pauseTarget(Ref* target) {
@@ -183,23 +200,22 @@ void Scheduler::update(float dt) {
     log("ENGINE", "Scheduler::update: called from inside its own update, ignored");
     return;
   }
+  // Removals between frames only mark; they are dropped here, in one pass.
+  if (m_needsSweep) sweep();
   dt *= m_timeScale;
   m_updating = true;
   // Entries and updates are only freed in sweep(), so these walks stay valid
   // while callbacks schedule and unschedule.
   for (size_t i = 0; i < m_updates.size(); ++i) {
     Update* u = m_updates[i];
-    if (!u->live || u->owner->paused) continue;
-    Ref* target = u->owner->target;
-    target->retain();
-    u->fn(dt);
-    target->release();
+    // The entry keeps the target alive through the call: entries let go only between walks.
+    if (u->live && !u->owner->paused) u->fn(dt);
   }
   // Timers of the targets registered before this frame.
   size_t count = m_entries.size();
   for (size_t i = 0; i < count; ++i) {
     Entry* e = m_entries[i];
-    if (!e->paused && !e->timers.empty()) fireTimers(*e, dt);
+    if (e->target && !e->paused && !e->timers.empty()) fireTimers(*e, dt);
   }
   m_updating = false;
   for (Update* u : m_pendingUpdates) {
@@ -213,8 +229,6 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::fireTimers(Entry& e, float dt) {
-  Ref* target = e.target;
-  target->retain();
   // Timers added while firing wait for the next frame.
   size_t count = e.timers.size();
   for (size_t i = 0; i < count && !e.paused; ++i) {
@@ -236,7 +250,6 @@ void Scheduler::fireTimers(Entry& e, float dt) {
       if (!t->live || e.paused || due <= 0.f) break;
     }
   }
-  target->release();
 }
 
 void Scheduler::sweep() {
@@ -250,20 +263,23 @@ void Scheduler::sweep() {
       delete u;
   }
   m_updates.resize(kept);
-  for (size_t i = 0; i < m_entries.size();) {
-    Entry* e = m_entries[i];
+  size_t keptEntries = 0;
+  std::vector<Ref*> letGo;
+  for (Entry* e : m_entries) {
     e->timers.erase(std::remove_if(e->timers.begin(), e->timers.end(), [](const auto& t) { return !t->live; }),
                     e->timers.end());
-    if (isEmpty(*e)) {
-      m_index.erase(e->target);
-      m_entries.erase(m_entries.begin() + static_cast<long>(i));
-      Ref* target = e->target;
+    if (!e->target || isEmpty(*e)) {
+      if (e->target) {
+        m_index.erase(e->target);
+        letGo.push_back(e->target);
+      }
       delete e;
-      target->release();
     } else {
-      ++i;
+      m_entries[keptEntries++] = e;
     }
   }
+  m_entries.resize(keptEntries);
+  for (Ref* target : letGo) target->release();
 }
 
 }  // namespace engine

@@ -8,8 +8,9 @@
 //
 // Pausing a target freezes its update and timers. The pause belongs to the
 // target's registration: once it has no update and no timer left, a new one
-// starts unpaused again. Targets are retained while registered and while their
-// callback runs, so a node removed inside its own callback outlives the call.
+// starts unpaused again. Targets are retained while registered (until the
+// update after their last registration went) and while their callback runs,
+// so a node removed inside its own callback outlives the call.
 
 #include <cstdint>
 #include <functional>
@@ -92,7 +93,7 @@ class Scheduler : public Ref {
     bool live = true;
   };
   struct Entry {
-    Ref* target = nullptr;  // retained
+    Ref* target = nullptr;  // retained; null once let go, until the next sweep
     bool paused = false;
     Update* update = nullptr;
     std::vector<std::unique_ptr<Timer>> timers;
@@ -105,6 +106,7 @@ class Scheduler : public Ref {
   Entry* findOrCreate(Ref* target, bool paused);
   void fireTimers(Entry& entry, float dt);
   void insertUpdate(Update* update);
+  void dropIfEmpty(Entry& entry);
   void sweep();
   static bool isEmpty(const Entry& entry);
 

@@ -17,14 +17,22 @@ EventDispatcher* EventDispatcher::create() {
 }
 
 EventDispatcher::~EventDispatcher() {
-  for (EventListener* l : m_listeners) {
-    l->m_registered = false;
-    l->release();
+  for (auto* list : {&m_listeners, &m_pending}) {
+    for (EventListener* l : *list) {
+      l->m_registered = false;
+      l->m_node = nullptr;
+      releaseListener(l);
+    }
   }
-  for (EventListener* l : m_pending) {
-    l->m_registered = false;
-    l->release();
+}
+
+void EventDispatcher::releaseListener(EventListener* l) {
+  if (l->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
+    auto* t = static_cast<EventListenerTouchOneByOne*>(l);
+    for (Touch* touch : t->m_claimed) touch->release();
+    t->m_claimed.clear();
   }
+  l->release();
 }
 
 void EventDispatcher::addListener(EventListener* listener) {
@@ -330,14 +338,7 @@ void EventDispatcher::sweep() {
   keep(m_pending);
   m_listeners.insert(m_listeners.end(), m_pending.begin(), m_pending.end());
   m_pending.clear();
-  for (EventListener* l : dead) {
-    if (l->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
-      auto* t = static_cast<EventListenerTouchOneByOne*>(l);
-      for (Touch* touch : t->m_claimed) touch->release();
-      t->m_claimed.clear();
-    }
-    l->release();
-  }
+  for (EventListener* l : dead) releaseListener(l);
 }
 
 }  // namespace engine

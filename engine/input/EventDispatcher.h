@@ -54,6 +54,7 @@ class EventDispatcher : public Ref {
   void dispatchKeyboard(EventKeyboard* event, const std::vector<EventListener*>& order);
   void dispatchController(EventController* event, const std::vector<EventListener*>& order);
   static bool callable(const EventListener* listener);
+  static void releaseListener(EventListener* listener);
   void sweep();
 
   std::vector<EventListener*> m_listeners;  // retained

@@ -209,7 +209,9 @@ bool FileUtils::writeFileAtomically(const std::string& name, const void* data, s
     log("ENGINE", "cannot create %s: %s", dir.c_str(), std::strerror(errno));
     return false;
   }
-  std::string tmp = *path + ".tmp" + std::to_string(::getpid());
+  // One temporary name per file: a write cut short by a crash leaves it
+  // behind, and the next write of the same file truncates and reuses it.
+  std::string tmp = *path + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     log("ENGINE", "cannot write %s: %s", tmp.c_str(), std::strerror(errno));

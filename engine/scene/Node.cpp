@@ -18,6 +18,20 @@ uint64_t g_nextArrival = 1;
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 
+// parent * local, where local is the node's 2D transform with its z scale:
+// only the columns that local touches are combined.
+Mat4 concatLocal(const Mat4& parent, const AffineTransform& t, float scaleZ) {
+  Mat4 r;
+  const float* p = parent.m;
+  for (int row = 0; row < 4; ++row) {
+    r.m[row] = p[row] * t.a + p[4 + row] * t.b;
+    r.m[4 + row] = p[row] * t.c + p[4 + row] * t.d;
+    r.m[8 + row] = p[8 + row] * scaleZ;
+    r.m[12 + row] = p[row] * t.tx + p[4 + row] * t.ty + p[12 + row];
+  }
+  return r;
+}
+
 // Runs fn on a snapshot of the children, each kept alive, so that fn may add
 // or remove children of the node.
 template <typename Fn>
@@ -353,8 +367,18 @@ const AffineTransform& Node::getNodeToParentAffineTransform() const {
   Vec2 anchor = getAnchorPointInPoints();
   float rx = -m_rotationX * kDegToRad;  // turns the node's y axis
   float ry = -m_rotationY * kDegToRad;  // turns the node's x axis
-  float xAxisX = std::cos(ry) * m_scaleX, xAxisY = std::sin(ry) * m_scaleX;
-  float yAxisX = -std::sin(rx) * m_scaleY, yAxisY = std::cos(rx) * m_scaleY;
+  float cosX = 1.f, sinX = 0.f;
+  if (rx != 0.f) {
+    cosX = std::cos(rx);
+    sinX = std::sin(rx);
+  }
+  float cosY = cosX, sinY = sinX;
+  if (ry != rx) {
+    cosY = std::cos(ry);
+    sinY = std::sin(ry);
+  }
+  float xAxisX = cosY * m_scaleX, xAxisY = sinY * m_scaleX;
+  float yAxisX = -sinX * m_scaleY, yAxisY = cosX * m_scaleY;
   AffineTransform t{xAxisX, xAxisY, yAxisX, yAxisY, 0.f, 0.f};
   if (m_skewX != 0.f || m_skewY != 0.f) {
     AffineTransform skew{1.f, std::tan(m_skewY * kDegToRad), std::tan(m_skewX * kDegToRad), 1.f, 0.f, 0.f};
@@ -540,7 +564,7 @@ void Node::setActionManager(ActionManager* manager) {
 uint32_t Node::processParentFlags(const Mat4& parentTransform, uint32_t parentFlags) {
   uint32_t flags = parentFlags;
   if (m_transformUpdated) flags |= FLAGS_TRANSFORM_DIRTY;
-  if (flags & FLAGS_TRANSFORM_DIRTY) m_modelView = parentTransform * getNodeToParentTransform();
+  if (flags & FLAGS_TRANSFORM_DIRTY) m_modelView = concatLocal(parentTransform, getNodeToParentAffineTransform(), m_scaleZ);
   m_transformUpdated = false;
   return flags;
 }

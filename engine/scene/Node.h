@@ -180,6 +180,8 @@ class Node : public Ref {
   bool isScheduled(const std::string& key) const;
   void unscheduleAllCallbacks();
   // Freezes or thaws this node's timers, update, actions and event listeners.
+  // Timers and actions added to a paused node join the pause while the node
+  // still has others registered; once all are stopped, new ones run.
   virtual void pause();
   virtual void resume();
 

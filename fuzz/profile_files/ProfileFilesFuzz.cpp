@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "game/data/GamelevelTable.h"
 #include "game/data/HeroTable.h"
@@ -69,6 +70,8 @@ void setUpTables() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::setLogToStderr(false);
+  // A fixed day in the sign-in table's year, so that read calendars of that month are counted on.
+  engine::Clock::setFixedTime(engine::Clock::fromUtc(2026, 6, 15));
   setUpTables();
   CUser::instance();
   return 0;

@@ -33,14 +33,24 @@ void scanExpressions(const char* text, Store store) {
     arg.clear();
   };
 
-  for (size_t i = 0; i < length; ++i) {
+  // Ordinary bytes are appended in runs up to the next byte that matters.
+  auto run = [&](size_t i, std::string& to, auto isSpecial) {
+    size_t j = i;
+    while (j < length && !isSpecial(text[j])) ++j;
+    to.append(text + i, j - i);
+    return j;
+  };
+  size_t i = 0;
+  while (i < length) {
     const char c = text[i];
     switch (mode) {
       case Mode::Outside:
-        if (c == '(')
+        if (c == '(') {
           mode = Mode::Arguments;
-        else if (c != ',')
-          name.push_back(c);
+        } else if (c != ',') {
+          i = run(i, name, [](char b) { return b == '(' || b == ','; });
+          continue;
+        }
         break;
       case Mode::Arguments:
         if (c == ',') {
@@ -51,13 +61,14 @@ void scanExpressions(const char* text, Store store) {
           mode = Mode::Quoted;
           quotes = 1;
         } else {
-          arg.push_back(c);
+          i = run(i, arg, [](char b) { return b == ',' || b == ')' || b == '"'; });
+          continue;
         }
         break;
       case Mode::Quoted:
         if (c != '"') {
-          arg.push_back(c);
-          break;
+          i = run(i, arg, [](char b) { return b == '"'; });
+          continue;
         }
         ++quotes;
         if (quotes % 2 == 1) {
@@ -74,6 +85,7 @@ void scanExpressions(const char* text, Store store) {
         }
         break;
     }
+    ++i;
   }
 }
 

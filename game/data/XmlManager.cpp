@@ -12,18 +12,32 @@ namespace {
 // missing or does not parse.
 void parseTableFile(const std::string& path, TiXmlDocument& document) {
   engine::FileUtils& files = engine::FileUtils::instance();
+  // Tables are content: an absolute name must lie in the content root (the
+  // file utilities would also accept the writable folder).
+  const std::string& root = files.getContentRoot();
+  if (!path.empty() && path[0] == '/' && (root.empty() || path.compare(0, root.size(), root) != 0)) {
+    engine::log("APP", "table file \"%s\" refused: outside the content folder", path.c_str());
+    return;
+  }
   auto full = files.fullPathForFilename(path);
-  auto bytes = full ? files.getStringFromFile(*full) : std::nullopt;
+  auto bytes = full ? files.getDataFromFile(*full) : std::nullopt;
   if (!bytes) {
     engine::log("APP", "table file \"%s\" is missing: its table stays empty", path.c_str());
     return;
   }
-  document.Parse(bytes->c_str(), nullptr, TIXML_ENCODING_UTF8);
-  if (document.Error()) {
-    engine::log("APP", "table file \"%s\" does not parse (row %d, column %d: %s): its table stays empty",
-                path.c_str(), document.ErrorRow(), document.ErrorCol(), document.ErrorDesc());
-    document.Clear();
-  }
+  bytes->push_back('\0');
+  const char* text = reinterpret_cast<const char*>(bytes->data());
+  // Rows and columns are tracked only to report an error, so the first parse
+  // goes without them and a failed file is parsed again to place the error.
+  document.SetTabSize(0);
+  document.Parse(text, nullptr, TIXML_ENCODING_UTF8);
+  if (!document.Error()) return;
+  document.Clear();
+  document.SetTabSize(4);
+  document.Parse(text, nullptr, TIXML_ENCODING_UTF8);
+  engine::log("APP", "table file \"%s\" does not parse (row %d, column %d: %s): its table stays empty",
+              path.c_str(), document.ErrorRow(), document.ErrorCol(), document.ErrorDesc());
+  document.Clear();
 }
 
 }  // namespace

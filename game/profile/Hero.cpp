@@ -14,7 +14,7 @@ namespace {
 // level comes from the row of getHPLvUP() (the top row at the top level); the
 // others look at the row above the level, so at the top they cost the fixed price.
 struct SAttrRow {
-  float (*value)(const CTHeroInit&);
+  double (*value)(const CTHeroInit&);
   int CTHeroInit::*cost;
   int missingCost;
   std::string CTHeroInit::*info;
@@ -22,14 +22,14 @@ struct SAttrRow {
 };
 
 const SAttrRow kAttrRows[CHero::kAttrCount] = {
-    {[](const CTHeroInit& r) { return static_cast<float>(r.m_HP); }, &CTHeroInit::m_HpUPCrystal, 0,
+    {[](const CTHeroInit& r) { return static_cast<double>(r.m_HP); }, &CTHeroInit::m_HpUPCrystal, 0,
      &CTHeroInit::m_HPInfo, true},
-    {[](const CTHeroInit& r) { return static_cast<float>(r.m_Attackpower); }, &CTHeroInit::m_AttackUPCrystal, 2000,
+    {[](const CTHeroInit& r) { return static_cast<double>(r.m_Attackpower); }, &CTHeroInit::m_AttackUPCrystal, 2000,
      &CTHeroInit::m_AttackInfo, false},
-    {[](const CTHeroInit& r) { return r.m_Ball; }, &CTHeroInit::m_AwakeUPCrystal, 2000, &CTHeroInit::m_AwakeInfo, false},
-    {[](const CTHeroInit& r) { return r.m_PEDuration; }, &CTHeroInit::m_SidewalkUPCrystal, 2000,
+    {[](const CTHeroInit& r) { return static_cast<double>(r.m_Ball); }, &CTHeroInit::m_AwakeUPCrystal, 2000, &CTHeroInit::m_AwakeInfo, false},
+    {[](const CTHeroInit& r) { return static_cast<double>(r.m_PEDuration); }, &CTHeroInit::m_SidewalkUPCrystal, 2000,
      &CTHeroInit::m_RageInfo, false},
-    {[](const CTHeroInit& r) { return r.m_Skillpower; }, &CTHeroInit::m_SkillUPCrystal, 2000,
+    {[](const CTHeroInit& r) { return static_cast<double>(r.m_Skillpower); }, &CTHeroInit::m_SkillUPCrystal, 2000,
      &CTHeroInit::m_SkillInfo, false},
 };
 
@@ -85,20 +85,20 @@ const CTHeroInit* CHero::getTHeroInit() {
   return m_currentRow;
 }
 
-void CHero::_storeValue(EAttr a, float value) {
+void CHero::_storeValue(EAttr a, double value) {
   switch (a) {
     case HP: m_hp = static_cast<int>(value); break;
     case Hurt: m_hurt = static_cast<int>(value); break;
-    case Awake: m_ball = value; break;
-    case Sidewalk: m_sidewalkTime = value; break;
-    case Skillpower: m_skillpower = value; break;
+    case Awake: m_ball = static_cast<float>(value); break;
+    case Sidewalk: m_sidewalkTime = static_cast<float>(value); break;
+    case Skillpower: m_skillpower = static_cast<float>(value); break;
     case kAttrCount: break;
   }
 }
 
-float CHero::_valueFromRow(EAttr a) {
+double CHero::_valueFromRow(EAttr a) {
   m_currentRow = getTHeroInit(m_levels[a]);
-  const float value = m_currentRow ? kAttrRows[a].value(*m_currentRow) : 0.0f;
+  const double value = m_currentRow ? kAttrRows[a].value(*m_currentRow) : 0.0;
   _storeValue(a, value);
   return value;
 }
@@ -107,9 +107,9 @@ bool CHero::_isTopLevel(EAttr a) const { return getTHeroInit(m_levels[a] + 1) ==
 
 int CHero::_lvUp(EAttr a) const { return _isTopLevel(a) ? m_levels[a] : m_levels[a] + 1; }
 
-float CHero::_upValue(EAttr a) {
+double CHero::_upValue(EAttr a) {
   m_currentRow = getTHeroInit(_lvUp(a));
-  return m_currentRow ? kAttrRows[a].value(*m_currentRow) : 0.0f;
+  return m_currentRow ? kAttrRows[a].value(*m_currentRow) : 0.0;
 }
 
 int CHero::_upToLvCrystal(EAttr a) {

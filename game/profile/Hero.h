@@ -51,9 +51,9 @@ class CHero : public CDataObject {
   // The value of the attribute's level row (0 when missing), stored and returned.
   int getHPfromTHeroInit() { return static_cast<int>(_valueFromRow(HP)); }
   int getHurtfromTHeroInit() { return static_cast<int>(_valueFromRow(Hurt)); }
-  float getAwakefromTHeroInit() { return _valueFromRow(Awake); }
-  float getSidewalkfromTHeroInit() { return _valueFromRow(Sidewalk); }
-  float getSkillpowerfromTHeroInit() { return _valueFromRow(Skillpower); }
+  float getAwakefromTHeroInit() { return static_cast<float>(_valueFromRow(Awake)); }
+  float getSidewalkfromTHeroInit() { return static_cast<float>(_valueFromRow(Sidewalk)); }
+  float getSkillpowerfromTHeroInit() { return static_cast<float>(_valueFromRow(Skillpower)); }
 
   // True when the dragon has no level row above the attribute's level.
   bool isTopLevelHP() const { return _isTopLevel(HP); }
@@ -72,9 +72,9 @@ class CHero : public CDataObject {
   // The value at the next level (0 when that row is missing).
   int getHPUPfromTHeroInit() { return static_cast<int>(_upValue(HP)); }
   int getHurtUPfromTHeroInit() { return static_cast<int>(_upValue(Hurt)); }
-  float getAwakeUPfromTHeroInit() { return _upValue(Awake); }
-  float getSidewalkUPfromTHeroInit() { return _upValue(Sidewalk); }
-  float getSkillUPpowerfromTHeroInit() { return _upValue(Skillpower); }
+  float getAwakeUPfromTHeroInit() { return static_cast<float>(_upValue(Awake)); }
+  float getSidewalkUPfromTHeroInit() { return static_cast<float>(_upValue(Sidewalk)); }
+  float getSkillUPpowerfromTHeroInit() { return static_cast<float>(_upValue(Skillpower)); }
   int getHPUP() { return getHPUPfromTHeroInit(); }
   int getHurtUP() { return getHurtUPfromTHeroInit(); }
   float getBallUP() { return getAwakeUPfromTHeroInit(); }
@@ -146,16 +146,17 @@ class CHero : public CDataObject {
 
   CHero(unsigned tid, int level);
   void _lookUpRows();
-  float _valueFromRow(EAttr a);
+  // Values pass through double, which holds the rows' ints and floats exactly.
+  double _valueFromRow(EAttr a);
   bool _isTopLevel(EAttr a) const;
   int _lvUp(EAttr a) const;
-  float _upValue(EAttr a);
+  double _upValue(EAttr a);
   int _upToLvCrystal(EAttr a);
   int _upToTopCrystal(EAttr a) const;
   void _levelUptoNext(EAttr a, bool save);
   void _levelUpto(EAttr a, int level);
   std::string _lvInfo(EAttr a);
-  void _storeValue(EAttr a, float value);
+  void _storeValue(EAttr a, double value);
 
   unsigned m_tid = 0;
   bool m_equip = false;

@@ -79,7 +79,7 @@ void CUser::initSign() {
   }
   const CTSign* sign = table->yearToSign(m_signYear);
   if (!sign) return;
-  const int sinceStart = now.day - m_signStartDay;
+  const long long sinceStart = static_cast<long long>(now.day) - m_signStartDay;
   for (SUserSignDay& entry : m_signDays) {
     if (entry.status != SUserSignDay::AHEAD) continue;
     const CTSignDay* record = sign->findDay(m_signMonth, entry.tid);

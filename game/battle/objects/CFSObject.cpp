@@ -1,13 +1,6 @@
 #include "game/battle/objects/CFSObject.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/actions/ColorActions.h"
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/base/Random.h"
-#include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSBattleField.h"
 
 using engine::Node;

@@ -41,10 +41,10 @@ class CFSObject : public engine::Node {
   virtual int toScenetOrder() const { return 0; }
 
   // --- combat values ---
-  virtual float getHurt() { return m_hurt; }
-  virtual float getAbsorbEN() { return m_absorbEN; }
-  virtual float getDeadEN() { return m_deadEN; }
-  virtual int getScore() { return m_score; }
+  virtual float getHurt() const { return m_hurt; }
+  virtual float getAbsorbEN() const { return m_absorbEN; }
+  virtual float getDeadEN() const { return m_deadEN; }
+  virtual int getScore() const { return m_score; }
   virtual const CTAI* getTAI() const { return nullptr; }
 
   // --- placement and looks ---
@@ -88,9 +88,16 @@ class CFSObject : public engine::Node {
   virtual bool isMvoeSpeed() const { return true; }
 
   // --- death ---
+  // Dead bit, pause, then the explosion expression (or removal after 0.01 s).
+  // Stop the object's actions first: an action started on a paused node that
+  // still has actions waits paused with them.
   virtual void callExplode();
+  // "shake(d,s)", "delay_drop(t)", "delay_dead(t)", "position(dx,dy)", then
+  // "frames(d,files)" and "particle(delay,file,dx,dy)"; the hooks run after
+  // their delays and the object leaves. Nothing for an empty expression.
   virtual void _callExplode(const std::string& exps);
   virtual void _back_dead(const engine::Vec2& point);
+  // The drops of "drop(probability,count,kind)" items, laid on a grid about the centre.
   virtual void _back_drop(const engine::Vec2& point);
 
   // Tells the battle, then leaves it with the holder.

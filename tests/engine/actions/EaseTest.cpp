@@ -33,6 +33,10 @@ TEST(EaseCurves, KnownValues) {
   EXPECT_FLOAT_EQ(easeValue(EaseCurve::InOut, 0.25f, 2.f), 0.125f);
   EXPECT_FLOAT_EQ(easeValue(EaseCurve::InOut, 0.5f, 2.f), 0.5f);
   EXPECT_NEAR(easeValue(EaseCurve::SineOut, 0.5f, 0.f), 0.70710677f, 1e-6f);
+  // Rate 0, which tables use: an ease-in jumps to the end at once, an ease-out waits for the end.
+  EXPECT_FLOAT_EQ(easeValue(EaseCurve::In, 0.5f, 0.f), 1.f);
+  EXPECT_FLOAT_EQ(easeValue(EaseCurve::Out, 0.5f, 0.f), 0.f);
+  EXPECT_FLOAT_EQ(easeValue(EaseCurve::Out, 1.f, 0.f), 1.f);
   EXPECT_LT(easeValue(EaseCurve::BackIn, 0.2f, 0.f), 0.f);   // pulls back first
   EXPECT_GT(easeValue(EaseCurve::BackOut, 0.8f, 0.f), 1.f);  // overshoots
   EXPECT_GT(easeValue(EaseCurve::ElasticOut, 0.1f, 0.3f), 1.f);

@@ -132,6 +132,33 @@ TEST_F(DirectorFixture, FadeTransitionSwapsScenesAfterItsDurationAndBlocksInput)
   EXPECT_EQ(hooks, (std::vector<std::string>{"exit a", "ready b"}));
 }
 
+TEST_F(DirectorFixture, ATransitionReplacedBeforeItEndsTakesBothScenesOff) {
+  auto* a = JournalScene::create(&journal, "a");
+  RefPtr<JournalScene> b = JournalScene::create(&journal, "b");
+  RefPtr<JournalScene> c = JournalScene::create(&journal, "c");
+  world.run(a);
+  world.director()->replaceScene(TransitionFade::create(1.f, b.get()));
+  world.step(5);
+  journal.clear();
+  world.director()->replaceScene(c.get());
+  world.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"exit a", "exit b", "enter c", "ready c", "draw c"}));
+  EXPECT_FALSE(b->isRunning());
+  EXPECT_TRUE(world.director()->getEventDispatcher()->isEnabled());
+  world.stepSeconds(1.f);  // the dropped transition's fade must not call back
+  EXPECT_EQ(world.director()->getRunningScene(), c.get());
+}
+
+TEST_F(DirectorFixture, PoppingTheLastSceneEndsTheRun) {
+  auto* a = JournalScene::create(&journal, "a");
+  world.run(a);
+  journal.clear();
+  world.director()->popScene();
+  EXPECT_EQ(journal, (std::vector<std::string>{"exit a"}));
+  EXPECT_EQ(world.director()->getRunningScene(), nullptr);
+  world.step();
+}
+
 TEST_F(DirectorFixture, PushAndPopKeepTheSceneBelow) {
   auto* a = JournalScene::create(&journal, "a");
   RefPtr<JournalScene> b = JournalScene::create(&journal, "b");  // waits past the first frame

@@ -238,3 +238,25 @@ TEST_F(Scheduling, NullTargetsAreRefusedWithALogLine) {
   EXPECT_EQ(logs.count("refused"), 2u);
   world.step();
 }
+
+TEST_F(Scheduling, AnUpdateThatRemovesLaterNodesStopsTheirUpdatesThisFrame) {
+  std::vector<std::string> journal;
+  auto* victim = new Updater(&journal, "victim");
+  victim->autorelease();
+  auto* killer = new Updater(&journal, "killer");
+  killer->autorelease();
+  scene->addChild(killer);
+  scene->addChild(victim);
+  killer->scheduleUpdateWithPriority(-1);
+  victim->scheduleUpdateWithPriority(1);
+  world.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"killer", "victim"}));
+  journal.clear();
+  // The killer removes the victim (with cleanup) from inside its own update.
+  killer->schedule([&](float) { victim->removeFromParent(); }, "kill", 0.f, 0);
+  world.step();  // the timer runs after the updates: victim still updated this frame
+  EXPECT_EQ(journal, (std::vector<std::string>{"killer", "victim"}));
+  journal.clear();
+  world.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"killer"}));
+}

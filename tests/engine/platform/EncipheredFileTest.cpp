@@ -97,7 +97,7 @@ TEST_F(EncipheredFileTest, AnotherKeyCannotReadTheFile) {
 TEST_F(EncipheredFileTest, FailedWriteIsReportedAndLeavesTheOldFile) {
   ASSERT_TRUE(write("first"));
   // A folder where the temporary file would go makes the write fail.
-  std::string blocker = dir.path() + "save/tmp4_1.5.0.dt.tmp" + std::to_string(getpid());
+  std::string blocker = dir.path() + "save/tmp4_1.5.0.dt.tmp";
   ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
   EXPECT_FALSE(write("second"));
   EXPECT_TRUE(logs.contains("not written"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -72,6 +73,11 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesWholeAndReadsBackByFullPath) {
   size_t entries = 0;
   for (auto& e : std::filesystem::directory_iterator(root)) { (void)e; ++entries; }
   EXPECT_EQ(entries, 1u);
+  // A temporary file left by a write that was killed is reused, not accumulated.
+  std::ofstream(root + "tmp4_1.5.0.dt.tmp") << "stale half-written bytes";
+  ASSERT_TRUE(files.writeFileAtomically("tmp4_1.5.0.dt", "third", 5));
+  EXPECT_EQ(files.getStringFromFile(root + "tmp4_1.5.0.dt"), "third");
+  EXPECT_FALSE(std::filesystem::exists(root + "tmp4_1.5.0.dt.tmp"));
   EXPECT_FALSE(files.writeFileAtomically("../escape.dt", "x", 1));
   EXPECT_FALSE(files.writeFileAtomically(outside.path() + "x.dt", "x", 1));
   EXPECT_FALSE(std::filesystem::exists(writable.path() + "escape.dt"));

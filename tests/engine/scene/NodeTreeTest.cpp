@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/director/Scheduler.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/LogCapture.h"
@@ -183,4 +184,39 @@ TEST_F(NodeTree, PlainNodesAnchorAtTheCornerScenesCoverTheWindow) {
   EXPECT_EQ(n->getAnchorPoint(), engine::Vec2(0.f, 0.f));
   auto* scene = engine::Scene::create();
   EXPECT_EQ(scene->getContentSize(), world.director()->getWinSize());
+}
+
+TEST_F(NodeTree, RemoveAllChildrenExitsEachAndGetSceneFindsTheRoot) {
+  std::vector<std::string> journal;
+  auto* scene = engine::Scene::create();
+  world.run(scene);
+  Node* holder = Node::create();
+  scene->addChild(holder);
+  Probe* a = Probe::create(&journal, "a");
+  holder->addChild(a);
+  holder->addChild(Probe::create(&journal, "b"));
+  EXPECT_EQ(a->getScene(), scene);
+  EXPECT_EQ(Node::create()->getScene(), nullptr);
+  journal.clear();
+  holder->removeAllChildren();
+  EXPECT_EQ(holder->getChildrenCount(), 0u);
+  EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST_F(NodeTree, MovingToAnotherSchedulerOrActionManagerDropsWhatRanOnTheOld) {
+  auto* scene = engine::Scene::create();
+  world.run(scene);
+  Node* node = Node::create();
+  scene->addChild(node);
+  node->schedule([](float) {}, "t");
+  node->scheduleUpdate();
+  EXPECT_TRUE(world.director()->getScheduler()->isScheduled("t", node));
+  RefPtr<engine::Scheduler> own = engine::Scheduler::create();
+  node->setScheduler(own.get());
+  EXPECT_FALSE(world.director()->getScheduler()->isScheduled("t", node));
+  EXPECT_FALSE(world.director()->getScheduler()->isUpdateScheduled(node));
+  node->schedule([](float) {}, "t");
+  EXPECT_TRUE(own->isScheduled("t", node));
+  node->removeFromParent();  // cleanup reaches the node's own scheduler
+  EXPECT_FALSE(own->isScheduled("t", node));
 }

@@ -28,6 +28,13 @@ TEST_F(HeroTest, NewDragonHasLevelOneValuesFromItsRows) {
   EXPECT_EQ(hero->getTHeroInitUP()->m_HP, 200);
 }
 
+TEST_F(HeroTest, WholeNumberValuesAreKeptExactly) {
+  auto hero = CHero::create(3, 1);
+  EXPECT_EQ(hero->getHP(), 2147483647);
+  EXPECT_EQ(hero->getHurt(), 16777217);
+  EXPECT_EQ(hero->getHPUPfromTHeroInit(), 2147483647);
+}
+
 TEST_F(HeroTest, TopLevelStopsEveryAttributeAndFallsBackToFixedPrices) {
   auto hero = CHero::create(2, 1);  // rows 1 to 5
   hero->setHPLv(5);

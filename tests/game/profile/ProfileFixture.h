@@ -28,7 +28,8 @@
 
 namespace profile_test {
 
-// Dragon 1 has level rows 1 to 20, dragon 2 rows 1 to 5; row L gives HP 100 L,
+// Dragon 1 has level rows 1 to 20, dragon 2 rows 1 to 5, dragon 3 one row of
+// values a float cannot hold exactly; row L of the first two gives HP 100 L,
 // attack 10 L, awake 1.5 L, sidewalk 0.5 L, skill power 1 + 0.25 L, energy
 // count L, and prices HP 10 L, attack 20 L, awake 30 L, sidewalk 40 L, skill 50 L.
 inline std::string heroTable() {
@@ -38,7 +39,8 @@ inline std::string heroTable() {
          "<UnlockCrystal>0</UnlockCrystal><UplevelOnce>500</UplevelOnce></hero>"
       << "<hero><TID>2</TID><InitPlan>short_plan</InitPlan><Attr>1</Attr><Name>Thunder</Name>"
          "<UnlockCrystal>3000</UnlockCrystal></hero>"
-      << "<hero><TID>3</TID><InitPlan>short_plan</InitPlan><Attr>2</Attr><Name>Ice</Name></hero>";
+      << "<hero><TID>3</TID><InitPlan>big_plan</InitPlan><Attr>2</Attr><Name>Ice</Name></hero>"
+      << "<big_plan><TID>1</TID><Lv>1~1</Lv><HP>2147483647</HP><Attackpower>16777217</Attackpower></big_plan>";
   auto rows = [&](const char* plan, int count) {
     for (int l = 1; l <= count; ++l) {
       xml << "<" << plan << "><TID>" << l << "</TID><Lv>" << l << "~" << l << "</Lv><HP>" << 100 * l

@@ -108,3 +108,12 @@ TEST_F(UserSignTest, DayEntryWhoseRecordIsGoneIsSkipped) {
   EXPECT_EQ(statusOf(u, 999), SUserSignDay::AHEAD);
   EXPECT_EQ(statusOf(u, 15), SUserSignDay::MISSED);
 }
+
+TEST_F(UserSignTest, HostileStartDayCountsAsLongAgo) {
+  writePlain("tmp5_1.5.0.dt", le32(2026) + le32(5) + le32(0x80000000u) + le32(0) + le32(2026) + le32(5) + le32(14) +
+                                  le32(0) + le32(1) + le32(12) + le32(0));
+  restart();
+  CUser* u = user();
+  u->initSign();
+  EXPECT_EQ(statusOf(u, 12), SUserSignDay::MISSED);
+}

@@ -184,7 +184,7 @@ TEST_F(UserStartTest, DamagedFileIsReadFromItsBackupAndBothDamagedGiveDefaults) 
 
 TEST_F(UserStartTest, FailedWriteKeepsTheStateAndTheNextChangeWritesAgain) {
   user()->setCrystal(100);
-  const std::string blocker = save.path() + "tmp4_1.5.0.dt.tmp" + std::to_string(getpid());
+  const std::string blocker = save.path() + "tmp4_1.5.0.dt.tmp";
   std::filesystem::create_directory(blocker);
   user()->setCrystal(200);
   EXPECT_EQ(user()->getCrystal(), 200u);

@@ -1,0 +1,130 @@
+#pragma once
+// A small battle for object tests: a field layer in a running scene that
+// wraps each object in a holder node, records what objects report to it and
+// makes objects through a factory the test sets.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TextureCache.h"
+#include "game/battle/objects/CFSBattleField.h"
+#include "game/battle/objects/CFSObject.h"
+#include "tests/support/world/HeadlessWorld.h"
+
+namespace objects_test {
+
+// A plain battle object.
+class TestObject : public CFSObject {
+ public:
+  static TestObject* create() {
+    auto* object = new TestObject();
+    object->autorelease();
+    return object;
+  }
+  void setBaseHP(int hp) {
+    m_baseHP = hp;
+    m_curHP = hp;
+  }
+  void setBloodExps(const std::string& exps) { m_bloodExps = exps; }
+  void setExplodeExps(const std::string& exps) { m_explodeExps = exps; }
+  engine::Node* bloodBar() const { return m_bloodBar; }
+  engine::Sprite* bloodFill() const { return m_bloodFill; }
+  int aiPathLegs() const { return m_aiPathLegs; }
+
+  // Frame numbers (of the field's frame counter) when the death hooks ran.
+  std::function<void(const char*)> onHook;
+  void _back_dead(const engine::Vec2& point) override {
+    if (onHook) onHook("dead");
+    CFSObject::_back_dead(point);
+  }
+  void _back_drop(const engine::Vec2& point) override {
+    if (onHook) onHook("drop");
+    CFSObject::_back_drop(point);
+  }
+
+ protected:
+  TestObject() = default;
+};
+
+class TestField : public engine::Layer, public CFSBattleField {
+ public:
+  static TestField* create() {
+    auto* field = new TestField();
+    field->init();
+    field->autorelease();
+    return field;
+  }
+
+  // Wraps the object in a holder at the holder position.
+  engine::Node* addObject(CFSObject* object, const engine::Vec2& holderPosition = engine::Vec2()) {
+    engine::Node* holder = engine::Node::create();
+    holder->setPosition(holderPosition);
+    holder->addChild(object);
+    engine::Node::addChild(holder, object->toScenetOrder());
+    return holder;
+  }
+  using engine::Layer::addChild;
+  void addChild(engine::Node* child) override {
+    if (auto* object = dynamic_cast<CFSObject*>(child)) {
+      addObject(object);
+    } else {
+      engine::Node::addChild(child);
+    }
+  }
+
+  engine::Node* getFieldNode() override { return this; }
+  engine::Size getBattleContentSize() const override { return contentSize; }
+  void objectDead(CFSObject* object) override { dead.push_back(object); }
+  CFSObject* makeObject(CFSObject* creator, const std::string& exps) override {
+    made.push_back(exps);
+    return factory ? factory(creator, exps) : nullptr;
+  }
+  void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) override {
+    particles.push_back({file, point, zOrder});
+  }
+
+  struct Particle {
+    std::string file;
+    engine::Vec2 point;
+    int zOrder;
+  };
+
+  engine::Size contentSize{800, 480};
+  std::function<CFSObject*(CFSObject*, const std::string&)> factory;
+  std::vector<CFSObject*> dead;  // may dangle: compare only
+  std::vector<std::string> made;
+  std::vector<Particle> particles;
+
+ private:
+  TestField() = default;
+};
+
+// A running scene holding one field.
+class BattleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    // Pictures are written per test; none may come from an earlier test's content.
+    engine::TextureCache::instance().removeAllTextures();
+    engine::Scene* scene = engine::Scene::create();
+    field = TestField::create();
+    scene->addChild(field);
+    world.run(scene);
+  }
+  // Frames of 0.025 s, counted in frame.
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      ++frame;
+      world.step(1);
+    }
+  }
+
+  testing_support::HeadlessWorld world;
+  TestField* field = nullptr;
+  int frame = 0;
+};
+
+}  // namespace objects_test

@@ -1,0 +1,130 @@
+// Status bits and their timers, advanced frame by frame as the battle does.
+
+#include <gtest/gtest.h>
+
+#include "tests/game/battle/objects/BattleFixture.h"
+
+using objects_test::TestObject;
+
+namespace {
+
+constexpr float kFrame = 0.025f;
+
+class Status : public testing::Test {
+ protected:
+  void SetUp() override {
+    object = TestObject::create();
+    object->retain();
+  }
+  void TearDown() override { object->release(); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) object->updateStatus(kFrame);
+  }
+  testing_support::HeadlessWorld world;
+  TestObject* object = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Status, StartsPlainAndTestsEveryBit) {
+  EXPECT_EQ(object->getStatus(), FS_NORMAL);
+  EXPECT_TRUE(object->beStatus(FS_NORMAL));
+  object->addStatus(FS_FREEZE | FS_THUNDER);
+  EXPECT_TRUE(object->isFreeze());
+  EXPECT_TRUE(object->isThunder());
+  EXPECT_FALSE(object->isDead());
+  EXPECT_TRUE(object->beStatus(FS_FREEZE | FS_THUNDER));
+  EXPECT_FALSE(object->beStatus(FS_FREEZE | FS_DEAD));
+}
+
+TEST_F(Status, ClearingNeedsEveryBitOfTheSet) {
+  object->addStatus(FS_INVINCIBLE);
+  EXPECT_FALSE(object->delStatus(FS_INVINCIBLE | FS_NIHILITY));
+  EXPECT_EQ(object->getStatus(), FS_NORMAL | FS_INVINCIBLE);
+  EXPECT_TRUE(object->delStatus(FS_INVINCIBLE));
+  EXPECT_FALSE(object->delStatus(FS_INVINCIBLE));
+  EXPECT_EQ(object->getStatus(), FS_NORMAL);
+}
+
+TEST_F(Status, ClearingAllKeepsThePlainBitAndDropsTheTimers) {
+  object->addStatus(FS_DEAD | FS_SHIELD);
+  object->delAllStatus();
+  EXPECT_EQ(object->getStatus(), FS_NORMAL);
+  object->timeInvincible(0.1f);
+  object->delAllStatus();
+  // A bit set again without a timer is not cleared by the dropped one.
+  object->addStatus(FS_INVINCIBLE);
+  frames(10);
+  EXPECT_TRUE(object->isInvincible());
+}
+
+struct TimerCase {
+  const char* name;
+  void (*start)(CFSObject*, float);
+  emFSStatus bit;
+};
+
+class StatusTimers : public Status, public testing::WithParamInterface<TimerCase> {};
+
+TEST_P(StatusTimers, BitLastsItsSecondsOfFrames) {
+  const TimerCase& c = GetParam();
+  c.start(object, 0.5f);
+  EXPECT_TRUE(object->beStatus(c.bit));
+  frames(19);
+  EXPECT_TRUE(object->beStatus(c.bit)) << c.name;
+  frames(1);
+  EXPECT_FALSE(object->beStatus(c.bit)) << c.name;
+  EXPECT_EQ(object->getStatus(), FS_NORMAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StatusTimers,
+                         testing::Values(TimerCase{"invincible", [](CFSObject* o, float t) { o->timeInvincible(t); }, FS_INVINCIBLE},
+                                         TimerCase{"nihility", [](CFSObject* o, float t) { o->timeNihility(t); }, FS_NIHILITY},
+                                         TimerCase{"freeze", [](CFSObject* o, float t) { o->timeFreeze(t); }, FS_FREEZE},
+                                         TimerCase{"enUp", [](CFSObject* o, float t) { o->timeEnUp(t); }, FS_ENUP},
+                                         TimerCase{"aoeInv", [](CFSObject* o, float t) { o->timeAoeInv(t); }, FS_AOEINV}),
+                         [](const testing::TestParamInfo<TimerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Status, ASecondTimerDoesNotExtendTheFirst) {
+  object->timeInvincible(0.5f);
+  frames(10);
+  object->timeInvincible(5.f);
+  frames(9);
+  EXPECT_TRUE(object->isInvincible());
+  frames(1);
+  EXPECT_FALSE(object->isInvincible());
+  frames(200);
+  EXPECT_FALSE(object->isInvincible());
+}
+
+TEST_F(Status, TimersRunIndependently) {
+  object->timeNihility(0.25f);
+  object->timeFreeze(0.5f);
+  frames(10);
+  EXPECT_FALSE(object->isNihility());
+  EXPECT_TRUE(object->isFreeze());
+  frames(10);
+  EXPECT_FALSE(object->isFreeze());
+}
+
+TEST_F(Status, ATimerWhoseBitWasClearedIsDropped) {
+  object->timeFreeze(0.5f);
+  frames(4);
+  object->delStatus(FS_FREEZE);
+  frames(1);
+  // A new timer starts afresh instead of finishing the old one.
+  object->timeFreeze(0.5f);
+  frames(19);
+  EXPECT_TRUE(object->isFreeze());
+  frames(1);
+  EXPECT_FALSE(object->isFreeze());
+}
+
+TEST_F(Status, NoTimerForNoTimeOrTheDead) {
+  object->timeInvincible(0.f);
+  object->timeNihility(-1.f);
+  EXPECT_EQ(object->getStatus(), FS_NORMAL);
+  object->addStatus(FS_DEAD);
+  object->timeFreeze(1.f);
+  EXPECT_FALSE(object->isFreeze());
+}

@@ -1,0 +1,57 @@
+#include "game/battle/objects/Shake.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/world/HeadlessWorld.h"
+
+using engine::Vec2;
+
+namespace {
+
+class ShakeTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Scene* scene = engine::Scene::create();
+    world.run(scene);
+    node = engine::Node::create();
+    node->setPosition(Vec2(50, 60));
+    scene->addChild(node);
+  }
+  testing_support::HeadlessWorld world;
+  engine::Node* node = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ShakeTest, StaysWithinTheStrengthsAndEndsOnItsStart) {
+  node->runAction(Shake::create(0.5f, 4, 2));
+  bool moved = false;
+  for (int frame = 0; frame < 19; ++frame) {
+    world.step();
+    const Vec2 p = node->getPosition();
+    ASSERT_LE(std::fabs(p.x - 50), 4.f);
+    ASSERT_LE(std::fabs(p.y - 60), 2.f);
+    moved = moved || p != Vec2(50, 60);
+  }
+  EXPECT_TRUE(moved);
+  world.step();
+  EXPECT_EQ(node->getPosition(), Vec2(50, 60));
+}
+
+TEST_F(ShakeTest, StoppedEarlyPutsTheTargetBack) {
+  Shake* shake = Shake::create(0.5f, 4, 4);
+  node->runAction(shake);
+  world.step(5);
+  shake->stop();
+  EXPECT_EQ(node->getPosition(), Vec2(50, 60));
+}
+
+TEST_F(ShakeTest, GivenOriginIsWhereItEnds) {
+  node->runAction(Shake::create(0.1f, 1, 1, Vec2(5, 5)));
+  world.step(4);
+  EXPECT_EQ(node->getPosition(), Vec2(5, 5));
+}
