@@ -128,10 +128,10 @@ void AnimationState::update(float dt) {
   for (size_t i = 0; i < m_tracks.size(); ++i) {
     TrackEntry* cur = m_tracks[i].get();
     if (!cur) continue;
-    float delta = dt * cur->timeScale;
+    float delta = std::max(0.f, dt * cur->timeScale);  // tracks only play forwards
     cur->time += delta;
     if (TrackEntry* prev = cur->m_previous.get()) {
-      prev->time += dt * prev->timeScale;
+      prev->time += std::max(0.f, dt * prev->timeScale);
       cur->mixTime += delta;
       if (cur->mixTime >= cur->mixDuration) dispose(std::move(cur->m_previous));
     }

@@ -107,11 +107,6 @@ void CFightScene::addBG(Node* node, int z, const std::string& name) { m_bgLayer-
 
 // --- entering and leaving the stage ---
 
-CFSObject* CFightScene::_createHero() {
-  engine::log("APP", "battle: no dragon kind is built yet; the battle runs without a dragon");
-  return nullptr;
-}
-
 void CFightScene::onEnter() {
   Layer::onEnter();
   g_pFightScene = this;
