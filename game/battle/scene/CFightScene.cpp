@@ -22,11 +22,7 @@ CFightScene* g_pFightScene = nullptr;
 
 }  // namespace
 
-CFightScene::CFightScene() {
-  const engine::Rect visible = CVisibleRect::getVisibleRect();
-  m_contentSize = visible.size;
-  m_contentRect = visible;
-}
+CFightScene::CFightScene() { m_contentSize = CVisibleRect::getVisibleRect().size; }
 
 CFightScene::~CFightScene() {
   if (g_pFightScene == this) g_pFightScene = nullptr;
@@ -119,14 +115,13 @@ void CFightScene::onEnter() {
   }
   if (m_preview) return;
 
-  m_paused = m_gameOver = m_missionComplete = false;
+  m_gameOver = m_missionComplete = false;
   m_uiLayer = Node::create();
   Layer::addChild(m_uiLayer, 100);
   m_bgLayer = Node::create();
   Layer::addChild(m_bgLayer, -100);
 
   _initBatchLinked(CUser::instance()->getselectStageID());
-  m_hitCount = 0;
   // The background strips, the speed lines and the stage rating join here.
   _buildHud();
   if (CTInfo::instance()->m_isDebug) _addDebugSwitches();

@@ -148,10 +148,8 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   bool isGameOver() const { return m_gameOver; }
   bool isMissionComplete() const { return m_missionComplete; }
   int getPendingScore() const { return m_pendingScore; }
-  int getShownScore() const { return m_shownScore; }
   int getElapsedSeconds() const { return m_elapsedSeconds; }
   float getDamageScale() const { return m_damageScale; }
-  const engine::Size& getContentSize() const { return m_contentSize; }
 
   // --- the battle field objects live in ---
   engine::Node* getFieldNode() override { return this; }
@@ -248,13 +246,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   std::unique_ptr<_CBatchLinked> m_mainScript;
   bool m_gameOver = false;
   bool m_missionComplete = false;
-  int m_shownScore = 0;
   int m_pendingScore = 0;
   engine::Size m_contentSize;
-  engine::Rect m_contentRect;
   std::vector<_CBatchLinked*> m_timeLinked;  // nested in m_mainScript
-  int m_hitCount = 0;
-  bool m_paused = false;
   float m_damageScale = 1.f;
   // Snapshots reused frame after frame.
   ObjectList m_frameObjects;
