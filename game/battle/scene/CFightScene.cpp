@@ -1,0 +1,175 @@
+#include "game/battle/scene/CFightScene.h"
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/director/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TextureCache.h"
+#include "game/battle/objects/CFSObject.h"
+#include "game/battle/scene/BatchLinked.h"
+#include "game/battle/scene/CFSNode.h"
+#include "game/battle/scene/FightRoles.h"
+#include "game/data/InfoTable.h"
+#include "game/profile/User.h"
+#include "game/services/CThreadAudio.h"
+#include "game/ui/common/CVisibleRect.h"
+
+using engine::Node;
+
+namespace {
+
+// The battle most recently entered, while it is on the stage.
+CFightScene* g_pFightScene = nullptr;
+
+}  // namespace
+
+CFightScene::CFightScene() {
+  const engine::Rect visible = CVisibleRect::getVisibleRect();
+  m_contentSize = visible.size;
+  m_contentRect = visible;
+}
+
+CFightScene::~CFightScene() {
+  if (g_pFightScene == this) g_pFightScene = nullptr;
+}
+
+CFightScene* CFightScene::create(const CTHero* hero, bool preview) {
+  auto* layer = new CFightScene();
+  if (!layer->init()) {
+    delete layer;
+    return nullptr;
+  }
+  layer->m_preview = preview;
+  layer->m_previewHero = hero;
+  layer->autorelease();
+  return layer;
+}
+
+engine::Scene* CFightScene::_Scene(const CTHero* hero) {
+  CFightScene* layer = create(hero, false);
+  if (!layer) return nullptr;
+  engine::Scene* scene = engine::Scene::create();
+  if (scene) scene->addChild(layer);
+  return scene;
+}
+
+engine::Scene* CFightScene::scene() { return _Scene(nullptr); }
+
+CFightScene* CFightScene::instance() { return g_pFightScene; }
+
+// --- children ---
+
+void CFightScene::_addHeld(CFSObject* object, int z, int tag, const std::string* name) {
+  _CFSNode* holder = _CFSNode::create();
+  if (!holder) return;
+  holder->m_object = object;
+  holder->addChild(object);
+  if (name) {
+    Layer::addChild(holder, z, *name);
+  } else {
+    Layer::addChild(holder, z, tag);
+  }
+}
+
+void CFightScene::addChild(Node* child) {
+  if (auto* object = dynamic_cast<CFSObject*>(child)) {
+    _addHeld(object, object->toScenetOrder(), Node::INVALID_TAG, nullptr);
+    return;
+  }
+  Layer::addChild(child);
+}
+
+void CFightScene::addChild(Node* child, int z) { addChild(child, z, Node::INVALID_TAG); }
+
+void CFightScene::addChild(Node* child, int z, int tag) {
+  if (auto* object = dynamic_cast<CFSObject*>(child)) {
+    _addHeld(object, z, tag, nullptr);
+    return;
+  }
+  Layer::addChild(child, z, tag);
+}
+
+void CFightScene::addChild(Node* child, int z, const std::string& name) {
+  if (auto* object = dynamic_cast<CFSObject*>(child)) {
+    _addHeld(object, z, Node::INVALID_TAG, &name);
+    return;
+  }
+  Layer::addChild(child, z, name);
+}
+
+void CFightScene::addUI(Node* node) { m_uiLayer->addChild(node); }
+void CFightScene::addUI(Node* node, int z) { m_uiLayer->addChild(node, z); }
+void CFightScene::addUI(Node* node, int z, int tag) { m_uiLayer->addChild(node, z, tag); }
+void CFightScene::addUI(Node* node, int z, const std::string& name) { m_uiLayer->addChild(node, z, name); }
+void CFightScene::addBG(Node* node) { m_bgLayer->addChild(node); }
+void CFightScene::addBG(Node* node, int z) { m_bgLayer->addChild(node, z); }
+void CFightScene::addBG(Node* node, int z, int tag) { m_bgLayer->addChild(node, z, tag); }
+void CFightScene::addBG(Node* node, int z, const std::string& name) { m_bgLayer->addChild(node, z, name); }
+
+// --- entering and leaving the stage ---
+
+CFSObject* CFightScene::_createHero() {
+  engine::log("APP", "battle: no dragon kind is built yet; the battle runs without a dragon");
+  return nullptr;
+}
+
+void CFightScene::onEnter() {
+  Layer::onEnter();
+  g_pFightScene = this;
+  scheduleUpdate();
+
+  m_hero = _createHero();
+  if (m_hero) {
+    addChild(m_hero);
+    if (auto* hero = dynamic_cast<IFightHero*>(m_hero)) hero->SetDragonPostion(CVisibleRect::center());
+  }
+  if (m_preview) return;
+
+  m_paused = m_gameOver = m_missionComplete = false;
+  m_uiLayer = Node::create();
+  Layer::addChild(m_uiLayer, 100);
+  m_bgLayer = Node::create();
+  Layer::addChild(m_bgLayer, -100);
+
+  _initBatchLinked(CUser::instance()->getselectStageID());
+  m_hitCount = 0;
+
+  CThreadAudio::playBackgroundMusic("sound/bossbackground3.ogg");
+
+  m_damageScale = 1.f;
+  if (CSkill* skill = CUser::instance()->findSkillWithTID(CUser::instance()->getequipedskillId()))
+    m_damageScale = skill->getAdditionToHero();
+
+  if (engine::TextureCache::instance().addImage("ui/number_white.png")) {
+    m_elapsedSeconds = 0;
+    schedule([this](float) { ++m_elapsedSeconds; }, "_timeT", 1.f);
+  }
+
+  if (!CTInfo::instance()->m_isShowUI) m_uiLayer->setVisible(false);
+}
+
+void CFightScene::_forgetScripts() {
+  // The holders and their objects outlive the script: none may keep a link to it.
+  for (Node* child : getChildren()) {
+    auto* holder = dynamic_cast<_CFSNode*>(child);
+    if (!holder || !holder->m_object) continue;
+    holder->m_object->m_batchLinked = nullptr;
+    holder->m_object->m_setIndex = holder->m_object->m_batchIndex = holder->m_object->m_copyIndex = -1;
+  }
+  stopAllActionsByTag(kScriptActionTag);
+  m_timeLinked.clear();
+  m_mainScript.reset();
+}
+
+void CFightScene::onExit() {
+  Layer::onExit();
+  unscheduleUpdate();
+  _forgetScripts();
+  if (g_pFightScene == this) g_pFightScene = nullptr;
+  engine::Director::getInstance()->getScheduler()->setTimeScale(1.f);
+  if (m_preview) return;
+  CThreadAudio::playBackgroundMusic("sound/bossbackground2.ogg");
+}
+
+// Hit effects are not built yet: the battle shows no particles.
+void CFightScene::showParticle(const std::string&, const engine::Vec2&, int) {}

@@ -1,0 +1,235 @@
+#pragma once
+// The battle: one layer that holds every battle object (each in a holder node
+// of its own, so the scene's children are the registry of objects), the
+// background and heads-up layers and the level script, and runs them frame by
+// frame. Exactly one battle exists at a time; instance() finds it while it is
+// on the stage.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Layer.h"
+#include "game/battle/objects/CFSBattleField.h"
+#include "game/data/Expressions.h"
+
+namespace engine {
+class ActionInterval;
+class Scene;
+}
+
+class CFSObject;
+class CTHero;
+class _CBatch;
+class _CBatchBase;
+class _CBatchLinked;
+class _CCopyObject;
+
+class CFightScene : public engine::Layer, public CFSBattleField {
+ public:
+  typedef std::vector<CFSObject*> ObjectList;
+
+  // --- creation ---
+  // A battle layer; a preview battle flies only the dragon of the record.
+  static CFightScene* create(const CTHero* hero, bool preview);
+  // A battle (not a preview) wrapped in a new engine scene.
+  static engine::Scene* _Scene(const CTHero* hero);
+  static engine::Scene* scene();
+  // The battle on the stage, or null.
+  static CFightScene* instance();
+
+  // --- children ---
+  // A battle object enters in a new holder whose z order is the given one (the
+  // object's toScenetOrder() when none is given); any other node is added plainly.
+  void addChild(engine::Node* child) override;
+  void addChild(engine::Node* child, int z) override;
+  void addChild(engine::Node* child, int z, int tag) override;
+  void addChild(engine::Node* child, int z, const std::string& name) override;
+  void addUI(engine::Node* node);
+  void addUI(engine::Node* node, int z);
+  void addUI(engine::Node* node, int z, int tag);
+  void addUI(engine::Node* node, int z, const std::string& name);
+  void addBG(engine::Node* node);
+  void addBG(engine::Node* node, int z);
+  void addBG(engine::Node* node, int z, int tag);
+  void addBG(engine::Node* node, int z, const std::string& name);
+  engine::Node* getFightUI() const { return m_uiLayer; }
+  CFSObject* getHero() const { return m_hero; }
+
+  // --- registry (in child order) ---
+  // The registered object with that unique object id, or null.
+  CFSObject* findFSObject(unsigned id) const;
+  // Appends every registered object whose id is in the set; returns out's size.
+  size_t findFSObject(const std::set<unsigned>& ids, ObjectList& out) const;
+  // Whether any registered object is one the dragon aims at.
+  bool canHeroAtkTo() const;
+  // Each appends its selection and returns out's size.
+  size_t getAllObject(ObjectList& out) const;
+  size_t getAllEnemy(ObjectList& out) const;
+  size_t getAllBullet(ObjectList& out) const;
+  size_t getAllBarrier(ObjectList& out) const;
+  size_t getAllDrop(ObjectList& out) const;
+  size_t getAllGold(ObjectList& out) const;
+  size_t getAllScreenInnerEnemy(ObjectList& out) const;
+  // Bullets fired by the object with that id.
+  size_t getAllIDBullet(unsigned id, ObjectList& out) const;
+  size_t getAllHeroBullet(ObjectList& out) const;
+  size_t getAllEnemyBullet(ObjectList& out) const;
+  // Objects summoned by that enemy skill call.
+  size_t getAllSkillCall(int id, ObjectList& out) const;
+  // A random enemy inside the battle area or barrier inside it that the dragon
+  // aims at; null when there is none.
+  CFSObject* randEnemyAndBarrierInner() const;
+  // A random enemy of a type picked by weight (enemy type to weight); failing
+  // that of the first type present, then a random barrier; null when none.
+  CFSObject* randEnemyAndBarrier(std::map<int, float> weights) const;
+  // Every living enemy loses its statuses and all its hit points.
+  void deadAllEnemy();
+  // The level script entry that spawned the object, or null.
+  _CCopyObject* getCopyObject(const CFSObject* object) const;
+
+  // --- level script ---
+  // Chooses the stage's level file and builds the main script.
+  void _initBatchLinked(int stage);
+  // One frame of one script.
+  void _updateBatchLinked(float dt, _CBatchLinked* script);
+  // One frame of every running time-linked script.
+  void _updateTimeLinked(float dt);
+  // End of a wait or of a held ramp: the script moves on.
+  void _batchSetBack(_CBatchLinked* script, _CBatchBase* node);
+  void _nextBatch(int& index);
+  // The object is leaving the battle: its entry is finished.
+  void _dead(CFSObject* object);
+  virtual void usePlot(unsigned id);
+  void useSound(float time, const char* name);
+  _CBatchLinked* getMainScript() const { return m_mainScript.get(); }
+
+  // --- object factory ---
+  // Makes the objects of one call "kind(args)" for creator (null for the
+  // level); appends them to out and returns its size.
+  static size_t createTo(CFSObject* creator, const std::string& kind, const ExpArgs& args, ObjectList& out,
+                         bool timeFlag);
+  // Every call of the text, in kind-name order.
+  static size_t createTo(CFSObject* creator, const std::string& text, ObjectList& out, bool timeFlag);
+  // The first object the text makes, or null.
+  static CFSObject* createToOne(CFSObject* creator, const std::string& text, bool timeFlag);
+
+  // --- entrance moves (each ends in _copyBack) ---
+  void moveTo(CFSObject* object, float t, const engine::Vec2& start, const engine::Vec2& target,
+              const std::string& name, float nihility);
+  void easeInTo(CFSObject* object, float t, float rate, const engine::Vec2& start, const engine::Vec2& target,
+                const std::string& name, float nihility);
+  // Summoned through a portal: fades in over delay seconds.
+  void callTo(CFSObject* object, float scale, float delay, const engine::Vec2& position, const std::string& name,
+              float nihility);
+  // The slower, turning portal.
+  void callTo2(CFSObject* object, float scale, float delay, const engine::Vec2& position, const std::string& name,
+               float nihility);
+  void setTo(CFSObject* object, const engine::Vec2& position, const std::string& name, float nihility);
+  // Bobs up and down for ever; the last number is not used.
+  void swingY(CFSObject* object, const engine::Vec2& position, float amplitude, float duration, float unused);
+  // At column x, level with the dragon.
+  void lockHeroYTo(CFSObject* object, float x, const std::string& name, float nihility);
+  void _callBack(float delay, CFSObject* object, const std::string& name);
+  void _copyBack(CFSObject* object, const std::string& name);
+
+  // --- battle state ---
+  bool isGameOver() const { return m_gameOver; }
+  bool isMissionComplete() const { return m_missionComplete; }
+  int getPendingScore() const { return m_pendingScore; }
+  int getShownScore() const { return m_shownScore; }
+  int getElapsedSeconds() const { return m_elapsedSeconds; }
+  float getDamageScale() const { return m_damageScale; }
+  const engine::Size& getContentSize() const { return m_contentSize; }
+
+  // --- the battle field objects live in ---
+  engine::Node* getFieldNode() override { return this; }
+  engine::Size getBattleContentSize() const override { return m_contentSize; }
+  void objectDead(CFSObject* object) override { _dead(object); }
+  CFSObject* makeObject(CFSObject* creator, const std::string& exps) override {
+    return createToOne(creator, exps, false);
+  }
+  void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) override;
+
+  // --- engine hooks ---
+  void onEnter() override;
+  void onExit() override;
+  // The battle frame.
+  void update(float dt) override;
+
+  // Tag of the debug overlay layer.
+  static constexpr int kDebugLayerTag = 11121919;
+  // Tag of the actions that carry the level script's waits.
+  static constexpr int kScriptActionTag = 0x5C41;
+
+ protected:
+  CFightScene();
+  ~CFightScene() override;
+
+  // The dragon of the battle (of m_previewHero in a preview); null until the
+  // dragon's own code makes it.
+  virtual CFSObject* _createHero();
+  // The end of a lost and of a won battle, scheduled by the frame.
+  virtual void _gameOver();
+  virtual void _missonComplete();
+
+  // A preview battle flies only the dragon of m_previewHero.
+  bool m_preview = false;
+  const CTHero* m_previewHero = nullptr;
+
+ private:
+  template <class Pick>
+  size_t _select(ObjectList& out, const Pick& pick) const;
+  void _addHeld(CFSObject* object, int z, int tag, const std::string* name);
+  void _forgetScripts();
+  // Whether the object's holder is still a child of this battle.
+  bool _inBattle(const CFSObject* object) const;
+
+  // Frame steps.
+  void _dropOutOfScreen();
+  void _driftObjects(float dt);
+  void _bulletsFollow(float dt);
+  void _heroBulletsToEnemies();
+  void _heroBulletsToBarriers();
+  // Damage of one dragon bullet's contact: the hurt scaled and the critical roll.
+  float _heroHitDamage(float hurt, bool& critical) const;
+  void _checkDefeat();
+  void _checkVictory();
+  void _debugOverlay();
+
+  // One entry of a set: its objects made, set up and sent on their entrance.
+  void _createCopyObject(_CBatchLinked* script, int setIndex, int batchIndex, int copyIndex, _CBatch& batch);
+  void _showEntrance(CFSObject* object, const std::string& showExps, float spawnX, const std::string& ai,
+                     float nihility);
+  // Puts the object at the point and, unless it is a bullet, into the battle.
+  void _placeObject(CFSObject* object, const engine::Vec2& position);
+  // Invincible while it moves from start by the move; then _copyBack.
+  void _enterByMove(CFSObject* object, engine::ActionInterval* move, const engine::Vec2& start,
+                    const std::string& name, float nihility);
+  // Runs a script wait of t seconds on the scene, then _batchSetBack.
+  void _waitScript(float t, _CBatchLinked* script, _CBatchBase* node);
+  int _stageNumber() const;
+
+  int m_elapsedSeconds = 0;
+  CFSObject* m_hero = nullptr;
+  engine::Node* m_uiLayer = nullptr;
+  engine::Node* m_bgLayer = nullptr;
+  float m_extraSpeed = 0.f;
+  std::unique_ptr<_CBatchLinked> m_mainScript;
+  bool m_gameOver = false;
+  bool m_missionComplete = false;
+  int m_shownScore = 0;
+  int m_pendingScore = 0;
+  engine::Size m_contentSize;
+  engine::Rect m_contentRect;
+  std::vector<_CBatchLinked*> m_timeLinked;  // nested in m_mainScript
+  int m_hitCount = 0;
+  bool m_paused = false;
+  float m_damageScale = 1.f;
+  // Snapshots reused frame after frame.
+  ObjectList m_frameObjects;
+  ObjectList m_frameBullets;
+  ObjectList m_frameTargets;
+};

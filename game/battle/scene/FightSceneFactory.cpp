@@ -1,0 +1,103 @@
+// The battle's object factory: kind expressions such as
+// "bullet_common(29,0.0f,0.0f)" into new objects. It only makes them; adding
+// them to the battle is the caller's job.
+
+#include <set>
+
+#include "engine/base/Log.h"
+#include "game/battle/objects/CFSObject.h"
+#include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/FightKinds.h"
+#include "game/battle/scene/FightRoles.h"
+#include "game/battle/scene/ScriptArgs.h"
+#include "game/data/GoldTable.h"
+
+namespace {
+
+void logUnknownKindOnce(const std::string& kind) {
+  static std::set<std::string> logged;
+  if (logged.insert(kind).second) engine::log("APP", "battle: no object kind \"%s\"; nothing made", kind.c_str());
+}
+
+// Where a "bullet_bezier" flies; false when it has nowhere to go.
+bool bezierTarget(CFSObject* creator, engine::Vec2& point) {
+  CFightScene* scene = CFightScene::instance();
+  CFSObject* hero = scene ? scene->getHero() : nullptr;
+  if (creator && creator == hero) {
+    if (CFSObject* target = scene->randEnemyAndBarrierInner()) {
+      point = target->getRandCollideHurtCentrePosition();
+    } else {
+      point = creator->getCenterPosition() + engine::Vec2(300.f, 0.f);
+    }
+    return true;
+  }
+  if (!hero) return false;
+  point = hero->getRandCollideHurtCentrePosition();
+  return true;
+}
+
+void setUpBullet(CFSObject* object, CFSObject* creator, const ExpArgs& args, bool timeFlag) {
+  auto* bullet = dynamic_cast<IFightBullet*>(object);
+  if (!bullet) return;
+  bullet->setTimeFlag(timeFlag);
+  bullet->setCreatorID(creator ? creator->getObjectId() : 1u);
+  object->setInit(engine::Vec2(argFloat(args, 1), argFloat(args, 2)));
+}
+
+}  // namespace
+
+size_t CFightScene::createTo(CFSObject* creator, const std::string& kind, const ExpArgs& args, ObjectList& out,
+                             bool timeFlag) {
+  if (kind == "goldSet") {
+    const CTGoldSet* set = CTGoldManager::instance()->m_goldSetMap.find(unsigned(argInt(args, 0)));
+    if (set && !set->m_expsSetList.empty()) createTo(creator, set->m_expsSetList, out, timeFlag);
+    return out.size();
+  }
+  const FightKind* made = findFightKind(kind);
+  if (!made || !made->m_maker) {
+    logUnknownKindOnce(kind);
+    return out.size();
+  }
+  switch (made->m_form) {
+    case FightKindForm::Id:
+      if (CFSObject* object = made->m_maker(argInt(args, 0))) out.push_back(object);
+      break;
+    case FightKindForm::Bullet: {
+      engine::Vec2 target;
+      const bool bezier = kind == "bullet_bezier";
+      if (bezier && !bezierTarget(creator, target)) break;
+      CFSObject* object = made->m_maker(argInt(args, 0));
+      if (!object) break;
+      setUpBullet(object, creator, args, timeFlag);
+      if (bezier) {
+        if (auto* bullet = dynamic_cast<IFightBullet*>(object)) bullet->setAtkTargetPosition(target);
+      }
+      out.push_back(object);
+      break;
+    }
+    case FightKindForm::Gold: {
+      if (args.size() != 1 && args.size() != 3) break;
+      // The stage rating counts every coin the level meant to give, made or not;
+      // the rating is not built yet.
+      CFSObject* object = made->m_maker(argInt(args, 0));
+      if (!object) break;
+      if (args.size() == 3) object->setInit(engine::Vec2(argFloat(args, 1), argFloat(args, 2)));
+      out.push_back(object);
+      break;
+    }
+  }
+  return out.size();
+}
+
+size_t CFightScene::createTo(CFSObject* creator, const std::string& text, ObjectList& out, bool timeFlag) {
+  ExpItemMap items;
+  _expressions(text.c_str(), items);
+  for (const auto& item : items) createTo(creator, item.first, item.second, out, timeFlag);
+  return out.size();
+}
+
+CFSObject* CFightScene::createToOne(CFSObject* creator, const std::string& text, bool timeFlag) {
+  ObjectList made;
+  createTo(creator, text, made, timeFlag);
+  return made.empty() ? nullptr : made.front();
+}

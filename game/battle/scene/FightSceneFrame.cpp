@@ -1,0 +1,263 @@
+// The battle frame, in its fixed order: later steps see what earlier ones did
+// within the same frame.
+
+#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Analytics.h"
+#include "engine/scene/Layer.h"
+#include "game/app/NewbieRouter.h"
+#include "game/battle/objects/BattleRandom.h"
+#include "game/battle/objects/CFSObject.h"
+#include "game/battle/scene/BatchLinked.h"
+#include "game/battle/scene/CFSNode.h"
+#include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/FightRoles.h"
+#include "game/data/EnemyTable.h"
+#include "game/data/HeroTable.h"
+#include "game/profile/User.h"
+#include "game/services/HttpManager.h"
+
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+// Fisher-Yates on the battle's generator, so that a seeded battle repeats.
+void shuffle(CFightScene::ObjectList& list) {
+  for (size_t i = list.size(); i > 1; --i) {
+    const size_t j = size_t(engine::globalRandom().nextLong()) % i;
+    std::swap(list[i - 1], list[j]);
+  }
+}
+
+// Keeps the objects of a step alive while a hit may remove them.
+class Hold {
+ public:
+  explicit Hold(const CFightScene::ObjectList& list) : m_list(list) {
+    for (CFSObject* o : m_list) o->retain();
+  }
+  ~Hold() {
+    for (CFSObject* o : m_list) o->release();
+  }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+
+ private:
+  const CFightScene::ObjectList& m_list;
+};
+
+}  // namespace
+
+void CFightScene::update(float dt) {
+  _dropOutOfScreen();
+  _driftObjects(dt);
+  _bulletsFollow(dt);
+  if (m_preview) return;
+  // The scrolling (background, speed changes, camera) joins the frame here.
+  _updateBatchLinked(dt, m_mainScript.get());
+  _updateTimeLinked(dt);
+  // The dragon's own collisions join the frame here.
+  _heroBulletsToEnemies();
+  _heroBulletsToBarriers();
+  // Specials, the skill, drops and gold join the frame here.
+  _checkDefeat();
+  _checkVictory();
+  _debugOverlay();
+}
+
+bool CFightScene::_inBattle(const CFSObject* object) const {
+  const Node* holder = object->getParent();
+  return holder && holder->getParent() == this;
+}
+
+void CFightScene::_dropOutOfScreen() {
+  m_frameObjects.clear();
+  getAllObject(m_frameObjects);
+  const float w = m_contentSize.width, h = m_contentSize.height;
+  const engine::Rect bound(-1.2f * w, -1.2f * h, 3.4f * w, 3.4f * h);
+  Hold hold(m_frameObjects);
+  for (CFSObject* object : m_frameObjects) {
+    if (!_inBattle(object) || !object->isOutScreenDead()) continue;
+    if (!object->m_isHovering && !(object->m_moveSpeed > 0.f)) continue;
+    const Vec2 at = object->getPosition() + object->getParent()->getPosition();
+    if (bound.containsPoint(at)) continue;
+    object->addStatus(FS_DEAD);
+    object->removeFromParentAndCleanup(true);
+  }
+}
+
+void CFightScene::_driftObjects(float dt) {
+  m_frameObjects.clear();
+  getAllObject(m_frameObjects);
+  for (CFSObject* object : m_frameObjects) {
+    object->updateStatus(dt);
+    object->updateOBB(dt);
+    object->updateABB(dt);
+    if (!object->isMvoeSpeed()) continue;
+    float speed = 0.f;
+    if (object->m_isHovering) {
+      speed = object->m_moveSpeed + m_extraSpeed;
+    } else if (object->m_moveSpeed > 0.f) {
+      speed = object->m_moveSpeed;
+    }
+    const float d = speed * dt;
+    Node* holder = object->getParent();
+    const Vec2& p = holder->getPosition();
+    holder->setPosition(Vec2(p.x - d * object->m_moveDirX, p.y - d * object->m_moveDirY));
+    object->recordSceneMove(d);
+  }
+}
+
+void CFightScene::_bulletsFollow(float dt) {
+  m_frameBullets.clear();
+  getAllBullet(m_frameBullets);
+  const unsigned heroId = m_hero ? m_hero->getObjectId() : 0;
+  for (CFSObject* object : m_frameBullets) {
+    auto* bullet = dynamic_cast<IFightBullet*>(object);
+    if (bullet) bullet->sceneToUpdate(dt, m_hero && bullet->getCreatorID() == heroId ? m_hero : nullptr);
+  }
+}
+
+float CFightScene::_heroHitDamage(float hurt, bool& critical) const {
+  float damage = hurt * m_damageScale;
+  critical = false;
+  auto* hero = dynamic_cast<IFightHero*>(m_hero);
+  const CTHero* record = hero ? hero->getTHero() : nullptr;
+  const float r = RandomFloat(0.f, 1.f);
+  if (record && r <= record->m_critRate) {
+    critical = true;
+    damage *= RandomFloat(record->m_critMinPower, record->m_critMaxPower);
+  }
+  return damage;
+}
+
+void CFightScene::_heroBulletsToEnemies() {
+  m_frameBullets.clear();
+  if (getAllHeroBullet(m_frameBullets) == 0) return;
+  m_frameTargets.clear();
+  if (getAllScreenInnerEnemy(m_frameTargets) == 0) return;
+  shuffle(m_frameBullets);
+  Hold holdBullets(m_frameBullets), holdEnemies(m_frameTargets);
+  const float invincible = CTEnemyManager::instance()->m_invincible_duration;
+  for (CFSObject* object : m_frameBullets) {
+    auto* bullet = dynamic_cast<IFightBullet*>(object);
+    if (!bullet || !_inBattle(object)) continue;
+    bool hit = false, removed = false;
+    for (CFSObject* enemy : m_frameTargets) {
+      if (enemy->isNihility() || enemy->isDead() || !_inBattle(enemy)) continue;
+      SOBBResult result;
+      if (!object->isCollide(enemy, result, true)) continue;
+      bullet->collideSuccess(enemy, result);
+      if (!enemy->isInvincible()) {
+        auto* role = dynamic_cast<IFightEnemy*>(enemy);
+        bool critical = false;
+        const float damage = _heroHitDamage(object->getHurt() * result.m_hurt, critical);
+        if (damage > 0.f) {
+          const bool changed = enemy->toHP(-int(damage));
+          if (role) role->_delHpAnim(-int(damage), invincible);
+          enemy->timeInvincible(invincible);
+          if (changed && enemy->getCurHP() < 1 && enemy->getScore() > 0) m_pendingScore += enemy->getScore();
+          // The hit effects and jumping numbers are not built yet.
+          if (role) role->collideSuccess(object, result, damage);
+        } else if (role) {
+          role->collideSuccess(object, result, 0.f);
+        }
+      }
+      if (!bullet->isPenetrate()) {
+        object->removeFromParentAndCleanup(true);
+        removed = true;
+        break;
+      }
+      hit = true;
+    }
+    if (!removed && !hit) bullet->collideLose();
+  }
+}
+
+void CFightScene::_heroBulletsToBarriers() {
+  m_frameTargets.clear();
+  if (getAllBarrier(m_frameTargets) == 0) return;
+  m_frameBullets.clear();
+  if (getAllHeroBullet(m_frameBullets) == 0) return;
+  shuffle(m_frameBullets);
+  Hold holdBullets(m_frameBullets), holdBarriers(m_frameTargets);
+  const float invincible = CTEnemyManager::instance()->m_invincible_duration;
+  for (CFSObject* object : m_frameBullets) {
+    auto* bullet = dynamic_cast<IFightBullet*>(object);
+    if (!bullet || !_inBattle(object)) continue;
+    bool hit = false, removed = false;
+    for (CFSObject* barrier : m_frameTargets) {
+      if (barrier->isNihility() || barrier->isDead() || !_inBattle(barrier)) continue;
+      SOBBResult result;
+      if (!object->isCollide(barrier, result, true)) continue;
+      // A barrier box that lets the dragon's bullets through is no contact.
+      if (result.m_obb2 && result.m_obb2->isPenetrate()) continue;
+      bullet->collideSuccess(barrier, result);
+      if (!barrier->isInvincible()) {
+        bool critical = false;
+        const float damage = _heroHitDamage(object->getHurt(), critical);
+        const bool changed = barrier->toHP(-int(damage));
+        barrier->timeInvincible(invincible);
+        // The coins a needle spills and the jumping numbers are not built yet.
+        if (changed && barrier->getCurHP() < 1 && barrier->getScore() > 0) m_pendingScore += barrier->getScore();
+      }
+      if (!bullet->isPenetrate()) {
+        object->removeFromParentAndCleanup(true);
+        removed = true;
+        break;
+      }
+      hit = true;
+    }
+    if (!removed && !hit) bullet->collideLose();
+  }
+}
+
+int CFightScene::_stageNumber() const {
+  CUser* user = CUser::instance();
+  return user->m_isBossMode ? 999 : user->getselectStageID() + 1;
+}
+
+void CFightScene::_checkDefeat() {
+  if (m_gameOver || !m_hero || m_hero->getCurHP() > 0) return;
+  m_gameOver = true;
+  auto* hero = dynamic_cast<IFightHero*>(m_hero);
+  const float delay = hero ? hero->Dead() : 0.f;
+  const int n = _stageNumber();
+  char text[48];
+  std::snprintf(text, sizeof text, "stage_%d_%d", n, m_elapsedSeconds);
+  engine::Analytics::getInstance().event("Dead", {{"deadPosition", text}}, 1);
+  std::snprintf(text, sizeof text, "dead_%d_%d", n, m_elapsedSeconds);
+  HttpManager::instance()->ServerLog(text);
+  scheduleOnce([this](float) { _gameOver(); }, delay, "_gameOver");
+}
+
+void CFightScene::_checkVictory() {
+  if (m_gameOver || m_missionComplete || !m_mainScript || !m_mainScript->m_finished) return;
+  m_missionComplete = true;
+  if (m_hero) {
+    m_hero->addStatus(FS_INVINCIBLE);
+    if (auto* hero = dynamic_cast<IFightHero*>(m_hero)) hero->setTouchEnble(false);
+  }
+  // The gold still lying on the field, the shown and the pending score make
+  // the stage rating's score total (the rating is not built yet).
+  if (newbieUI(true)) {
+    CUser::instance()->m_guidedBattleDone = true;
+    CUser::instance()->saveUserInfoToLocalFile();
+  } else {
+    scheduleOnce([this](float) { _missonComplete(); }, 2.5f, "_missonComplete");
+  }
+  deadAllEnemy();
+}
+
+void CFightScene::_debugOverlay() {
+  // The overlay's pictures (boxes, points, entry numbers) need drawing nodes,
+  // not built yet; the layer is there so they have a place.
+  removeChildByTag(kDebugLayerTag);
+  Layer::addChild(engine::Layer::create(), 100, kDebugLayerTag);
+}
+
+void CFightScene::_gameOver() { engine::log("APP", "battle: lost"); }
+
+void CFightScene::_missonComplete() { engine::log("APP", "battle: won"); }

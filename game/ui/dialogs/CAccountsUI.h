@@ -1,0 +1,26 @@
+#pragma once
+// The results dialog of a won battle. For now it keeps what the battle passes
+// (treasure share and result, score and result, time and result, crystal
+// reward, stars) and calls the battle back when the player leaves it.
+
+#include <array>
+#include <functional>
+
+#include "game/ui/common/CUIBaseLayer.h"
+
+class CAccountsUI : public CUIBaseLayer {
+ public:
+  typedef std::array<int, 8> Values;
+
+  static CAccountsUI* create(int treasurePercent, int treasureResult, int score, int scoreResult, int seconds,
+                             int timeResult, int crystals, int stars, std::function<void()> back);
+
+  const Values& getValues() const { return m_values; }
+  // The player leaves the dialog.
+  void leave();
+
+ private:
+  CAccountsUI() = default;
+  Values m_values{};
+  std::function<void()> m_back;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The tutorial's guided level-up overlay over a battle. For now it keeps the
+// tutorial table's "Levelup" record it shows.
+
+#include "game/ui/common/CUIBaseLayer.h"
+
+class CTNewbieLevelup;
+
+class CNewbiLevelup : public CUIBaseLayer {
+ public:
+  // Null when the tutorial table has no "Levelup" record with that id.
+  static CNewbiLevelup* create(unsigned id);
+
+  const CTNewbieLevelup* getRecord() const { return m_record; }
+
+ private:
+  CNewbiLevelup() = default;
+  const CTNewbieLevelup* m_record = nullptr;
+};

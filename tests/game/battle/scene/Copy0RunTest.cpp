@@ -1,0 +1,90 @@
+// The first level of the content pack played headless from entry to victory:
+// a dragon that fires a spread of bullets, the level's enemies entering by
+// their moves, and the score and kills it ends with.
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "tests/game/battle/scene/FightFixture.h"
+
+namespace {
+
+std::string packagedLevel(const std::string& name) {
+  const char* source = std::getenv("DRAGON_SOURCE_DIR");
+  std::ifstream in(std::string(source ? source : ".") + "/content/xml/copy/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+CFSObject* makeEnemy(int id) { return FightEnemy::make(20 * id, 100); }
+
+CFSObject* makeBullet(int id) {
+  FightBullet* bullet = FightBullet::make(float(id), false);
+  bullet->m_moveSpeed = 600.f;
+  bullet->m_moveDirX = -1.f;  // to the right
+  return bullet;
+}
+
+// Fires three bullets, level with the three lanes of the level, every 0.1 s.
+class Gunner : public FightHero {
+ public:
+  static Gunner* make() {
+    auto* gunner = new Gunner();
+    gunner->init();
+    gunner->autorelease();
+    gunner->setHP(100);
+    gunner->setBox(30.f, 30.f);
+    return gunner;
+  }
+  void onEnter() override {
+    FightHero::onEnter();
+    schedule([this](float) { fire(); }, "fire", 0.1f);
+  }
+
+ private:
+  void fire() {
+    CFightScene* battle = CFightScene::instance();
+    if (!battle) return;
+    for (float y : {120.f, 240.f, 360.f}) {
+      CFSObject* bullet = CFightScene::createToOne(this, "bullet_common(10)", false);
+      bullet->setPosition(getCenterPosition().x + 20.f, y);
+      battle->addChild(bullet);
+    }
+  }
+};
+
+class Copy0Run : public FightTest {
+ protected:
+  Copy0Run() { writeLevel(0, packagedLevel("copy0.xml")); }
+};
+
+TEST_F(Copy0Run, TheDragonClearsTheLevelAndWins) {
+  registerFightKind("enemy", makeEnemy, FightKindForm::Id);
+  registerFightKind("bullet_common", makeBullet, FightKindForm::Bullet);
+  TestFightScene* battle = enter(Gunner::make());
+  int frames = 0;
+  while (!battle->isMissionComplete() && frames < 4000) {
+    world.step();
+    ++frames;
+  }
+  ASSERT_TRUE(battle->isMissionComplete());
+  EXPECT_FALSE(battle->isGameOver());
+  EXPECT_EQ(battle->m_plots, (std::vector<unsigned>{1}));
+  EXPECT_EQ(FightObject::s_kills, 12);
+  EXPECT_EQ(battle->getPendingScore(), 1200);
+  world.stepSeconds(2.6f);
+  EXPECT_EQ(battle->m_completions, 1);
+}
+
+TEST_F(Copy0Run, WithNoKindsBuiltTheLevelStillReachesItsEnd) {
+  TestFightScene* battle = enter();
+  world.stepSeconds(30.f);
+  EXPECT_TRUE(battle->isMissionComplete());
+  EXPECT_EQ(battle->getPendingScore(), 0);
+}
+
+}  // namespace

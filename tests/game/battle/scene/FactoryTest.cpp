@@ -1,0 +1,128 @@
+// The object factory: kind names in alphabetical order, argument forms, the
+// gold forms and sets, and where a curved bullet aims.
+
+#include <gtest/gtest.h>
+
+#include "game/data/GoldTable.h"
+#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+CFSObject* makeEnemy(int id) { return FightEnemy::make(id, 0); }
+CFSObject* makeBullet(int id) { return id > 0 ? FightBullet::make(float(id), false) : nullptr; }
+CFSObject* makeCoin(int id) {
+  FightObject* coin = FightObject::make(FightObject::GOLD);
+  coin->setHP(id);
+  return coin;
+}
+
+class Factory : public FightTest {
+ protected:
+  Factory() {
+    registerFightKind("enemy", makeEnemy, FightKindForm::Id);
+    registerFightKind("bullet_common", makeBullet, FightKindForm::Bullet);
+    registerFightKind("bullet_bezier", makeBullet, FightKindForm::Bullet);
+    registerFightKind("gold", makeCoin, FightKindForm::Gold);
+  }
+};
+
+TEST_F(Factory, MakesKindsInNameOrderWithTheirArguments) {
+  CFightScene::ObjectList out;
+  EXPECT_EQ(CFightScene::createTo(nullptr, "enemy(7)bullet_common(3,10.5,-4)", out, true), 2u);
+  ASSERT_EQ(out.size(), 2u);
+  auto* bullet = dynamic_cast<FightBullet*>(out[0]);
+  ASSERT_NE(bullet, nullptr);
+  EXPECT_FLOAT_EQ(bullet->getHurt(), 3.f);
+  EXPECT_EQ(bullet->m_creator, 1u);  // nobody fired it
+  EXPECT_TRUE(bullet->m_timeFlag);
+  EXPECT_EQ(bullet->getInit(), engine::Vec2(10.5f, -4.f));
+  EXPECT_EQ(out[1]->getCurHP(), 7);
+}
+
+TEST_F(Factory, ABulletCarriesItsCreatorsId) {
+  FightEnemy* enemy = FightEnemy::make(1, 0);
+  auto* bullet = dynamic_cast<FightBullet*>(CFightScene::createToOne(enemy, "bullet_common(2)", false));
+  ASSERT_NE(bullet, nullptr);
+  EXPECT_EQ(bullet->m_creator, enemy->getObjectId());
+  EXPECT_FALSE(bullet->m_timeFlag);
+  EXPECT_EQ(bullet->getInit(), engine::Vec2(0.f, 0.f));  // missing arguments read as 0
+}
+
+struct GoldCase {
+  const char* text;
+  size_t made;
+};
+
+class GoldForms : public Factory, public ::testing::WithParamInterface<GoldCase> {};
+
+TEST_P(GoldForms, OneOrThreeArgumentsMakeACoin) {
+  CFightScene::ObjectList out;
+  EXPECT_EQ(CFightScene::createTo(nullptr, GetParam().text, out, false), GetParam().made);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, GoldForms,
+                         ::testing::Values(GoldCase{"gold(5)", 1}, GoldCase{"gold(5,10)", 0}, GoldCase{"gold(5,10,20)", 1},
+                                           GoldCase{"gold()", 0}, GoldCase{"gold(1,2,3,4)", 0}));
+
+TEST_F(Factory, AGoldItemWithAnOffsetPlacesTheCoinThere) {
+  CFSObject* coin = CFightScene::createToOne(nullptr, "gold(5,10,20)", false);
+  ASSERT_NE(coin, nullptr);
+  EXPECT_EQ(coin->getCurHP(), 5);
+  EXPECT_EQ(coin->getInit(), engine::Vec2(10.f, 20.f));
+}
+
+TEST_F(Factory, AGoldSetMakesTheCoinsOfItsRecord) {
+  world.writeContent("xml/gold.xml",
+                     "<goldSet><TID>2</TID><expsSetList>gold(1)gold(2,5,5)gold(3,1)</expsSetList></goldSet>"
+                     "<goldSet><TID>3</TID></goldSet>");
+  CTGoldManager::instance()->loadXml("xml/gold.xml");
+  CFightScene::ObjectList out;
+  EXPECT_EQ(CFightScene::createTo(nullptr, "goldSet(2)", out, false), 2u);
+  EXPECT_EQ(CFightScene::createTo(nullptr, "goldSet(3)goldSet(9)", out, false), 2u);
+}
+
+TEST_F(Factory, NothingMadeGivesNull) {
+  EXPECT_EQ(CFightScene::createToOne(nullptr, "", false), nullptr);
+  EXPECT_EQ(CFightScene::createToOne(nullptr, "bullet_common(0)", false), nullptr);
+}
+
+TEST_F(Factory, AnUnknownKindIsLoggedOnceAndMakesNothing) {
+  testing_support::LogCapture log;
+  CFightScene::ObjectList out;
+  CFightScene::createTo(nullptr, "barrier_pinboard()barrier_pinboard()", out, false);
+  CFightScene::createTo(nullptr, "barrier_pinboard()", out, false);
+  EXPECT_TRUE(out.empty());
+  EXPECT_EQ(log.count("no object kind \"barrier_pinboard\""), 1u);
+}
+
+TEST_F(Factory, ACurvedBulletOfTheDragonWithNoTargetAimsAheadOfIt) {
+  writeLevel(0, "delayTime(100)end()", "");
+  FightHero* hero = FightHero::make(10);
+  TestFightScene* battle = enter(hero);
+  const engine::Vec2 centre = hero->getCenterPosition();
+  auto* bullet = dynamic_cast<FightBullet*>(CFightScene::createToOne(hero, "bullet_bezier(1)", false));
+  ASSERT_NE(bullet, nullptr);
+  EXPECT_EQ(bullet->m_target, centre + engine::Vec2(300.f, 0.f));
+
+  // An enemy inside the battle area is aimed at through one of its boxes (a
+  // box's centre point is the middle of its bottom edge).
+  FightEnemy* enemy = FightEnemy::make(5, 0);
+  enemy->setPosition(600, 100);
+  battle->addChild(enemy);
+  world.step();
+  bullet = dynamic_cast<FightBullet*>(CFightScene::createToOne(hero, "bullet_bezier(1)", false));
+  ASSERT_NE(bullet, nullptr);
+  EXPECT_EQ(bullet->m_target, engine::Vec2(600.f, 80.f));
+
+  // An enemy's curved bullet aims at the dragon.
+  bullet = dynamic_cast<FightBullet*>(CFightScene::createToOne(enemy, "bullet_bezier(1)", false));
+  ASSERT_NE(bullet, nullptr);
+  EXPECT_EQ(bullet->m_target, centre - engine::Vec2(0.f, 15.f));
+}
+
+TEST_F(Factory, AnEnemysCurvedBulletWithoutADragonIsNotMade) {
+  EXPECT_EQ(CFightScene::createToOne(FightEnemy::make(1, 0), "bullet_bezier(1)", false), nullptr);
+}
+
+}  // namespace

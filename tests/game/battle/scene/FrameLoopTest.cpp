@@ -1,0 +1,232 @@
+// The order effects of the battle frame: hits of the dragon's bullets, the
+// off-screen bound, defeat before victory, drift and the debug overlay.
+
+#include <gtest/gtest.h>
+
+#include "game/data/EnemyTable.h"
+#include "tests/game/battle/scene/FightFixture.h"
+
+namespace {
+
+class FrameLoop : public FightTest {
+ protected:
+  FrameLoop() {
+    writeLevel(0, "delayTime(1000)end()", "");
+    hero = FightHero::make(100);
+    hero->retain();
+    battle = enter(hero);
+  }
+  ~FrameLoop() override { hero->release(); }
+
+  // An enemy at a point of the field.
+  FightEnemy* enemyAt(float x, float y, int hp = 50) {
+    FightEnemy* enemy = FightEnemy::make(hp, 100);
+    enemy->setPosition(x, y);
+    battle->addChild(enemy);
+    return enemy;
+  }
+  FightBullet* heroBulletAt(float x, float y, float hurt, bool penetrate) {
+    FightBullet* bullet = FightBullet::make(hurt, penetrate);
+    bullet->setCreatorID(hero->getObjectId());
+    bullet->setPosition(x, y);
+    battle->addChild(bullet);
+    return bullet;
+  }
+
+  FightHero* hero = nullptr;
+  TestFightScene* battle = nullptr;
+};
+
+TEST_F(FrameLoop, ANonPenetratingBulletDamagesOnlyTheFirstEnemyItTouches) {
+  FightEnemy* first = enemyAt(500, 240);
+  FightEnemy* second = enemyAt(505, 240);
+  FightBullet* bullet = heroBulletAt(502, 240, 10, false);
+  bullet->retain();
+  world.step();
+  EXPECT_EQ(first->getCurHP(), 40);
+  EXPECT_EQ(second->getCurHP(), 50);
+  EXPECT_EQ(first->m_hits, (std::vector<float>{10.f}));
+  EXPECT_EQ(bullet->m_touched, (CFightScene::ObjectList{first}));
+  EXPECT_EQ(bullet->getParent(), nullptr);  // gone with its holder
+  EXPECT_EQ(bullet->m_losses, 0);
+  bullet->release();
+}
+
+TEST_F(FrameLoop, APenetratingBulletDamagesEveryEnemyAndReportsNoLoss) {
+  FightEnemy* first = enemyAt(500, 240);
+  FightEnemy* second = enemyAt(505, 240);
+  FightBullet* bullet = heroBulletAt(502, 240, 10, true);
+  world.step();
+  EXPECT_EQ(first->getCurHP(), 40);
+  EXPECT_EQ(second->getCurHP(), 40);
+  EXPECT_EQ(bullet->m_touched.size(), 2u);
+  EXPECT_EQ(bullet->m_losses, 0);
+  world.step();  // the enemies are invincible for the table's time, if any; the bullet still touches
+  EXPECT_NE(bullet->getParent(), nullptr);
+}
+
+TEST_F(FrameLoop, AnInvincibleEnemyTakesNothingButTheBulletStillTouchesAndStops) {
+  FightEnemy* enemy = enemyAt(500, 240);
+  enemy->addStatus(FS_INVINCIBLE);
+  FightBullet* bullet = heroBulletAt(500, 240, 10, false);
+  bullet->retain();
+  world.step();
+  EXPECT_EQ(enemy->getCurHP(), 50);
+  EXPECT_TRUE(enemy->m_hits.empty());
+  EXPECT_TRUE(enemy->m_hpAnims.empty());
+  EXPECT_EQ(bullet->m_touched.size(), 1u);
+  EXPECT_EQ(bullet->getParent(), nullptr);
+  bullet->release();
+}
+
+TEST_F(FrameLoop, IntangibleAndDeadEnemiesAreNotTested) {
+  FightEnemy* ghost = enemyAt(500, 240);
+  ghost->addStatus(FS_NIHILITY);
+  FightBullet* bullet = heroBulletAt(500, 240, 10, false);
+  world.step();
+  EXPECT_EQ(ghost->getCurHP(), 50);
+  EXPECT_TRUE(bullet->m_touched.empty());
+  EXPECT_EQ(bullet->m_losses, 1);
+}
+
+TEST_F(FrameLoop, AHitThatTruncatesToZeroStillCountsAsAContact) {
+  FightEnemy* enemy = enemyAt(500, 240);
+  FightBullet* bullet = heroBulletAt(500, 240, 0.4f, false);
+  bullet->retain();
+  world.step();
+  EXPECT_EQ(enemy->getCurHP(), 50);
+  EXPECT_EQ(enemy->m_hpAnims, (std::vector<int>{0}));
+  ASSERT_EQ(enemy->m_hits.size(), 1u);
+  EXPECT_FLOAT_EQ(enemy->m_hits[0], 0.4f);
+  EXPECT_EQ(bullet->getParent(), nullptr);
+  bullet->release();
+}
+
+TEST_F(FrameLoop, AKillAddsTheScoreToThePendingScore) {
+  enemyAt(500, 240, 10);
+  heroBulletAt(500, 240, 10, false);
+  world.step();
+  EXPECT_EQ(battle->getPendingScore(), 100);
+  EXPECT_EQ(FightObject::s_kills, 1);
+}
+
+TEST_F(FrameLoop, EnemyBulletsDoNotHitEnemies) {
+  FightEnemy* enemy = enemyAt(500, 240);
+  FightBullet* bullet = FightBullet::make(10, false);
+  bullet->setCreatorID(enemy->getObjectId());
+  bullet->setPosition(500, 240);
+  battle->addChild(bullet);
+  world.step();
+  EXPECT_EQ(enemy->getCurHP(), 50);
+  EXPECT_EQ(bullet->m_owners.back(), nullptr);  // it follows no launcher
+}
+
+TEST_F(FrameLoop, ABarrierBoxThatLetsBulletsThroughIsNoContact) {
+  FightObject* open = FightObject::make(FightObject::BARRIER);
+  open->setHP(30);
+  open->setBox(40, 40, true);
+  open->setPosition(300, 100);
+  battle->addChild(open);
+  FightObject* wall = FightObject::make(FightObject::BARRIER);
+  wall->setHP(30);
+  wall->setBox(40, 40, false);
+  wall->setPosition(300, 300);
+  battle->addChild(wall);
+  FightBullet* through = heroBulletAt(300, 100, 10, false);
+  FightBullet* stopped = heroBulletAt(300, 300, 10, false);
+  stopped->retain();
+  world.step();
+  EXPECT_EQ(open->getCurHP(), 30);
+  EXPECT_EQ(through->m_losses, 1);
+  EXPECT_EQ(wall->getCurHP(), 20);
+  EXPECT_EQ(stopped->getParent(), nullptr);
+  stopped->release();
+}
+
+TEST_F(FrameLoop, DefeatAndVictoryInOneFrameEndTheBattleAsLost) {
+  hero->setHP(0);  // no hit points left
+  battle->getMainScript()->m_finished = true;
+  world.step();
+  EXPECT_TRUE(battle->isGameOver());
+  EXPECT_FALSE(battle->isMissionComplete());
+  world.stepSeconds(1.1f);  // the death show lasts 1 s
+  EXPECT_EQ(battle->m_gameOvers, 1);
+  EXPECT_EQ(battle->m_completions, 0);
+}
+
+TEST_F(FrameLoop, VictoryMakesTheDragonSafeAndKillsEveryEnemy) {
+  FightEnemy* enemy = enemyAt(700, 400);
+  enemy->addStatus(FS_SHIELD);
+  enemy->retain();
+  battle->getMainScript()->m_finished = true;
+  world.step();
+  EXPECT_TRUE(battle->isMissionComplete());
+  EXPECT_TRUE(hero->isInvincible());
+  EXPECT_FALSE(hero->m_touch);
+  EXPECT_EQ(enemy->getCurHP(), 0);
+  enemy->release();
+  world.stepSeconds(2.4f);
+  EXPECT_EQ(battle->m_completions, 0);
+  world.stepSeconds(0.2f);
+  EXPECT_EQ(battle->m_completions, 1);
+}
+
+struct BoundCase {
+  float x, y;
+  bool hovering;
+  float speed;
+  bool dropped;
+};
+
+class OffScreenBound : public FrameLoop, public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(OffScreenBound, DropsOnlyMovingObjectsBeyondTheBound) {
+  const BoundCase& c = GetParam();
+  FightObject* object = FightObject::make(FightObject::PLAIN);
+  object->setPosition(c.x, c.y);
+  object->m_isHovering = c.hovering;
+  object->m_moveSpeed = c.speed;
+  object->m_moveDirY = 0.f;
+  object->m_moveDirX = 0.f;  // stays where it is
+  object->retain();
+  battle->addChild(object);
+  world.step();
+  EXPECT_EQ(object->getParent() == nullptr, c.dropped);
+  EXPECT_EQ(object->isDead(), c.dropped);
+  object->release();
+}
+
+// The field is 800 x 480: the bound runs from (-960, -576) to (1760, 1056).
+INSTANTIATE_TEST_SUITE_P(Cases, OffScreenBound,
+                         ::testing::Values(BoundCase{5000, 240, false, 0, false}, BoundCase{1700, 240, false, 10, false},
+                                           BoundCase{1800, 240, false, 10, true}, BoundCase{-1000, 240, true, 0, true},
+                                           BoundCase{400, 1100, true, 0, true}, BoundCase{400, 1000, true, 0, false}));
+
+TEST_F(FrameLoop, ObjectsDriftByTheirSpeedAndRecordIt) {
+  FightObject* object = FightObject::make(FightObject::PLAIN);
+  object->m_moveSpeed = 40.f;
+  battle->addChild(object);
+  world.step(10);
+  EXPECT_NEAR(object->getParent()->getPositionX(), -10.f, 1e-3);
+  EXPECT_NEAR(object->m_sceneMove, 10.f, 1e-3);
+  EXPECT_FLOAT_EQ(object->getPositionX(), 0.f);  // the holder moves, not the object
+}
+
+TEST_F(FrameLoop, TheDragonsBulletsFollowTheDragon) {
+  FightBullet* bullet = heroBulletAt(100, 100, 1, false);
+  world.step();
+  ASSERT_FALSE(bullet->m_owners.empty());
+  EXPECT_EQ(bullet->m_owners.back(), hero);
+}
+
+TEST_F(FrameLoop, TheDebugOverlayIsRebuiltEmptyEveryFrame) {
+  world.step();
+  engine::Node* overlay = battle->getChildByTag(CFightScene::kDebugLayerTag);
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->getChildrenCount(), 0u);
+  EXPECT_EQ(overlay->getLocalZOrder(), 100);
+  world.step();
+  EXPECT_NE(battle->getChildByTag(CFightScene::kDebugLayerTag), overlay);
+}
+
+}  // namespace

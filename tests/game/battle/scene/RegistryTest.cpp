@@ -1,0 +1,173 @@
+// The registry of battle objects: holders, kinds, ids and the random picks.
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Random.h"
+#include "game/data/EnemyTable.h"
+#include "tests/game/battle/scene/FightFixture.h"
+
+namespace {
+
+class Registry : public FightTest {
+ protected:
+  Registry() {
+    writeLevel(0, "delayTime(100)end()", "");
+    hero = FightHero::make(10);
+    battle = enter(hero);
+  }
+
+  FightObject* add(FightObject::Kind kind, float x = 400, float y = 240) {
+    FightObject* object = FightObject::make(kind);
+    object->setPosition(x, y);
+    battle->addChild(object);
+    return object;
+  }
+
+  FightHero* hero = nullptr;
+  TestFightScene* battle = nullptr;
+};
+
+TEST_F(Registry, AnObjectEntersInAHolderOrderedByItsSceneOrder) {
+  FightObject* object = FightObject::make(FightObject::PLAIN);
+  object->m_order = 7;
+  battle->addChild(object);
+  engine::Node* holder = object->getParent();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->getParent(), battle);
+  EXPECT_EQ(holder->getLocalZOrder(), 7);
+  EXPECT_EQ(holder->getChildrenCount(), 1u);
+
+  FightObject* tagged = FightObject::make(FightObject::PLAIN);
+  battle->addChild(tagged, 3, 44);
+  EXPECT_EQ(tagged->getParent()->getLocalZOrder(), 3);
+  EXPECT_EQ(tagged->getParent()->getTag(), 44);
+  FightObject* named = FightObject::make(FightObject::PLAIN);
+  battle->addChild(named, 2, std::string("holder"));
+  EXPECT_EQ(named->getParent()->getName(), "holder");
+}
+
+TEST_F(Registry, APlainNodeIsNoObject) {
+  engine::Node* node = engine::Node::create();
+  battle->addChild(node, 5);
+  EXPECT_EQ(node->getParent(), battle);
+  CFightScene::ObjectList all;
+  battle->getAllObject(all);
+  EXPECT_EQ(all, (CFightScene::ObjectList{hero}));
+  EXPECT_EQ(battle->findFSObject(node->getObjectId()), nullptr);
+}
+
+TEST_F(Registry, QueriesSelectByKindInChildOrder) {
+  FightObject* enemy = add(FightObject::ENEMY);
+  FightObject* barrier = add(FightObject::BARRIER);
+  FightObject* gold = add(FightObject::GOLD);
+  FightObject* drop = add(FightObject::DROP);
+  FightEnemy* outside = FightEnemy::make(1, 0);
+  outside->setPosition(2000, 240);
+  battle->addChild(outside);
+  FightBullet* mine = FightBullet::make(1, false);
+  mine->setCreatorID(hero->getObjectId());
+  battle->addChild(mine);
+  FightBullet* theirs = FightBullet::make(1, false);
+  theirs->setCreatorID(enemy->getObjectId());
+  theirs->m_skillCallId = 9;
+  battle->addChild(theirs);
+  world.step();
+
+  using List = CFightScene::ObjectList;
+  List out;
+  EXPECT_EQ(battle->getAllEnemy(out), 2u);
+  EXPECT_EQ(out, (List{enemy, outside}));
+  out.clear();
+  battle->getAllScreenInnerEnemy(out);
+  EXPECT_EQ(out, (List{enemy}));
+  out.clear();
+  battle->getAllBarrier(out);
+  EXPECT_EQ(out, (List{barrier}));
+  out.clear();
+  battle->getAllGold(out);
+  EXPECT_EQ(out, (List{gold}));
+  out.clear();
+  battle->getAllDrop(out);
+  EXPECT_EQ(out, (List{drop}));
+  out.clear();
+  battle->getAllBullet(out);
+  EXPECT_EQ(out, (List{mine, theirs}));
+  out.clear();
+  battle->getAllHeroBullet(out);
+  EXPECT_EQ(out, (List{mine}));
+  out.clear();
+  battle->getAllEnemyBullet(out);
+  EXPECT_EQ(out, (List{theirs}));
+  out.clear();
+  battle->getAllIDBullet(enemy->getObjectId(), out);
+  EXPECT_EQ(out, (List{theirs}));
+  out.clear();
+  battle->getAllSkillCall(9, out);
+  EXPECT_EQ(out, (List{theirs}));
+  out = {enemy};  // selections append
+  EXPECT_EQ(battle->findFSObject({drop->getObjectId(), gold->getObjectId(), 123456u}, out), 3u);
+  EXPECT_EQ(out, (List{enemy, gold, drop}));
+  EXPECT_EQ(battle->findFSObject(barrier->getObjectId()), barrier);
+}
+
+TEST_F(Registry, ARemovedObjectIsNotFound) {
+  FightObject* enemy = add(FightObject::ENEMY);
+  const unsigned id = enemy->getObjectId();
+  enemy->removeFromParentAndCleanup(true);
+  EXPECT_EQ(battle->findFSObject(id), nullptr);
+}
+
+TEST_F(Registry, TheDragonAimsOnlyWhenSomethingCanBeAimedAt) {
+  EXPECT_FALSE(battle->canHeroAtkTo());
+  EXPECT_EQ(battle->randEnemyAndBarrierInner(), nullptr);
+  FightObject* barrier = add(FightObject::BARRIER);
+  world.step();
+  EXPECT_EQ(battle->randEnemyAndBarrierInner(), nullptr);  // not aimed at
+  barrier->m_heroAims = true;
+  EXPECT_TRUE(battle->canHeroAtkTo());
+  EXPECT_EQ(battle->randEnemyAndBarrierInner(), barrier);
+}
+
+TEST_F(Registry, TheWeightedPickSkipsMissingTypesAndFallsBackToBarriers) {
+  EXPECT_EQ(battle->randEnemyAndBarrier({{1, 1.f}}), nullptr);
+  FightObject* barrier = add(FightObject::BARRIER);
+  EXPECT_EQ(battle->randEnemyAndBarrier({{1, 1.f}}), barrier);
+  CTEnemy typeTwo;
+  typeTwo.m_Type = 2;
+  FightEnemy* enemy = FightEnemy::make(1, 0);
+  enemy->m_record = &typeTwo;
+  battle->addChild(enemy);
+  // Type 1 has no enemy and is dropped; type 2 is the only one left.
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(battle->randEnemyAndBarrier({{1, 100.f}, {2, 0.5f}}), enemy);
+  // No weight names type 2: the first type present still gives its enemy.
+  EXPECT_EQ(battle->randEnemyAndBarrier({{7, 1.f}}), enemy);
+}
+
+TEST_F(Registry, DeadAllEnemyTakesEveryLivingEnemysHitPoints) {
+  FightEnemy* shielded = FightEnemy::make(30, 0);
+  shielded->addStatus(FS_SHIELD);
+  shielded->retain();
+  battle->addChild(shielded);
+  FightEnemy* dying = FightEnemy::make(30, 0);
+  dying->addStatus(FS_DEAD);
+  battle->addChild(dying);
+  battle->deadAllEnemy();
+  EXPECT_EQ(shielded->getCurHP(), 0);
+  EXPECT_FALSE(shielded->isShield());
+  EXPECT_EQ(dying->getCurHP(), 30);
+  shielded->release();
+}
+
+TEST_F(Registry, AnObjectWithoutAValidEntryHasNone) {
+  FightObject* object = add(FightObject::ENEMY);
+  EXPECT_EQ(battle->getCopyObject(object), nullptr);
+  _CBatchLinked stray;
+  object->m_batchLinked = &stray;  // a script of no battle
+  object->m_setIndex = object->m_batchIndex = object->m_copyIndex = 0;
+  EXPECT_EQ(battle->getCopyObject(object), nullptr);
+  object->m_batchLinked = battle->getMainScript();  // its node 0 is a wait, not a set
+  EXPECT_EQ(battle->getCopyObject(object), nullptr);
+  object->m_batchLinked = nullptr;
+}
+
+}  // namespace
