@@ -103,11 +103,10 @@ float CFSBaseBullet::_speedToDuration() const {
   const Vec2 p0 = getCenterPosition();
   const Vec2 p1(p0.x + vx * k, p0.y + vy * k);
 
-  // Kept from the first call: the field is the same for the whole process.
-  static const Vec2 topLeft(r.origin.x, r.origin.y + r.size.height);
-  static const Vec2 topRight(r.origin.x + r.size.width, r.origin.y + r.size.height);
-  static const Vec2 bottomLeft(r.origin.x, r.origin.y);
-  static const Vec2 bottomRight(r.origin.x + r.size.width, r.origin.y);
+  const Vec2 topLeft(r.origin.x, r.origin.y + r.size.height);
+  const Vec2 topRight(r.origin.x + r.size.width, r.origin.y + r.size.height);
+  const Vec2 bottomLeft(r.origin.x, r.origin.y);
+  const Vec2 bottomRight(r.origin.x + r.size.width, r.origin.y);
   const Vec2 edges[4][2] = {
       {topLeft, bottomLeft}, {topRight, bottomRight}, {topLeft, topRight}, {bottomLeft, bottomRight}};
   for (const auto& edge : edges) {

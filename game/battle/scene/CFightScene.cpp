@@ -132,6 +132,8 @@ void CFightScene::onEnter() {
   Layer::addChild(m_bgLayer, -100);
 
   _initBatchLinked(CUser::instance()->getselectStageID());
+  _initBackground();
+  _initSpeedLines();
   m_hitCount = 0;
 
   CThreadAudio::playBackgroundMusic("sound/bossbackground3.ogg");
