@@ -256,6 +256,14 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // The frame's scrolling: layers, ramps with their speed lines, the camera.
   void _updateScroll(float dt);
 
+  // The dragon's contacts of the frame, and their parts.
+  void _heroCollide(float dt);
+  void _contactParticles(const engine::Vec2& p);
+  // onlyPositive: the damage part only when the damage is above 0 (barriers).
+  void _heroBodyHit(float damage, bool onlyPositive);
+  void _heroAbsorb(CFSObject* source, int box, bool counterShot);
+  void _heroAwakeHit(CFSObject* enemy, const engine::Vec2& p);
+
   std::vector<_SBG> m_backgrounds;
   std::list<_SSpeed> m_speedRamps;  // a ramp stays addressable until erased
   engine::Node* m_speedLinesA = nullptr;

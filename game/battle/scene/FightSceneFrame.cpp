@@ -58,7 +58,7 @@ void CFightScene::update(float dt) {
   _updateScroll(dt);
   _updateBatchLinked(dt, m_mainScript.get());
   _updateTimeLinked(dt);
-  // The dragon's own collisions join the frame here.
+  _heroCollide(dt);
   _heroBulletsToEnemies();
   _heroBulletsToBarriers();
   // Specials, the skill, drops and gold join the frame here.

@@ -14,7 +14,8 @@ StandInHero* StandInHero::make() {
   auto* hero = new StandInHero();
   hero->init();
   hero->autorelease();
-  hero->addCollide("obb(0,0,20,20)", "idle", 0, false, engine::Vec2(0.5f, 0.5f));
+  // Box 0 is the weak box; box 1, ahead of it, absorbs.
+  hero->addCollide("obb(0,0,20,20)obb(60,0,40,40)", "idle", 0, false, engine::Vec2(0.5f, 0.5f));
   hero->m_baseHP = hero->m_curHP = 100;
   hero->m_head = engine::Node::create();
   hero->m_head->setPosition(engine::Vec2(30.f, 0.f));
