@@ -90,7 +90,8 @@ void ArmatureAnimation::update(float dt) {
     m_startPending = false;
     if (!report(MovementEventType::START)) return;
   }
-  float step = dt * kFramesPerSecond * m_speedScale * m_movement->scale;
+  // Movements only play forwards.
+  float step = std::max(0.f, dt * kFramesPerSecond * m_speedScale * m_movement->scale);
   float duration = static_cast<float>(m_movement->duration);
   float from = m_lastFrame;
   m_frame += step;

@@ -34,6 +34,7 @@ class ArmatureDataManager {
   // also when the file was already loaded or fails to load (then nothing is added).
   void addArmatureFileInfoAsync(const std::string& file, Ref* target, LoadedCallback done);
   bool isFileLoaded(const std::string& file) const;
+  // Only while no armature made from the file is alive (they point into its data).
   void removeArmatureFileInfo(const std::string& file);
 
   const armature::ArmatureData* getArmatureData(const std::string& name) const;

@@ -57,7 +57,7 @@ TrackEntry* AnimationState::addAnimation(int track, const std::string& name, boo
   if (!a || track < 0 || track >= kMaxTracks) return nullptr;
   auto entry = std::make_unique<TrackEntry>(*a, track, loop);
   TrackEntry* raw = entry.get();
-  TrackEntry* last = getCurrent(track);
+  TrackEntry* last = m_incoming && m_incomingTrack == track ? m_incoming : getCurrent(track);
   if (!last) {
     setCurrent(track, std::move(entry));
     return raw;
@@ -84,7 +84,13 @@ void AnimationState::setCurrent(int index, std::unique_ptr<TrackEntry> entry) {
   if (m_tracks.size() <= i) m_tracks.resize(i + 1);
   TrackEntry* old = m_tracks[i].get();
   if (old) {
+    TrackEntry* outer = m_incoming;
+    int outerTrack = m_incomingTrack;
+    m_incoming = entry.get();
+    m_incomingTrack = index;
     reportEnd(index, *old);
+    m_incoming = outer;
+    m_incomingTrack = outerTrack;
     if (m_tracks[i].get() != old) {  // the END listener already put something else here
       dispose(std::move(entry));
       return;
@@ -122,10 +128,10 @@ void AnimationState::update(float dt) {
   for (size_t i = 0; i < m_tracks.size(); ++i) {
     TrackEntry* cur = m_tracks[i].get();
     if (!cur) continue;
-    float delta = dt * cur->timeScale;
+    float delta = std::max(0.f, dt * cur->timeScale);  // tracks only play forwards
     cur->time += delta;
     if (TrackEntry* prev = cur->m_previous.get()) {
-      prev->time += dt * prev->timeScale;
+      prev->time += std::max(0.f, dt * prev->timeScale);
       cur->mixTime += delta;
       if (cur->mixTime >= cur->mixDuration) dispose(std::move(cur->m_previous));
     }

@@ -24,7 +24,9 @@
 // - A non-looping entry that has ended keeps holding its last pose and stays
 //   current until it is replaced or its track is cleared (END then).
 // Listeners may call setAnimation, addAnimation and clearTrack; an entry that
-// a listener replaces gets no further reports.
+// a listener replaces gets no further reports. addAnimation from an END
+// listener queues after the entry that is taking over the track.
+// An entry that is replaced or cleared stays valid until the next update().
 
 #include <functional>
 #include <memory>
@@ -118,6 +120,9 @@ class AnimationState {
   };
   std::vector<Mix> m_mixes;
   EventSink m_events;
+  // The entry taking over a track while the END of the old one is reported.
+  TrackEntry* m_incoming = nullptr;
+  int m_incomingTrack = -1;
   TrackListener m_onStart, m_onEnd;
   CompleteListener m_onComplete;
   EventListener m_onEvent;

@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to the skeleton loaders: as a Spine atlas, as Spine
 // skeleton JSON over a fixed atlas (then posed and animated), and as an
-// armature file. Bad input must be refused, never crash.
+// armature file (then every movement played). Bad input must be refused,
+// never crash.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/skeleton/ArmatureAnimation.h"
 #include "engine/skeleton/ArmatureJson.h"
 #include "engine/skeleton/SpineAnimationState.h"
 #include "engine/skeleton/SpineJson.h"
@@ -33,6 +35,22 @@ void animate(const engine::spine::SkeletonData& data) {
   }
 }
 
+void play(const engine::armature::ArmatureFile& file) {
+  for (const auto& armature : file.armatures) {
+    const engine::armature::AnimationData* animation = nullptr;
+    for (const auto& a : file.animations)
+      if (a.name == armature.name) animation = &a;
+    engine::ArmatureAnimation player(nullptr, armature, animation);
+    int reports = 0;
+    player.setFrameEventCallFunc([&](engine::ArmatureBone*, const std::string&, int, int) { ++reports; });
+    player.setMovementEventCallFunc([&](engine::Armature*, engine::MovementEventType, const std::string&) { ++reports; });
+    for (int m = 0; m < player.getMovementCount(); ++m) {
+      player.playWithIndex(m, m % 3 - 1, m % 2);
+      for (int i = 0; i < 6; ++i) player.update(0.2f);
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
@@ -44,6 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   std::string text(reinterpret_cast<const char*>(bytes), size);
   engine::spine::Atlas::parse(text, "");
   if (auto data = engine::spine::readSkeletonJson(text, engine::spine::Atlas::parse(kAtlas, ""), 1.f)) animate(*data);
-  engine::armature::readArmatureJson(text, "");
+  if (auto file = engine::armature::readArmatureJson(text, "")) play(*file);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/TextInput.h"
 #include "host/desktop/InputMapping.h"
 #include "host/desktop/Window.h"
 
@@ -79,8 +80,21 @@ bool SdlInput::handle(const SDL_Event& e, const Window* window) {
   // Mouse positions are in window units; the frame is in drawable pixels (HiDPI).
   float sx = ww > 0 ? static_cast<float>(dw) / ww : 1.f, sy = wh > 0 ? static_cast<float>(dh) / wh : 1.f;
   switch (e.type) {
+    case SDL_TEXTINPUT:
+      engine::ui::TextInput::instance().insertText(e.text.text);
+      return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      // While an edit box is being edited, backspace and return belong to its text.
+      engine::ui::TextInput& text = engine::ui::TextInput::instance();
+      if (text.isActive() && e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE) {
+        text.deleteBackward();
+        return true;
+      }
+      if (text.isActive() && e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_RETURN) {
+        text.finish();
+        return true;
+      }
       if (e.key.repeat) return true;
       int code = keyboardCode(e.key.keysym.sym);
       if (code == kNoCode) return true;

@@ -44,6 +44,10 @@ void CCollideOBB::update(const Vec2& origin, const engine::Mat4& nodeToWorld) {
   const Vec2 local[4] = {{left, bottom}, {left + w, bottom}, {left + w, bottom + h}, {left, bottom + h}};
   const engine::Mat4 m = m_rotated ? nodeToWorld * m_rotation : nodeToWorld;
   for (int i = 0; i < 4; ++i) m_corners[i] = m.transformPoint(local[i]) - origin;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 e = (m_corners[i] - m_corners[(i + 1) & 3]).getNormalized();
+    m_axes[i] = Vec2(-e.y, e.x);
+  }
 }
 
 void CCollideOBB::updateABB() {
@@ -57,13 +61,6 @@ void CCollideOBB::updateABB() {
   m_bounds = engine::Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
-void CCollideOBB::getAxies(Vec2 (&out)[4]) const {
-  for (int i = 0; i < 4; ++i) {
-    Vec2 e = (m_corners[i] - m_corners[(i + 1) & 3]).getNormalized();
-    out[i] = Vec2(-e.y, e.x);
-  }
-}
-
 void CCollideOBB::getProjection(_SProjection& out, const Vec2& axis) const {
   out.min = out.max = m_corners[0].dot(axis);
   for (int i = 1; i < 4; ++i) {
@@ -74,9 +71,7 @@ void CCollideOBB::getProjection(_SProjection& out, const Vec2& axis) const {
 }
 
 bool CCollideOBB::_separatedOnOwnAxes(const CCollideOBB& other) const {
-  Vec2 axes[4];
-  getAxies(axes);
-  for (const Vec2& axis : axes) {
+  for (const Vec2& axis : m_axes) {
     _SProjection mine, theirs;
     getProjection(mine, axis);
     other.getProjection(theirs, axis);

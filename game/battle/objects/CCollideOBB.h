@@ -73,8 +73,6 @@ class CCollideOBB {
   // Whether the segment a-b meets one of this box's edges (end points included);
   // the first edge met gives the crossing point of the two lines.
   bool isLineIntersect2Vertex(const engine::Vec2& a, const engine::Vec2& b, engine::Vec2& out) const;
-  // The normals of the four edges.
-  void getAxies(engine::Vec2 (&out)[4]) const;
   void getProjection(_SProjection& out, const engine::Vec2& axis) const;
 
  private:
@@ -90,6 +88,7 @@ class CCollideOBB {
   int m_index = 0;
   bool m_penetrate = true;
   engine::Vec2 m_corners[4];
+  engine::Vec2 m_axes[4];  // edge normals of the corners, for the axis test
   engine::Rect m_rect;
   engine::Vec2 m_anchor{0.5f, 0.5f};
   engine::Mat4 m_rotation;

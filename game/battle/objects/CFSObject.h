@@ -88,9 +88,16 @@ class CFSObject : public engine::Node {
   virtual bool isMvoeSpeed() const { return true; }
 
   // --- death ---
+  // Dead bit, pause, then the explosion expression (or removal after 0.01 s).
+  // Stop the object's actions first: an action started on a paused node that
+  // still has actions waits paused with them.
   virtual void callExplode();
+  // "shake(d,s)", "delay_drop(t)", "delay_dead(t)", "position(dx,dy)", then
+  // "frames(d,files)" and "particle(delay,file,dx,dy)"; the hooks run after
+  // their delays and the object leaves. Nothing for an empty expression.
   virtual void _callExplode(const std::string& exps);
   virtual void _back_dead(const engine::Vec2& point);
+  // The drops of "drop(probability,count,kind)" items, laid on a grid about the centre.
   virtual void _back_drop(const engine::Vec2& point);
 
   // Tells the battle, then leaves it with the holder.

@@ -4,6 +4,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/SplineActions.h"
 #include "engine/actions/TransformActions.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/data/AiTable.h"
@@ -30,9 +31,13 @@ void CFSObject::AI(const std::string& exps) {
   ExpItemMap items;
   _expressions(exps.c_str(), items);
   auto it = items.find("ai");
-  if (it != items.end() && !it->second.empty())
-    m_ai = CTAIManager::instance()->m_aiMap.find(static_cast<unsigned>(xmlToInt(it->second[0].c_str())));
-  if (!m_ai) return;
+  if (it == items.end() || it->second.empty()) return;
+  const unsigned id = static_cast<unsigned>(xmlToInt(it->second[0].c_str()));
+  m_ai = CTAIManager::instance()->m_aiMap.find(id);
+  if (!m_ai) {
+    engine::log("APP", "no AI record %u: the object runs no AI plan", id);
+    return;
+  }
 
   if (const SAIRotatePlan* rotate = m_ai->m_rotate.get())
     runAction(RepeatForever::create(RotateBy::create(rotate->m_duration, rotate->m_angle)));

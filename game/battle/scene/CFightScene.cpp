@@ -4,7 +4,6 @@
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TextureCache.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
@@ -135,18 +134,19 @@ void CFightScene::onEnter() {
   _initBackground();
   _initSpeedLines();
   m_hitCount = 0;
-
+  // The background strips, the speed lines and the stage rating join here.
+  _buildHud();
+  if (CTInfo::instance()->m_isDebug) _addDebugSwitches();
+  _addGoldParticle();
   CThreadAudio::playBackgroundMusic("sound/bossbackground3.ogg");
 
+  // The equipped skill, the awake mode and the stamps join here.
   m_damageScale = 1.f;
   if (CSkill* skill = CUser::instance()->findSkillWithTID(CUser::instance()->getequipedskillId()))
     m_damageScale = skill->getAdditionToHero();
 
-  if (engine::TextureCache::instance().addImage("ui/number_white.png")) {
-    m_elapsedSeconds = 0;
-    schedule([this](float) { ++m_elapsedSeconds; }, "_timeT", 1.f);
-  }
-
+  // The keyboard and controller listeners join here.
+  _addTimeLabel();
   if (!CTInfo::instance()->m_isShowUI) m_uiLayer->setVisible(false);
 }
 

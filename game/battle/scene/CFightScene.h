@@ -18,12 +18,17 @@
 
 namespace engine {
 class ActionInterval;
+class LabelAtlas;
 class LayerColor;
+class ParticleSystem;
+class ProgressTimer;
 class Scene;
+class Sprite;
 }
 
 class CFSObject;
 class CTHero;
+struct SOBBResult;
 class _CBatch;
 class _CBatchBase;
 class _CBatchLinked;
@@ -89,6 +94,10 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   CFSObject* randEnemyAndBarrier(std::map<int, float> weights) const;
   // Every living enemy loses its statuses and all its hit points.
   void deadAllEnemy();
+  // The dragon's weak point, a point nothing moves from (0, 0), and whether
+  // it lies in the visible rectangle.
+  engine::Vec2 getHeroWeakPoint() const;
+  bool isHeroWeakInView() const;
   // The level script entry that spawned the object, or null.
   _CCopyObject* getCopyObject(const CFSObject* object) const;
 
@@ -222,6 +231,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   size_t _select(ObjectList& out, const Pick& pick) const;
   void _addHeld(CFSObject* object, int z, int tag, const std::string* name);
   void _forgetScripts();
+  void _buildHud();
+  void _addGoldParticle();
+  void _addTimeLabel();
   // Whether the object's holder is still a child of this battle.
   bool _inBattle(const CFSObject* object) const;
 
@@ -229,13 +241,19 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void _dropOutOfScreen();
   void _driftObjects(float dt);
   void _bulletsFollow(float dt);
-  void _heroBulletsToEnemies();
-  void _heroBulletsToBarriers();
+  // The dragon's bullets against the enemies in the battle area, or against
+  // the barriers.
+  void _heroBulletsTo(bool barriers);
+  void _hitEnemy(CFSObject* bullet, CFSObject* enemy, SOBBResult& result);
+  void _hitBarrier(CFSObject* bullet, CFSObject* barrier);
   // Damage of one dragon bullet's contact: the hurt scaled and the critical roll.
   float _heroHitDamage(float hurt, bool& critical) const;
   void _checkDefeat();
   void _checkVictory();
+  // The overlay layer, rebuilt every frame with the pictures switched on.
   void _debugOverlay();
+  // The five check boxes of the overlay's switches, on the heads-up layer.
+  void _addDebugSwitches();
 
   // One entry of a set: its objects made, set up and sent on their entrance.
   void _createCopyObject(_CBatchLinked* script, int setIndex, int batchIndex, int copyIndex, _CBatch& batch);
@@ -270,7 +288,17 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   engine::Node* m_speedLinesB = nullptr;
   float m_cameraOffset = 0.f;
   int m_elapsedSeconds = 0;
+  bool m_showCollideBox = false;
+  bool m_showCenterPoint = false;
+  bool m_showAIEffectPoint = false;
+  bool m_showAIPoint = false;
+  bool m_showBatchIndex = false;
   CFSObject* m_hero = nullptr;
+  engine::ProgressTimer* m_heroHPBar = nullptr;
+  engine::Sprite* m_goldIcon = nullptr;
+  engine::LabelAtlas* m_scoreLabel = nullptr;
+  engine::LabelAtlas* m_timeLabel = nullptr;
+  engine::ParticleSystem* m_goldParticle = nullptr;
   engine::Node* m_uiLayer = nullptr;
   engine::Node* m_bgLayer = nullptr;
   float m_extraSpeed = 0.f;

@@ -3,6 +3,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Sprite.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/services/CThreadAudio.h"
@@ -13,10 +14,12 @@ using engine::Vec2;
 
 namespace {
 
-// The portal of a summoning entrance. Until the battle has sprites it is a
-// plain node that runs the portal's timing (the file names the picture).
+// The portal of a summoning entrance, drawn additively. It carries the
+// entrance's timing, so a missing picture still gives an (empty) portal.
 engine::Node* makePortal(const std::string& file) {
-  engine::Node* portal = engine::Node::create();
+  engine::Sprite* portal = engine::Sprite::create(file);
+  if (!portal) portal = engine::Sprite::create();
+  portal->setBlendFunc(engine::BlendFunc::additive());
   portal->setName(file);
   return portal;
 }

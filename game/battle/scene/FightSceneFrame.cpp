@@ -6,7 +6,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Analytics.h"
-#include "engine/scene/Layer.h"
 #include "game/app/NewbieRouter.h"
 #include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSObject.h"
@@ -59,8 +58,8 @@ void CFightScene::update(float dt) {
   _updateBatchLinked(dt, m_mainScript.get());
   _updateTimeLinked(dt);
   _heroCollide(dt);
-  _heroBulletsToEnemies();
-  _heroBulletsToBarriers();
+  _heroBulletsTo(false);
+  _heroBulletsTo(true);
   // Specials, the skill, drops and gold join the frame here.
   _checkDefeat();
   _checkVictory();
@@ -133,36 +132,33 @@ float CFightScene::_heroHitDamage(float hurt, bool& critical) const {
   return damage;
 }
 
-void CFightScene::_heroBulletsToEnemies() {
+void CFightScene::_heroBulletsTo(bool barriers) {
+  // Barriers are listed first, enemies after the bullets, as each pass needs.
   m_frameBullets.clear();
-  if (getAllHeroBullet(m_frameBullets) == 0) return;
   m_frameTargets.clear();
-  if (getAllScreenInnerEnemy(m_frameTargets) == 0) return;
+  if (barriers) {
+    if (getAllBarrier(m_frameTargets) == 0 || getAllHeroBullet(m_frameBullets) == 0) return;
+  } else {
+    if (getAllHeroBullet(m_frameBullets) == 0 || getAllScreenInnerEnemy(m_frameTargets) == 0) return;
+  }
   shuffle(m_frameBullets);
-  Hold holdBullets(m_frameBullets), holdEnemies(m_frameTargets);
-  const float invincible = CTEnemyManager::instance()->m_invincible_duration;
+  Hold holdBullets(m_frameBullets), holdTargets(m_frameTargets);
   for (CFSObject* object : m_frameBullets) {
     auto* bullet = dynamic_cast<IFightBullet*>(object);
     if (!bullet || !_inBattle(object)) continue;
     bool hit = false, removed = false;
-    for (CFSObject* enemy : m_frameTargets) {
-      if (enemy->isNihility() || enemy->isDead() || !_inBattle(enemy)) continue;
+    for (CFSObject* target : m_frameTargets) {
+      if (target->isNihility() || target->isDead() || !_inBattle(target)) continue;
       SOBBResult result;
-      if (!object->isCollide(enemy, result, true)) continue;
-      bullet->collideSuccess(enemy, result);
-      if (!enemy->isInvincible()) {
-        auto* role = dynamic_cast<IFightEnemy*>(enemy);
-        bool critical = false;
-        const float damage = _heroHitDamage(object->getHurt() * result.m_hurt, critical);
-        if (damage > 0.f) {
-          const bool changed = enemy->toHP(-int(damage));
-          if (role) role->_delHpAnim(-int(damage), invincible);
-          enemy->timeInvincible(invincible);
-          if (changed && enemy->getCurHP() < 1 && enemy->getScore() > 0) m_pendingScore += enemy->getScore();
-          // The hit effects and jumping numbers are not built yet.
-          if (role) role->collideSuccess(object, result, damage);
-        } else if (role) {
-          role->collideSuccess(object, result, 0.f);
+      if (!object->isCollide(target, result, true)) continue;
+      // A barrier box that lets the dragon's bullets through is no contact.
+      if (barriers && result.m_obb2 && result.m_obb2->isPenetrate()) continue;
+      bullet->collideSuccess(target, result);
+      if (!target->isInvincible()) {
+        if (barriers) {
+          _hitBarrier(object, target);
+        } else {
+          _hitEnemy(object, target, result);
         }
       }
       if (!bullet->isPenetrate()) {
@@ -176,42 +172,30 @@ void CFightScene::_heroBulletsToEnemies() {
   }
 }
 
-void CFightScene::_heroBulletsToBarriers() {
-  m_frameTargets.clear();
-  if (getAllBarrier(m_frameTargets) == 0) return;
-  m_frameBullets.clear();
-  if (getAllHeroBullet(m_frameBullets) == 0) return;
-  shuffle(m_frameBullets);
-  Hold holdBullets(m_frameBullets), holdBarriers(m_frameTargets);
+void CFightScene::_hitEnemy(CFSObject* bullet, CFSObject* enemy, SOBBResult& result) {
   const float invincible = CTEnemyManager::instance()->m_invincible_duration;
-  for (CFSObject* object : m_frameBullets) {
-    auto* bullet = dynamic_cast<IFightBullet*>(object);
-    if (!bullet || !_inBattle(object)) continue;
-    bool hit = false, removed = false;
-    for (CFSObject* barrier : m_frameTargets) {
-      if (barrier->isNihility() || barrier->isDead() || !_inBattle(barrier)) continue;
-      SOBBResult result;
-      if (!object->isCollide(barrier, result, true)) continue;
-      // A barrier box that lets the dragon's bullets through is no contact.
-      if (result.m_obb2 && result.m_obb2->isPenetrate()) continue;
-      bullet->collideSuccess(barrier, result);
-      if (!barrier->isInvincible()) {
-        bool critical = false;
-        const float damage = _heroHitDamage(object->getHurt(), critical);
-        const bool changed = barrier->toHP(-int(damage));
-        barrier->timeInvincible(invincible);
-        // The coins a needle spills and the jumping numbers are not built yet.
-        if (changed && barrier->getCurHP() < 1 && barrier->getScore() > 0) m_pendingScore += barrier->getScore();
-      }
-      if (!bullet->isPenetrate()) {
-        object->removeFromParentAndCleanup(true);
-        removed = true;
-        break;
-      }
-      hit = true;
-    }
-    if (!removed && !hit) bullet->collideLose();
+  auto* role = dynamic_cast<IFightEnemy*>(enemy);
+  bool critical = false;
+  const float damage = _heroHitDamage(bullet->getHurt() * result.m_hurt, critical);
+  if (damage <= 0.f) {
+    if (role) role->collideSuccess(bullet, result, 0.f);
+    return;
   }
+  const bool changed = enemy->toHP(-int(damage));
+  if (role) role->_delHpAnim(-int(damage), invincible);
+  enemy->timeInvincible(invincible);
+  if (changed && enemy->getCurHP() < 1 && enemy->getScore() > 0) m_pendingScore += enemy->getScore();
+  // The hit effects and jumping numbers are not built yet.
+  if (role) role->collideSuccess(bullet, result, damage);
+}
+
+void CFightScene::_hitBarrier(CFSObject* bullet, CFSObject* barrier) {
+  bool critical = false;
+  const float damage = _heroHitDamage(bullet->getHurt(), critical);
+  const bool changed = barrier->toHP(-int(damage));
+  barrier->timeInvincible(CTEnemyManager::instance()->m_invincible_duration);
+  // The coins a needle spills and the jumping numbers are not built yet.
+  if (changed && barrier->getCurHP() < 1 && barrier->getScore() > 0) m_pendingScore += barrier->getScore();
 }
 
 int CFightScene::_stageNumber() const {
@@ -249,13 +233,6 @@ void CFightScene::_checkVictory() {
     scheduleOnce([this](float) { _missonComplete(); }, 2.5f, "_missonComplete");
   }
   deadAllEnemy();
-}
-
-void CFightScene::_debugOverlay() {
-  // The overlay's pictures (boxes, points, entry numbers) need drawing nodes,
-  // not built yet; the layer is there so they have a place.
-  removeChildByTag(kDebugLayerTag);
-  Layer::addChild(engine::Layer::create(), 100, kDebugLayerTag);
 }
 
 void CFightScene::_gameOver() { engine::log("APP", "battle: lost"); }

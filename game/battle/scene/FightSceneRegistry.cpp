@@ -11,6 +11,7 @@
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightRoles.h"
 #include "game/data/EnemyTable.h"
+#include "game/ui/common/CVisibleRect.h"
 
 namespace {
 
@@ -151,6 +152,10 @@ void CFightScene::deadAllEnemy() {
     enemy->toHP(-enemy->getCurHP());
   }
 }
+
+engine::Vec2 CFightScene::getHeroWeakPoint() const { return engine::Vec2(); }
+
+bool CFightScene::isHeroWeakInView() const { return CVisibleRect::getVisibleRect().containsPoint(getHeroWeakPoint()); }
 
 _CCopyObject* CFightScene::getCopyObject(const CFSObject* object) const {
   if (!object || object->m_setIndex < 0 || !object->m_batchLinked) return nullptr;

@@ -225,6 +225,8 @@ void CFightScene::_showEntrance(CFSObject* object, const std::string& showExps, 
 }
 
 void CFightScene::_dead(CFSObject* object) {
+  // The scene graph owns the dragon: once it leaves, the battle goes on without it.
+  if (object == m_hero) m_hero = nullptr;
   _CCopyObject* entry = getCopyObject(object);
   if (!entry || entry->m_finished) return;
   entry->m_finished = true;

@@ -10,6 +10,7 @@ using namespace engine;
 
 ClippingNode* CUIBase::makeClipnode(Sprite* stencil, const Vec2& position, Node* parent, float widthFactor,
                                     int zOrder) {
+  if (!stencil || !parent) return nullptr;  // a stencil picture that did not load
   ClippingNode* clip = ClippingNode::create();
   if (!clip) return nullptr;
   parent->addChild(clip, zOrder);
@@ -24,6 +25,7 @@ ClippingNode* CUIBase::makeClipnode(Sprite* stencil, const Vec2& position, Node*
 }
 
 void CUIBase::flickerEffect(Sprite* sprite, const Color3B& a, const Color3B& b, float delay, float tintTime) {
+  if (!sprite) return;
   sprite->setColor(a);
   sprite->runAction(RepeatForever::create(
       Sequence::create({DelayTime::create(delay), TintTo::create(tintTime, b), TintTo::create(tintTime, a)})));

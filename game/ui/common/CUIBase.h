@@ -17,10 +17,10 @@ class CUIBase : public engine::Layer {
  public:
   // A clipping node on parent at z, stencilled by the sprite (alpha threshold
   // 0), sized widthFactor x the stencil's width by half its height, with the
-  // stencil also drawn as its child.
+  // stencil also drawn as its child. Null without stencil or parent.
   static engine::ClippingNode* makeClipnode(engine::Sprite* stencil, const engine::Vec2& position,
                                             engine::Node* parent, float widthFactor, int zOrder);
-  // Colour a, then for ever: wait delay, tint to b, tint back to a.
+  // Colour a, then for ever: wait delay, tint to b, tint back to a. Nothing for a null sprite.
   static void flickerEffect(engine::Sprite* sprite, const engine::Color3B& a, const engine::Color3B& b, float delay,
                             float tintTime);
   // For ever: scale by factor, wait delay, scale back. Nothing for a null node.

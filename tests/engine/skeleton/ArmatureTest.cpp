@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/director/Scheduler.h"
 #include "tests/engine/skeleton/WorldFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -20,7 +21,7 @@ using engine::MovementEventType;
 namespace {
 
 const char* kTurret = "skeleton/emitter/paoAnimation.ExportJson";
-const char* kBullet = "skeleton/bullet/bulletArmature.ExportJson";
+const char* kBullet = "skeleton/bullet/fireball.ExportJson";
 
 std::string typeName(MovementEventType t) {
   switch (t) {
@@ -106,10 +107,10 @@ TEST_F(ArmatureTest, BonesFollowTheirKeysBetweenFrames) {
 }
 
 TEST_F(ArmatureTest, LoopingMovementsReportEachLoopAndTheirKeysAgain) {
-  Armature* bullet = make(kBullet, "bulletArmature");
+  Armature* bullet = make(kBullet, "fireball");
   bullet->getAnimation()->play("attack01");  // 30 frames, looping, keys at 0 and 15
   steps(20);  // 30 frames
-  EXPECT_EQ(reports, (Reports{"start attack01 @1", "frame wave atk0 0 @1", "frame wave atk1 15 @10",
+  EXPECT_EQ(reports, (Reports{"start attack01 @1", "frame wave atk0 0 @1", "frame wave atk0 15 @10",
                               "frame wave atk0 0 @20", "loop attack01 @20"}));
 }
 
@@ -158,6 +159,21 @@ TEST_F(ArmatureTest, AnArmatureStopsWithItsNode) {
   EXPECT_EQ(turret->getAnimation()->getCurrentFrameIndex(), 3);
 }
 
+TEST_F(ArmatureTest, AnArmatureRunsOnTheSchedulerItIsGiven) {
+  // A clock of its own at double speed, driven by the main scheduler (as the dragon's is).
+  engine::Scheduler* own = engine::Scheduler::create();
+  world.director()->getScheduler()->scheduleUpdate(own, 0, false, [own](float dt) { own->update(dt); });
+  own->setTimeScale(2.f);
+  ASSERT_TRUE(manager->addArmatureFileInfo(kTurret));
+  Armature* turret = Armature::create("paoAnimation");
+  turret->setScheduler(own);
+  scene->addChild(turret);
+  turret->getAnimation()->play("attack");
+  world.step(2);  // 0.05 s at double speed: 6 frames
+  EXPECT_EQ(turret->getAnimation()->getCurrentFrameIndex(), 6);
+  world.director()->getScheduler()->unscheduleUpdate(own);
+}
+
 TEST_F(ArmatureTest, AsynchronousLoadsFinishOnTheMainThreadInALaterFrame) {
   engine::Node* owner = engine::Node::create();
   scene->addChild(owner);
@@ -170,7 +186,7 @@ TEST_F(ArmatureTest, AsynchronousLoadsFinishOnTheMainThreadInALaterFrame) {
   EXPECT_EQ(calls, 0);
   ASSERT_TRUE(stepUntil([&] { return calls > 0; }));
   EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(Armature::create("bulletArmature"));
+  EXPECT_TRUE(Armature::create("fireball"));
 
   // Already loaded: still delivered later, never from inside the call.
   manager->addArmatureFileInfoAsync(kBullet, owner, [&](float) { ++calls; });
@@ -185,7 +201,10 @@ TEST_F(ArmatureTest, AsynchronousCompletionsSkipTargetsThatWereLetGo) {
     engine::Node* gone = engine::Node::create();
     scene->addChild(gone);
     manager->addArmatureFileInfoAsync(kTurret, gone, [&](float) { ++calls; });
-    gone->removeFromParent();  // only the load holds it now
+    gone->removeFromParent();
+    // The pool still holds the new node until the frame ends; drain it so that
+    // only the load holds it, whenever the load completes.
+    engine::AutoreleasePool::instance().clear();
   }
   testing_support::LogCapture log;
   manager->addArmatureFileInfoAsync("skeleton/none.ExportJson", nullptr, [&](float) { ++failed; });
@@ -198,6 +217,9 @@ TEST_F(ArmatureTest, AsynchronousCompletionsSkipTargetsThatWereLetGo) {
 }
 
 TEST_F(ArmatureTest, DrawsOnePicturePerShownBoneWithTheNodesOpacity) {
+  auto& textures = engine::TextureCache::instance();
+  textures.addTexture("skeleton/emitter/pao.png", engine::Texture2D::createSolid(48, 20, 255, 255, 255, 255, "pao"));
+  textures.addTexture("skeleton/emitter/fire.png", engine::Texture2D::createSolid(16, 16, 255, 255, 255, 255, "fire"));
   Armature* turret = make(kTurret, "paoAnimation");
   turret->setOpacity(128);
   world.step();
@@ -206,4 +228,14 @@ TEST_F(ArmatureTest, DrawsOnePicturePerShownBoneWithTheNodesOpacity) {
   EXPECT_EQ(draw.vertexCount, 4u);
   EXPECT_EQ(draw.vertices[0].color.a, 128);
   EXPECT_EQ(draw.vertices[0].color.r, 128);  // premultiplied
+
+  turret->getAnimation()->play("attack");
+  steps(4);  // the flash (z 1) shows from frame 4 and is drawn over the barrel
+  ASSERT_EQ(renderer.getDraws().size(), 2u);
+  EXPECT_EQ(renderer.getDraws()[0].texture, textures.getTextureForKey("skeleton/emitter/pao.png"));
+  EXPECT_EQ(renderer.getDraws()[1].texture, textures.getTextureForKey("skeleton/emitter/fire.png"));
+  // The barrel: 48 x 20 centred 24 along its bone, which at frame 6 is one fifteenth back from -6.
+  float minX = 1e9f;
+  for (const auto& v : renderer.getDraws()[0].vertices) minX = std::min(minX, v.x);
+  EXPECT_NEAR(minX, -5.6f, 1e-3);
 }

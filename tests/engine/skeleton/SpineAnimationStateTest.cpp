@@ -161,6 +161,25 @@ TEST_F(SpineState, ListenersMayQueueFromCompleteAndReplaceFromEvents) {
   EXPECT_EQ(take(), (Reports{"end@attack t0", "start@idle t0"}));
 }
 
+TEST_F(SpineState, QueueingFromAnEndListenerFollowsTheEntryTakingOver) {
+  bool queued = false;
+  state.setEndListener([&](int track) {
+    note("end", track);
+    if (!queued) {
+      queued = true;
+      state.addAnimation(track, "attack", false, 0.f);  // after the incoming atk, not the outgoing idle
+    }
+  });
+  state.setAnimation(0, "idle", true);
+  state.setAnimation(0, "atk", false);
+  take();
+  frames(9);  // atk ends at 1.0, then attack follows
+  EXPECT_EQ(state.getCurrent(0)->animationName(), "attack");
+  Reports r = take();
+  ASSERT_GE(r.size(), 3u);
+  EXPECT_EQ(Reports(r.end() - 3, r.end()), (Reports{"complete1@atk t0", "end@atk t0", "start@attack t0"}));
+}
+
 TEST_F(SpineState, MixingCrossFadesOverTheMixDuration) {
   state.setMix("attack", "atk", 0.5f);
   state.setAnimation(0, "attack", false);

@@ -19,13 +19,13 @@ std::unique_ptr<SkeletonData> read(const std::string& json, float scale = 1.f) {
 
 TEST(SpineJson, LoadsTheMonsterFromTheContent) {
   const SkeletonData& data = skeleton_test::monster();
-  ASSERT_EQ(data.bones.size(), 4u);
+  ASSERT_EQ(data.bones.size(), 5u);
   EXPECT_EQ(data.bones[data.findBone("head")].parent, data.findBone("body"));
   EXPECT_FLOAT_EQ(data.bones[data.findBone("body")].rotation, 90.f);
 
   int light = data.findSlot("light");
   ASSERT_GE(light, 0);
-  EXPECT_EQ(data.slots[light].bone, data.findBone("head"));
+  EXPECT_EQ(data.bones[data.slots[light].bone].parent, data.findBone("head"));
   EXPECT_EQ(data.slots[light].blend, BlendMode::Additive);
   ASSERT_TRUE(data.slots[light].attachment);
   EXPECT_EQ(data.slots[light].attachment->region->name, "monster_light");

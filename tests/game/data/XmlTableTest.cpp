@@ -120,13 +120,20 @@ TEST_F(XmlTableTest, UnparsableFileGivesAnEmptyTableAndNamesTheError) {
 }
 
 TEST_F(XmlTableTest, PathsOutsideTheContentRootAreNotRead) {
-  testing_support::TempDir outside;
+  testing_support::TempDir outside, writable;
   outside.write("secret.xml", "<Title>secret</Title>");
+  writable.write("tmp4_1.5.0.dt", "<Title>profile</Title>");
+  engine::FileUtils::instance().setWritablePath(writable.path());
   SampleManager manager;
-  for (const std::string& path : {std::string("../secret.xml"), outside.path() + "secret.xml"}) {
+  for (const std::string& path : {std::string("../secret.xml"), outside.path() + "secret.xml",
+                                  writable.path() + "tmp4_1.5.0.dt", content.path() + "../x.xml"}) {
     EXPECT_TRUE(manager.loadXml(path));
     EXPECT_TRUE(manager.m_Title.empty()) << path;
   }
+  // An absolute name inside the content folder is fine.
+  write("xml/inside.xml", "<Title>inside</Title>");
+  EXPECT_TRUE(manager.loadXml(content.path() + "xml/inside.xml"));
+  EXPECT_EQ(manager.m_Title, "inside");
 }
 
 TEST_F(XmlTableTest, MatrixRecordsReadOneOrASeries) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TextureCache.h"
 #include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/CFSObject.h"
 #include "tests/support/world/HeadlessWorld.h"
@@ -106,6 +107,8 @@ class TestField : public engine::Layer, public CFSBattleField {
 class BattleTest : public testing::Test {
  protected:
   void SetUp() override {
+    // Pictures are written per test; none may come from an earlier test's content.
+    engine::TextureCache::instance().removeAllTextures();
     engine::Scene* scene = engine::Scene::create();
     field = TestField::create();
     scene->addChild(field);

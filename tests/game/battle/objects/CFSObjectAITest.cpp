@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "game/data/AiTable.h"
 #include "game/data/Singleton.h"
+#include "tests/support/LogCapture.h"
 #include "tests/game/battle/objects/BattleFixture.h"
 
 using engine::Vec2;
@@ -163,10 +164,12 @@ TEST_F(AIPlans, RandomFadePicksEachPointByADraw) {
 }
 
 TEST_F(AIPlans, NoRecordNoPlans) {
+  testing_support::LogCapture log;
   for (const char* exps : {"", "ai(404)", "ai()", "move(1)"}) {
     object->AI(exps);
     EXPECT_EQ(object->getNumberOfRunningActions(), 0u) << exps;
   }
+  EXPECT_EQ(log.count("no AI record 404"), 1u);
   frames(40);
   EXPECT_EQ(object->getPosition(), Vec2());
 }

@@ -264,3 +264,12 @@ TEST_F(ExplosionPictures, NoPictureWhenTheFirstIsMissing) {
   explode("frames(0.5,\"fx/missing.png,fx/boom0.png\")");
   EXPECT_EQ(explosionSprite(), nullptr);
 }
+
+TEST_F(Death, ParticleOnTheObjectNeedsItsFile) {
+  object->_playParticle("particle/missing.plist", Vec2(1, 2), true, false);
+  EXPECT_EQ(object->getChildrenCount(), 0u);
+  EXPECT_TRUE(field->particles.empty());
+  object->_playParticle("particle/hit.plist", Vec2(1, 2), true, true);
+  ASSERT_EQ(field->particles.size(), 1u);
+  EXPECT_EQ(field->particles[0].point, Vec2(1, 2));
+}

@@ -8,21 +8,12 @@
 
 namespace {
 
-class Entrance : public FightTest {
- protected:
-  Entrance() {
-    writeLevel(0, "delayTime(100)end()", "");
-    hero = FightHero::make(10);
-    battle = enter(hero);
-  }
-  FightObject* object() {
+class Entrance : public BattleTest {
+ protected:  FightObject* object() {
     FightObject* o = FightObject::make(FightObject::ENEMY);
     o->setInit(engine::Vec2(5.f, 0.f));
     return o;
   }
-
-  FightHero* hero = nullptr;
-  TestFightScene* battle = nullptr;
 };
 
 TEST_F(Entrance, MoveToIsInvincibleUntilItArrivesThenStartsItsAI) {

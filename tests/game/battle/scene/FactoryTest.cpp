@@ -54,6 +54,8 @@ struct GoldCase {
   size_t made;
 };
 
+void PrintTo(const GoldCase& c, std::ostream* os) { *os << c.text; }
+
 class GoldForms : public Factory, public ::testing::WithParamInterface<GoldCase> {};
 
 TEST_P(GoldForms, OneOrThreeArgumentsMakeACoin) {

@@ -56,6 +56,21 @@ class FightTest : public ::testing::Test {
   testing_support::HeadlessWorld world;
 };
 
+// A battle on a long wait, with a dragon of 100 hit points at the centre.
+class BattleTest : public FightTest {
+ protected:
+  BattleTest() {
+    writeLevel(0, "delayTime(1000)end()", "");
+    hero = FightHero::make(100);
+    hero->retain();
+    battle = enter(hero);
+  }
+  ~BattleTest() override { hero->release(); }
+
+  FightHero* hero = nullptr;
+  TestFightScene* battle = nullptr;
+};
+
 // "<Batch>" record tid with its plan.
 inline std::string batchRecord(int tid, const std::string& plan) {
   return "<Batch><TID>" + std::to_string(tid) + "</TID><ObjectPlan>" + plan + "</ObjectPlan></Batch>";

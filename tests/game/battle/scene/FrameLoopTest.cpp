@@ -8,16 +8,8 @@
 
 namespace {
 
-class FrameLoop : public FightTest {
+class FrameLoop : public BattleTest {
  protected:
-  FrameLoop() {
-    writeLevel(0, "delayTime(1000)end()", "");
-    hero = FightHero::make(100);
-    hero->retain();
-    battle = enter(hero);
-  }
-  ~FrameLoop() override { hero->release(); }
-
   // An enemy at a point of the field.
   FightEnemy* enemyAt(float x, float y, int hp = 50) {
     FightEnemy* enemy = FightEnemy::make(hp, 100);
@@ -32,9 +24,6 @@ class FrameLoop : public FightTest {
     battle->addChild(bullet);
     return bullet;
   }
-
-  FightHero* hero = nullptr;
-  TestFightScene* battle = nullptr;
 };
 
 TEST_F(FrameLoop, ANonPenetratingBulletDamagesOnlyTheFirstEnemyItTouches) {
@@ -178,6 +167,10 @@ struct BoundCase {
   bool dropped;
 };
 
+void PrintTo(const BoundCase& c, std::ostream* os) {
+  *os << "(" << c.x << "," << c.y << (c.hovering ? ") hovering" : ") own speed ") << c.speed;
+}
+
 class OffScreenBound : public FrameLoop, public ::testing::WithParamInterface<BoundCase> {};
 
 TEST_P(OffScreenBound, DropsOnlyMovingObjectsBeyondTheBound) {
@@ -217,6 +210,14 @@ TEST_F(FrameLoop, TheDragonsBulletsFollowTheDragon) {
   world.step();
   ASSERT_FALSE(bullet->m_owners.empty());
   EXPECT_EQ(bullet->m_owners.back(), hero);
+}
+
+TEST_F(FrameLoop, ADragonThatLeavesTheBattleIsForgotten) {
+  heroBulletAt(100, 100, 1, false);
+  hero->removeFromParentAndCleanup(true);
+  EXPECT_EQ(battle->getHero(), nullptr);
+  world.step(3);
+  EXPECT_FALSE(battle->isGameOver());
 }
 
 TEST_F(FrameLoop, TheDebugOverlayIsRebuiltEmptyEveryFrame) {

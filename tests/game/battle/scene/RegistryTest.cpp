@@ -8,23 +8,14 @@
 
 namespace {
 
-class Registry : public FightTest {
+class Registry : public BattleTest {
  protected:
-  Registry() {
-    writeLevel(0, "delayTime(100)end()", "");
-    hero = FightHero::make(10);
-    battle = enter(hero);
-  }
-
   FightObject* add(FightObject::Kind kind, float x = 400, float y = 240) {
     FightObject* object = FightObject::make(kind);
     object->setPosition(x, y);
     battle->addChild(object);
     return object;
   }
-
-  FightHero* hero = nullptr;
-  TestFightScene* battle = nullptr;
 };
 
 TEST_F(Registry, AnObjectEntersInAHolderOrderedByItsSceneOrder) {

@@ -77,9 +77,8 @@ TEST_F(ScriptTiming, ASetEndHoldsTheScriptUntilEveryObjectOfItHasLeft) {
                  entryRecord("a", 2, "enemy(5)", 0, kAt0) + entryRecord("b", 1, "enemy(5)", 0, kAt0));
   battle = enter();
   world.step(40);
-  EXPECT_EQ(enemies(), 2u);
   CFightScene::ObjectList out;
-  battle->getAllEnemy(out);
+  ASSERT_EQ(battle->getAllEnemy(out), 2u);
   out[0]->removeFromParentAndCleanup(true);
   world.step(40);
   EXPECT_EQ(enemies(), 1u);  // one object of the batch is still in the battle
@@ -104,6 +103,8 @@ struct TimedCase {
   const char* script;
   float heldFor;  // seconds before the set after the command starts
 };
+
+void PrintTo(const TimedCase& c, std::ostream* os) { *os << c.script; }
 
 class TimedNodes : public ScriptTiming, public ::testing::WithParamInterface<TimedCase> {};
 

@@ -56,6 +56,7 @@ TEST_F(ScreenEffects, FlickerTintsToTheSecondColourAndBack) {
   EXPECT_EQ(sprite->getColor(), a);
   seconds(0.75f);
   EXPECT_EQ(sprite->getColor(), b);
+  CUIBase::flickerEffect(nullptr, a, b, 0.5f, 0.25f);
 }
 
 TEST_F(ScreenEffects, ClipNodeShowsItsStencilAndTakesPartOfItsSize) {
@@ -77,4 +78,6 @@ TEST_F(ScreenEffects, ClipNodeShowsItsStencilAndTakesPartOfItsSize) {
   EXPECT_EQ(clip->getStencil(), stencil);
   EXPECT_EQ(stencil->getParent(), clip);
   EXPECT_TRUE(stencil->isVisible());
+  // A stencil picture that did not load gives no clipping node.
+  EXPECT_EQ(CUIBase::makeClipnode(nullptr, Vec2(), scene, 1.f, 0), nullptr);
 }

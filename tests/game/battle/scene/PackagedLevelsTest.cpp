@@ -1,6 +1,6 @@
-// The first level of the content pack played headless from entry to victory:
-// a dragon that fires a spread of bullets, the level's enemies entering by
-// their moves, and the score and kills it ends with.
+// Levels of the content pack played headless: the first level from entry to
+// victory by a dragon that fires a spread of bullets at the level's enemies
+// entering by their moves, and the level that uses every script command.
 
 #include <cstdlib>
 #include <fstream>
@@ -62,6 +62,8 @@ class Copy0Run : public FightTest {
   Copy0Run() { writeLevel(0, packagedLevel("copy0.xml")); }
 };
 
+class EveryCommandLevel : public FightTest {};
+
 TEST_F(Copy0Run, TheDragonClearsTheLevelAndWins) {
   registerFightKind("enemy", makeEnemy, FightKindForm::Id);
   registerFightKind("bullet_common", makeBullet, FightKindForm::Bullet);
@@ -85,6 +87,22 @@ TEST_F(Copy0Run, WithNoKindsBuiltTheLevelStillReachesItsEnd) {
   world.stepSeconds(30.f);
   EXPECT_TRUE(battle->isMissionComplete());
   EXPECT_EQ(battle->getPendingScore(), 0);
+}
+
+TEST_F(EveryCommandLevel, PlaysEveryCommandToItsEnd) {
+  const std::string level = packagedLevel("copy3.xml");
+  for (const char* command : {"set(", "setEnd(", "delayTime(", "speed(", "speedEnd(", "plot(", "sound(", "timeLinked(",
+                              "end("})
+    EXPECT_NE(level.find(command), std::string::npos) << command;
+  writeLevel(3, level);
+  TestFightScene* battle = enter(nullptr, 3);
+  int frames = 0;
+  while (!battle->isMissionComplete() && frames < 4000) {
+    world.step();
+    ++frames;
+  }
+  EXPECT_TRUE(battle->isMissionComplete());
+  EXPECT_EQ(battle->m_plots, (std::vector<unsigned>{2, 6}));
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+// One battle frame with 2,000 registered objects of the base kind, each moving
+// by its own speed and boxed, against the frame budget of 25 ms. Allocations
+// inside the measured frames are counted: the steady state must not allocate
+// per object.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/objects/CFSObject.h"
+#include "game/battle/scene/CFightScene.h"
+#include "game/data/ScreenInfo.h"
+#include "game/data/Singleton.h"
+#include "game/profile/User.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+constexpr int kObjects = 2000;
+constexpr float kFrame = 0.025f;
+constexpr double kBudgetSeconds = 0.025;
+
+// The base kind with a box, drifting slowly and never dropped off-screen.
+class Drifter : public CFSObject {
+ public:
+  static Drifter* create(int i) {
+    auto* d = new Drifter();
+    d->init();
+    d->autorelease();
+    d->addCollide("obb(0,0,24,16)", "idle", 0, false, engine::Vec2(0.5f, 0.5f));
+    d->setPosition(float(i % 50) * 16.f, float(i / 50) * 12.f);
+    d->m_moveSpeed = 20.f + float(i % 7);
+    d->m_moveDirX = (i % 2) ? 1.f : -1.f;
+    return d;
+  }
+  bool isOutScreenDead() const override { return false; }
+};
+
+// A battle that only holds the objects: no dragon, a level with no script.
+class Battle : public CFightScene {
+ public:
+  static Battle* create() {
+    auto* b = new Battle();
+    b->init();
+    b->autorelease();
+    return b;
+  }
+};
+
+void BM_BattleFrame(benchmark::State& state) {
+  engine::Director* director = engine::Director::getInstance();
+  director->reset();
+  setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
+  CUser::instance()->initLevelupAllEnd();
+  CUser::instance()->setselectStageID(0);
+  Battle* battle = Battle::create();
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(battle);
+  director->runWithScene(scene);
+  director->mainLoopStep(kFrame);
+  for (int i = 0; i < kObjects; ++i) battle->addChild(Drifter::create(i));
+  for (int i = 0; i < 3; ++i) battle->update(kFrame);  // settle into the steady state
+
+  const long before = g_allocations.load();
+  for (auto _ : state) battle->update(kFrame);
+  const double frames = double(state.iterations());
+  state.counters["ns_per_object"] =
+      benchmark::Counter(frames * kObjects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Frame time over the budget: 1 uses the whole frame.
+  state.counters["budget_share"] =
+      benchmark::Counter(frames * kBudgetSeconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocs_per_frame"] = double(g_allocations.load() - before) / frames;
+  director->reset();
+  resetSingletons();
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// GCC cannot see that these replace the global set, hence the pragma.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// Counts the allocations of new-expressions and the standard containers; the
+// matching deletes free what they took.
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -1,0 +1,282 @@
+#include "game/battle/objects/CFSBaseHero.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/ColorActions.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/director/Director.h"
+#include "engine/director/Scheduler.h"
+#include "engine/render/Program.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "game/battle/objects/DragonHero.h"
+#include "game/battle/objects/DragonNode.h"
+#include "game/battle/objects/NodeCreation.h"
+#include "game/data/DropTable.h"
+#include "game/data/HeroTable.h"
+#include "game/profile/Hero.h"
+#include "game/profile/User.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr uint16_t kSegments = 21;
+// The hero level row of a table dragon shown in a preview battle.
+constexpr int kPreviewLevel = 5;
+const Vec2 kPearlFromAnchor(20.f, 0.f);
+// Before the guided first battle is won, hits stop at this share of the maximum.
+constexpr float kGuidedFloor = 0.3f;
+
+}  // namespace
+
+CFSBaseHero* CFSBaseHero::create(CHero* hero) {
+  if (!hero) return nullptr;
+  CFSBaseHero* dragon = initialisedNode(new CFSBaseHero());
+  if (!dragon) return nullptr;
+  dragon->m_profileHero = hero;
+  dragon->m_tHero = hero->getTHero();
+  if (dragon->m_tHero) dragon->m_tHeroInit = CTHeroManager::instance()->findHeroInit(hero->getTid(), hero->getHurtLv());
+  dragon->m_baseEN = hero->getENMax();
+  dragon->m_curEN = 0;
+  dragon->m_baseHP = dragon->m_curHP = hero->getHP();
+  dragon->m_attr = hero->getAttr();
+  if (dragon->m_tHeroInit) dragon->m_dropExps = dragon->m_tHeroInit->m_expsDrop;
+  return dragon;
+}
+
+CFSBaseHero* CFSBaseHero::create(const CTHero* tHero) {
+  if (!tHero) return nullptr;
+  CFSBaseHero* dragon = initialisedNode(new CFSBaseHero());
+  if (!dragon) return nullptr;
+  dragon->m_tHero = tHero;
+  dragon->m_tHeroInit = CTHeroManager::instance()->findHeroInit(tHero->TID, kPreviewLevel);
+  dragon->m_attr = tHero->m_Attr;
+  if (dragon->m_tHeroInit) dragon->m_dropExps = dragon->m_tHeroInit->m_expsDrop;
+  return dragon;
+}
+
+CFSBaseHero::~CFSBaseHero() { delete m_dragon; }
+
+// --- stage ---
+
+void CFSBaseHero::onEnter() {
+  _startOwnClock();
+  CFSObject::onEnter();
+  setRootCamera(false);
+  createDragon();
+  scheduleUpdate();
+  if (m_tHero && m_obbLists["idle"].empty()) addCollide(m_tHero->m_CollidesExps, "idle", 0, false, Vec2(0.5f, 0.5f));
+  m_greyProgram = engine::Program::createWithFragmentFile("greyScale.fsh");
+}
+
+void CFSBaseHero::onExit() {
+  CFSObject::onExit();
+  unscheduleUpdate();
+  delete m_dragon;
+  m_dragon = nullptr;
+  m_weapons.clear();
+  _stopOwnClock();
+}
+
+void CFSBaseHero::_startOwnClock() {
+  engine::Scheduler* main = engine::Director::getInstance()->getScheduler();
+  m_scheduler = engine::Scheduler::create();
+  engine::Scheduler* own = m_scheduler.get();
+  main->scheduleUpdate(own, 0, false, [own](float dt) { own->update(dt); });
+  m_actionManager = engine::ActionManager::create();
+  engine::ActionManager* actions = m_actionManager.get();
+  own->scheduleUpdate(actions, engine::Scheduler::PRIORITY_SYSTEM, false,
+                      [actions](float dt) { actions->update(dt); });
+  setScheduler(own);
+  setActionManager(actions);
+  own->setTimeScale(1.f);
+}
+
+// Back on the director's clock, so that no timer or action of the dragon's
+// can fire once it has left.
+void CFSBaseHero::_stopOwnClock() {
+  if (!m_scheduler || !m_actionManager) return;
+  engine::Director* director = engine::Director::getInstance();
+  m_scheduler->unscheduleUpdate(m_actionManager.get());
+  director->getScheduler()->unscheduleUpdate(m_scheduler.get());
+  m_actionManager->removeAllActions();
+  setScheduler(director->getScheduler());
+  setActionManager(director->getActionManager());
+  m_actionManager.reset();
+  m_scheduler.reset();
+  m_bulletTime = false;
+  director->getScheduler()->setTimeScale(1.f);
+}
+
+void CFSBaseHero::createDragon() {
+  engine::Node* parent = getParent();
+  if (!parent || m_dragon) return;
+  m_dragon = new DragonHero(DragonType(m_attr), kSegments, true);
+  for (size_t i = 0; i < m_dragon->getNodeCount(); ++i) {
+    if (DragonNode* segment = m_dragon->GetDragonNode(i)) parent->addChild(segment, int(kSegments) - int(i));
+  }
+  const float angles[2] = {float(M_PI) / 2.f, -float(M_PI) / 2.f};
+  const int zOrders[2] = {1, int(kSegments)};
+  for (int i = 0; i < 2; ++i) {
+    WeaponNode* pearl = WeaponNode::create(angles[i], m_attr);
+    if (!pearl) continue;
+    parent->addChild(pearl, zOrders[i]);
+    m_weapons.emplace_back(pearl);
+  }
+}
+
+void CFSBaseHero::update(float dt) {
+  if (!m_dragon) return;
+  m_dragon->Update(dt);
+  if (DragonNode* anchor = m_dragon->GetDragonNode(0)) {
+    const Vec2 centre = anchor->getPosition() + kPearlFromAnchor;
+    for (const auto& pearl : m_weapons) pearl->setCenter(centre.x, centre.y);
+  }
+  trackPosition();
+}
+
+void CFSBaseHero::trackPosition() {
+  if (m_dragon) m_dragon->SetHeadPostion(getPosition());
+}
+
+void CFSBaseHero::SetDragonPostion(const Vec2& p) {
+  if (!m_dragon) return;
+  setPosition(p);
+  m_dragon->SetDragonPostion(p);
+  for (const auto& pearl : m_weapons) pearl->SetPosImmediately(p);
+}
+
+void CFSBaseHero::pauseTo(engine::Node* node, int depth) {
+  CFSObject::pauseTo(node, depth);
+  for (const auto& pearl : m_weapons) pearl->pause();
+}
+
+void CFSBaseHero::resumeTo(engine::Node* node, int depth) {
+  CFSObject::resumeTo(node, depth);
+  for (const auto& pearl : m_weapons) pearl->resume();
+}
+
+// --- hit points and energy ---
+
+bool CFSBaseHero::toHP(int delta) {
+  if (isShield()) return false;
+  if (delta < 0 && !CUser::instance()->m_guidedBattleDone) {
+    if (getHPPer() <= kGuidedFloor) {
+      delta = 0;
+    } else {
+      const int room = int(float(m_curHP) - kGuidedFloor * float(m_baseHP));
+      delta = std::max(delta, -room);
+    }
+  }
+  return CFSObject::toHP(delta);
+}
+
+bool CFSBaseHero::toEN(int delta) {
+  const int old = m_curEN;
+  const long long next = static_cast<long long>(m_curEN) + delta;
+  m_curEN = int(std::clamp<long long>(next, 0, std::max(0, m_baseEN)));
+  return m_curEN != old;
+}
+
+// --- looks ---
+
+void CFSBaseHero::_eachSegmentSprite(const std::function<void(engine::Sprite*)>& fn) const {
+  if (!m_dragon) return;
+  for (size_t i = 1; i < m_dragon->getNodeCount(); ++i) {
+    const DragonNode* segment = m_dragon->GetDragonNode(i);
+    if (segment && segment->getSprite()) fn(segment->getSprite());
+  }
+}
+
+void CFSBaseHero::playHurtParticalSystem() {
+  DragonNode* segment = m_dragon ? m_dragon->GetDragonNode(2) : nullptr;
+  if (!segment) return;
+  if (engine::ParticleSystem* hurt = engine::ParticleSystem::create("dragon_hurt.plist")) {
+    hurt->setAutoRemoveOnFinish(true);
+    hurt->setPosition(-20.f, 18.f);
+    segment->addChild(hurt);
+  }
+}
+
+void CFSBaseHero::_collideHpAnim(int, float duration, int times) {
+  if (!m_dragon || times <= 0) return;
+  const float half = duration * 0.5f / float(times);
+  auto tint = [half, times](engine::Sprite* sprite) {
+    sprite->runAction(engine::Repeat::create(
+        engine::Sequence::create({engine::TintTo::create(half, 100, 100, 100), engine::TintTo::create(half, 255, 255, 255)}),
+        unsigned(times)));
+  };
+  _eachSegmentSprite(tint);
+  for (engine::Sprite* limb : {m_dragon->getHandR(), m_dragon->getHandL(), m_dragon->getLegR(), m_dragon->getLegL()}) {
+    if (limb) tint(limb);
+  }
+}
+
+Vec2 CFSBaseHero::getWeakWorldPosition() const {
+  const CCollideOBB* first = getCollide(0);
+  return first ? first->getCenterPoint() : Vec2();
+}
+
+void CFSBaseHero::updateOBB(float) {
+  const engine::Node* holder = getParent();
+  const engine::Node* field = holder ? holder->getParent() : nullptr;
+  if (!field || !m_dragon) return;
+  const Vec2 origin = field->getPosition();
+  for (CCollideOBB* box : *m_curOBB) {
+    const DragonNode* segment = box->getIndex() >= 0 ? m_dragon->GetDragonNode(size_t(box->getIndex())) : nullptr;
+    if (segment) box->update(origin, segment->getNodeToWorldTransform());
+  }
+}
+
+// --- bullet time ---
+
+void CFSBaseHero::enterBulletTime() {
+  if (m_bulletTime || !m_scheduler) return;
+  const CTDropManager* drops = CTDropManager::instance();
+  if (!(drops->m_bullettimeScale > 0.f)) return;
+  m_bulletTime = true;
+  engine::Director::getInstance()->getScheduler()->setTimeScale(drops->m_bullettimeScale);
+  m_scheduler->setTimeScale(1.f / drops->m_bullettimeScale);
+  scheduleOnce([this](float) { endBulletTime(); }, drops->m_bullettime, "endBulletTime");
+}
+
+void CFSBaseHero::endBulletTime() {
+  m_bulletTime = false;
+  engine::Director::getInstance()->getScheduler()->setTimeScale(1.f);
+  if (m_scheduler) m_scheduler->setTimeScale(1.f);
+}
+
+void CFSBaseHero::cancleBulletTime() {
+  if (!m_bulletTime) return;
+  unschedule("endBulletTime");
+  endBulletTime();
+}
+
+// --- awake look and fades ---
+
+void CFSBaseHero::startAwake() {
+  m_awake = true;
+  if (m_dragon) m_dragon->startAwake();
+  for (const auto& pearl : m_weapons) pearl->setVisible(false);
+  if (isOBBList("awake")) setOBBList("awake", true);
+}
+
+void CFSBaseHero::stopAwake() {
+  m_awake = false;
+  if (m_dragon) m_dragon->stopAwake();
+  for (const auto& pearl : m_weapons) pearl->setVisible(true);
+  setOBBList("idle", true);
+}
+
+void CFSBaseHero::Fade_out(float t) {
+  if (m_dragon) m_dragon->fadeOut(t);
+  for (const auto& pearl : m_weapons) pearl->setVisible(false);
+}
+
+void CFSBaseHero::Fade_in(float t) {
+  if (m_dragon) m_dragon->fadeIn(t);
+  for (const auto& pearl : m_weapons) pearl->setVisible(true);
+}
