@@ -66,6 +66,7 @@ void CFSBaseHero::onEnter() {
   _startOwnClock();
   CFSObject::onEnter();
   setRootCamera(false);
+  setTouchEnble(true);
   createDragon();
   scheduleUpdate();
   if (m_tHero && m_obbLists["idle"].empty()) addCollide(m_tHero->m_CollidesExps, "idle", 0, false, Vec2(0.5f, 0.5f));
@@ -75,6 +76,7 @@ void CFSBaseHero::onEnter() {
 void CFSBaseHero::onExit() {
   CFSObject::onExit();
   unscheduleUpdate();
+  setTouchEnble(false);
   delete m_dragon;
   m_dragon = nullptr;
   m_weapons.clear();
@@ -126,6 +128,8 @@ void CFSBaseHero::createDragon() {
     parent->addChild(pearl, zOrders[i]);
     m_weapons.emplace_back(pearl);
   }
+  // The player's own dragon carries the equipped rider; a preview dragon flies alone.
+  if (m_profileHero) m_dragon->addActor(int(CUser::instance()->getequipedRoleId()));
 }
 
 void CFSBaseHero::update(float dt) {

@@ -17,6 +17,7 @@
 #include "engine/base/RefPtr.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/objects/WeaponNode.h"
+#include "game/battle/scene/FightRoles.h"
 
 namespace engine {
 class ActionManager;
@@ -30,7 +31,7 @@ class CTHero;
 class CTHeroInit;
 class DragonHero;
 
-class CFSBaseHero : public CFSObject {
+class CFSBaseHero : public CFSObject, public IFightHero {
  public:
   // From the player's dragon: hit points, energy maximum and kind from it.
   static CFSBaseHero* create(CHero* hero);
@@ -55,7 +56,7 @@ class CFSBaseHero : public CFSObject {
   void resumeTo(engine::Node* node, int depth) override;
 
   CHero* getHero() const { return m_profileHero; }
-  const CTHero* getTHero() const { return m_tHero; }
+  const CTHero* getTHero() const override { return m_tHero; }
   const CTHeroInit* getTHeroInit() const { return m_tHeroInit; }
   int getBaseEN() const { return m_baseEN; }
   float getCurEN() const { return float(m_curEN); }
@@ -77,7 +78,7 @@ class CFSBaseHero : public CFSObject {
   // The body's head anchor onto the dragon.
   void trackPosition();
   // The dragon there, the body straight behind it and the pearls on their places.
-  void SetDragonPostion(const engine::Vec2& p);
+  void SetDragonPostion(const engine::Vec2& p) override;
 
   // The battle slowed to the drop table's "bullettimeScale" while the dragon's
   // clock runs at its reciprocal, for "bullettime" seconds of the dragon's clock.
@@ -95,7 +96,12 @@ class CFSBaseHero : public CFSObject {
 
   // Dead status, shake and fall, grey sweep from head to tail, drops; the
   // seconds after which the battle should end.
-  float Dead();
+  float Dead() override;
+  // Whether the player's input may steer the dragon; the input listeners that
+  // read it come with the steering.
+  void setTouchEnble(bool on) override { m_touchEnabled = on; }
+  bool isTouchEnabled() const { return m_touchEnabled; }
+
   // Alive and invincible for 3 s, back on the left of the field, colours back.
   void Revive();
 
@@ -124,4 +130,5 @@ class CFSBaseHero : public CFSObject {
   engine::RefPtr<engine::Scheduler> m_scheduler;
   engine::RefPtr<engine::ActionManager> m_actionManager;
   bool m_bulletTime = false;
+  bool m_touchEnabled = false;
 };

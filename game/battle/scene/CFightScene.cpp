@@ -22,11 +22,7 @@ CFightScene* g_pFightScene = nullptr;
 
 }  // namespace
 
-CFightScene::CFightScene() {
-  const engine::Rect visible = CVisibleRect::getVisibleRect();
-  m_contentSize = visible.size;
-  m_contentRect = visible;
-}
+CFightScene::CFightScene() { m_contentSize = CVisibleRect::getVisibleRect().size; }
 
 CFightScene::~CFightScene() {
   if (g_pFightScene == this) g_pFightScene = nullptr;
@@ -107,11 +103,6 @@ void CFightScene::addBG(Node* node, int z, const std::string& name) { m_bgLayer-
 
 // --- entering and leaving the stage ---
 
-CFSObject* CFightScene::_createHero() {
-  engine::log("APP", "battle: no dragon kind is built yet; the battle runs without a dragon");
-  return nullptr;
-}
-
 void CFightScene::onEnter() {
   Layer::onEnter();
   g_pFightScene = this;
@@ -124,7 +115,7 @@ void CFightScene::onEnter() {
   }
   if (m_preview) return;
 
-  m_paused = m_gameOver = m_missionComplete = false;
+  m_gameOver = m_missionComplete = false;
   m_uiLayer = Node::create();
   Layer::addChild(m_uiLayer, 100);
   m_bgLayer = Node::create();

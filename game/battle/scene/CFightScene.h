@@ -150,10 +150,8 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   bool isGameOver() const { return m_gameOver; }
   bool isMissionComplete() const { return m_missionComplete; }
   int getPendingScore() const { return m_pendingScore; }
-  int getShownScore() const { return m_shownScore; }
   int getElapsedSeconds() const { return m_elapsedSeconds; }
   float getDamageScale() const { return m_damageScale; }
-  const engine::Size& getContentSize() const { return m_contentSize; }
 
   // --- the battle field objects live in ---
   engine::Node* getFieldNode() override { return this; }
@@ -281,6 +279,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void _heroBodyHit(float damage, bool onlyPositive);
   void _heroAbsorb(CFSObject* source, int box, bool counterShot);
   void _heroAwakeHit(CFSObject* enemy, const engine::Vec2& p);
+  int m_hitCount = 0;  // awake hits of this battle
 
   std::vector<_SBG> m_backgrounds;
   std::list<_SSpeed> m_speedRamps;  // a ramp stays addressable until erased
@@ -305,13 +304,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   std::unique_ptr<_CBatchLinked> m_mainScript;
   bool m_gameOver = false;
   bool m_missionComplete = false;
-  int m_shownScore = 0;
   int m_pendingScore = 0;
   engine::Size m_contentSize;
-  engine::Rect m_contentRect;
   std::vector<_CBatchLinked*> m_timeLinked;  // nested in m_mainScript
-  int m_hitCount = 0;
-  bool m_paused = false;
   float m_damageScale = 1.f;
   // Snapshots reused frame after frame.
   ObjectList m_frameObjects;

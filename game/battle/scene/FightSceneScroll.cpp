@@ -103,8 +103,7 @@ void CFightScene::_initBackground() {
     m_backgrounds.push_back(layer);
   }
   m_contentSize = engine::Size(visible.width, height);
-  m_contentRect = engine::Rect(CVisibleRect::getVisibleRect().origin, m_contentSize);
-  g_lastContentRect = m_contentRect;
+  g_lastContentRect = engine::Rect(CVisibleRect::getVisibleRect().origin, m_contentSize);
 }
 
 void CFightScene::_initSpeedLines() {
@@ -290,7 +289,8 @@ float CFightScene::maxHeight() {
 engine::Size CFightScene::contentSize() { return contentRect().size; }
 
 engine::Rect CFightScene::contentRect() {
-  if (CFightScene* scene = instance()) g_lastContentRect = scene->m_contentRect;
+  if (CFightScene* scene = instance())
+    g_lastContentRect = engine::Rect(CVisibleRect::getVisibleRect().origin, scene->m_contentSize);
   return g_lastContentRect;
 }
 

@@ -83,6 +83,8 @@ TEST_F(BattleDragon, EnteringBuildsBodyPearlsBoxesAndItsOwnClock) {
   EXPECT_FALSE(dragon->isRootCamera());
   EXPECT_EQ(dragon->getBaseHP(), hero->getHP());
   EXPECT_EQ(dragon->getBaseEN(), hero->getENMax());
+  EXPECT_NE(body->getRider(), nullptr);
+  EXPECT_TRUE(dragon->isTouchEnabled());
 }
 
 TEST_F(BattleDragon, HeadAnchorFollowsTheDragonAndThePearlsGlideAfterIt) {
@@ -150,6 +152,7 @@ TEST_F(BattleDragon, LeavingTheStageStopsItsClockAndRestoresTheBattleSpeed) {
   EXPECT_FALSE(mainScheduler()->isUpdateScheduled(own));
   EXPECT_EQ(dragon->getDragon(), nullptr);
   EXPECT_EQ(dragon->getWeapon(0), nullptr);
+  EXPECT_FALSE(dragon->isTouchEnabled());
   const Vec2 left = dragon->getPosition();
   step(200);
   EXPECT_EQ(calls, 0);
@@ -229,8 +232,12 @@ TEST_F(BattleDragon, DeathShakesFallsAndGreysFromHeadToTail) {
     }
     const int grey = greyPrefix();
     ASSERT_GE(grey, lastGrey) << "frame " << frame;
-    if (t < 0.3f - 1e-4f) EXPECT_EQ(grey, 0) << "frame " << frame;
-    if (t > 0.6f + 1e-4f) EXPECT_EQ(grey, 20) << "frame " << frame;
+    if (t < 0.3f - 1e-4f) {
+      EXPECT_EQ(grey, 0) << "frame " << frame;
+    }
+    if (t > 0.6f + 1e-4f) {
+      EXPECT_EQ(grey, 20) << "frame " << frame;
+    }
     DragonHero* body = dragon->getDragon();
     EXPECT_EQ(body->getCorner()->getProgram() != nullptr, grey >= 1) << "frame " << frame;
     EXPECT_EQ(body->getHandR()->getProgram() != nullptr, grey >= 3) << "frame " << frame;
@@ -259,7 +266,9 @@ TEST_F(BattleDragon, ReviveKeepsTheBodyAndResetsColoursAndPlace) {
   EXPECT_NEAR(dragon->getWeapon(1)->getPositionY(), 190.f, 1e-4f);
   for (int frame = 1; frame <= 60; ++frame) {
     step();
-    if (frame <= 40) EXPECT_NEAR(dragon->getPositionX(), -10.f + 150.f * frame / 40.f, 0.01f) << frame;
+    if (frame <= 40) {
+      EXPECT_NEAR(dragon->getPositionX(), -10.f + 150.f * frame / 40.f, 0.01f) << frame;
+    }
     EXPECT_FLOAT_EQ(dragon->getPositionY(), 240.f) << frame;
   }
   EXPECT_EQ(greyPrefix(), 0);
@@ -306,5 +315,6 @@ TEST_F(BattleDragon, TableDragonWithoutBoxesHasItsWeakPointAtTheOrigin) {
   EXPECT_EQ(preview->getDragon()->getType(), DRAGON_ICE);
   EXPECT_EQ(preview->getCollideCount(), 0);
   EXPECT_EQ(preview->getWeakWorldPosition(), Vec2(0, 0));
+  EXPECT_EQ(preview->getDragon()->getRider(), nullptr);
   holder->removeChild(preview);
 }

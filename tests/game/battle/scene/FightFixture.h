@@ -56,6 +56,24 @@ class FightTest : public ::testing::Test {
   testing_support::HeadlessWorld world;
 };
 
+// An enemy of the hit points at a point of the battle.
+inline FightEnemy* enemyIn(CFightScene* battle, float x, float y, int hp = 50) {
+  FightEnemy* enemy = FightEnemy::make(hp, 100);
+  enemy->setPosition(x, y);
+  battle->addChild(enemy);
+  return enemy;
+}
+
+// A bullet fired by creator at a point of the battle.
+inline FightBullet* bulletIn(CFightScene* battle, const CFSObject* creator, float x, float y, float hurt,
+                             bool penetrate = false) {
+  FightBullet* bullet = FightBullet::make(hurt, penetrate);
+  bullet->setCreatorID(creator->getObjectId());
+  bullet->setPosition(x, y);
+  battle->addChild(bullet);
+  return bullet;
+}
+
 // A battle on a long wait, with a dragon of 100 hit points at the centre.
 class BattleTest : public FightTest {
  protected:

@@ -4,25 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "game/data/EnemyTable.h"
+#include "game/data/SkillTable.h"
+#include "game/profile/Skill.h"
 #include "tests/game/battle/scene/FightFixture.h"
 
 namespace {
 
 class FrameLoop : public BattleTest {
  protected:
-  // An enemy at a point of the field.
-  FightEnemy* enemyAt(float x, float y, int hp = 50) {
-    FightEnemy* enemy = FightEnemy::make(hp, 100);
-    enemy->setPosition(x, y);
-    battle->addChild(enemy);
-    return enemy;
-  }
+  FightEnemy* enemyAt(float x, float y, int hp = 50) { return enemyIn(battle, x, y, hp); }
   FightBullet* heroBulletAt(float x, float y, float hurt, bool penetrate) {
-    FightBullet* bullet = FightBullet::make(hurt, penetrate);
-    bullet->setCreatorID(hero->getObjectId());
-    bullet->setPosition(x, y);
-    battle->addChild(bullet);
-    return bullet;
+    return bulletIn(battle, hero, x, y, hurt, penetrate);
   }
 };
 
@@ -91,6 +83,34 @@ TEST_F(FrameLoop, AHitThatTruncatesToZeroStillCountsAsAContact) {
   bullet->release();
 }
 
+TEST_F(FightTest, TheEquippedSkillScalesEveryHitOfTheDragonsBullets) {
+  world.writeContent("xml/skill.xml", "<Skill><TID>3</TID><additionToHero>1.5</additionToHero></Skill>");
+  CTSkillHeroManager::instance()->loadXml("xml/skill.xml");
+  CUser::instance()->Addskill(CSkill::create(3));
+  CUser::instance()->setequipedskillId(3);
+  writeLevel(0, "delayTime(100)end()", "");
+  FightHero* hero = FightHero::make(100);
+  TestFightScene* battle = enter(hero);
+  EXPECT_FLOAT_EQ(battle->getDamageScale(), 1.5f);
+  FightEnemy* enemy = enemyIn(battle, 500, 240);
+  bulletIn(battle, hero, 500, 240, 10);
+  world.step();
+  EXPECT_EQ(enemy->getCurHP(), 35);
+}
+
+TEST_F(FrameLoop, ACriticalHitMultipliesTheDamageWithinTheDragonsRange) {
+  hero->m_record.m_critRate = 1.f;  // every roll is critical
+  hero->m_record.m_critMinPower = hero->m_record.m_critMaxPower = 2.5f;
+  FightEnemy* enemy = enemyAt(500, 240);
+  heroBulletAt(500, 240, 10, false);
+  world.step();
+  EXPECT_EQ(enemy->getCurHP(), 25);
+  hero->m_record.m_critRate = 0.f;  // only a roll of exactly 0 would be critical
+  heroBulletAt(500, 240, 10, false);
+  world.step();
+  EXPECT_EQ(enemy->getCurHP(), 15);
+}
+
 TEST_F(FrameLoop, AKillAddsTheScoreToThePendingScore) {
   enemyAt(500, 240, 10);
   heroBulletAt(500, 240, 10, false);
@@ -101,10 +121,7 @@ TEST_F(FrameLoop, AKillAddsTheScoreToThePendingScore) {
 
 TEST_F(FrameLoop, EnemyBulletsDoNotHitEnemies) {
   FightEnemy* enemy = enemyAt(500, 240);
-  FightBullet* bullet = FightBullet::make(10, false);
-  bullet->setCreatorID(enemy->getObjectId());
-  bullet->setPosition(500, 240);
-  battle->addChild(bullet);
+  FightBullet* bullet = bulletIn(battle, enemy, 500, 240, 10);
   world.step();
   EXPECT_EQ(enemy->getCurHP(), 50);
   EXPECT_EQ(bullet->m_owners.back(), nullptr);  // it follows no launcher
