@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+// Private to this file, so the engine's own copy of the writer does not clash with it.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 namespace generator {

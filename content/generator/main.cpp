@@ -5,9 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
-
 #include "content/generator/Generator.h"
 
 int main(int argc, char** argv) {

@@ -66,7 +66,9 @@ void Animate::update(float t) {
     m_nextFrame = 0;
   }
   float within = scaled - static_cast<float>(loop);
-  for (int i = m_nextFrame; i < n && m_splitTimes[i] <= within; ++i) {
+  // A frame is due once the time reaches its start, summed frame deltas' drift aside.
+  float slack = getDuration() > 0.f ? kActionTimeEpsilon / getDuration() : 0.f;
+  for (int i = m_nextFrame; i < n && m_splitTimes[i] <= within + slack; ++i) {
     m_nextFrame = i + 1;
     show(i);
   }

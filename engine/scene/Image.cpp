@@ -9,6 +9,7 @@
 #define STBI_NO_STDIO
 #include <stb_image.h>
 
+#define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 

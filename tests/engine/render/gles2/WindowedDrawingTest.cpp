@@ -1,0 +1,172 @@
+// Draws real frames with OpenGL ES 2 (Mesa's software renderer under a private
+// Xvfb) and reads pixels back at known places.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/render/DirectorRendering.h"
+#include "engine/render/Program.h"
+#include "engine/render/gles2/GLES2Renderer.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
+#include "host/desktop/EngineCheckScene.h"
+#include "host/desktop/Window.h"
+#include "tests/support/xvfb/XvfbDisplay.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/world/HeadlessWorld.h"
+
+using namespace engine;
+
+namespace {
+
+const char* contentDir() {
+  const char* dir = std::getenv("DRAGON_CONTENT_DIR");
+  return dir ? dir : "content";
+}
+
+class WindowedDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(display.ok()) << display.error();
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_TRUE(window.open("windowed test", 800, 480, false));
+    int w = 0, h = 0;
+    window.drawableSize(&w, &h);
+    ASSERT_EQ(w, 800);
+    ASSERT_EQ(h, 480);
+    renderer = std::make_unique<GLES2Renderer>();
+    renderer->setSurfaceSize(w, h);
+    world.director()->setFrameSize(Size(800, 480));
+    world.director()->setDesignResolutionSize(800, 480, ResolutionPolicy::FIXED_HEIGHT);
+    attachRendererToDirector(renderer.get());
+  }
+  void TearDown() override {
+    world.director()->end();
+    SpriteFrameCache::instance().removeSpriteFrames();
+    TextureCache::instance().removeAllTextures();
+    attachRendererToDirector(nullptr);
+    renderer.reset();
+  }
+  Color4B pixel(int x, int y) { return renderer->readPixel(nullptr, x, y); }
+  static bool near(const Color4B& a, const Color4B& b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+  }
+  // The brightest pixel of a rectangle, by its sum of channels.
+  Color4B brightest(int x0, int y0, int x1, int y1) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(renderer->readScreen(&rgba, &w, &h));
+    Color4B best(0, 0, 0, 0);
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const uint8_t* p = &rgba[((h - 1 - y) * w + x) * 4];  // readScreen rows start at the top
+        if (p[0] + p[1] + p[2] > best.r + best.g + best.b) best = Color4B(p[0], p[1], p[2], p[3]);
+      }
+    return best;
+  }
+
+  static xvfb::XvfbDisplay display;
+  testing_support::LogCapture logs;
+  testing_support::HeadlessWorld world{contentDir()};
+  host::Window window;
+  std::unique_ptr<GLES2Renderer> renderer;
+};
+
+xvfb::XvfbDisplay WindowedDrawing::display;
+
+}  // namespace
+
+TEST_F(WindowedDrawing, SpritesLabelClippedSpriteAndParticlesShowAtTheirPlaces) {
+  world.run(host::createEngineCheckScene());
+  world.step(20);
+  const Color4B background(20, 24, 40, 255);
+  struct Probe {
+    int x, y;
+    Color4B expected;
+  } probes[] = {
+      {150, 360, {255, 0, 0, 255}},   {400, 360, {0, 255, 0, 255}}, {650, 360, {0, 0, 255, 255}},
+      {150, 130, {255, 255, 0, 255}},  // inside the clipping circle
+      {230, 130, background},          // the clipped square's corner, outside the circle
+      {400, 250, background},
+  };
+  for (const Probe& p : probes) {
+    Color4B got = pixel(p.x, p.y);
+    EXPECT_TRUE(near(got, p.expected)) << p.x << "," << p.y << " is " << int(got.r) << " " << int(got.g) << " "
+                                       << int(got.b);
+  }
+  Color4B text = brightest(300, 110, 500, 150);
+  EXPECT_GT(text.r + text.g + text.b, 600) << "no label ink";
+  Color4B sparks = brightest(620, 90, 680, 200);
+  EXPECT_GT(sparks.r + sparks.g + sparks.b, 300) << "no particles";
+}
+
+TEST_F(WindowedDrawing, ASpriteStencilWithAnAlphaThresholdClipsToItsPicture) {
+  // A 100 x 100 stencil whose left half is transparent.
+  Image half = Image::filled(100, 100, 255, 255, 255, 255);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 50; ++x) half.rgba[(y * 100 + x) * 4 + 3] = 0;
+  Scene* scene = Scene::create();
+  for (bool inverted : {false, true}) {
+    auto* clip = ClippingNode::create(Sprite::createWithTexture(Texture2D::createWithImage(half, "half")));
+    clip->setAlphaThreshold(0.05f);
+    clip->setInverted(inverted);
+    clip->setPosition(inverted ? 600 : 200, 240);
+    clip->addChild(LayerColor::create(Color4B(255, 0, 255, 255), 300, 300), 0);
+    clip->getChildren()[0]->setPosition(-150, -150);
+    scene->addChild(clip);
+  }
+  world.run(scene);
+  EXPECT_TRUE(near(pixel(225, 240), Color4B(255, 0, 255, 255)));  // opaque half: drawn
+  EXPECT_TRUE(near(pixel(175, 240), Color4B(0, 0, 0, 255)));      // transparent half: clipped
+  EXPECT_TRUE(near(pixel(320, 240), Color4B(0, 0, 0, 255)));      // outside the stencil
+  EXPECT_TRUE(near(pixel(625, 240), Color4B(0, 0, 0, 255)));      // inverted: the opaque half is the hole
+  EXPECT_TRUE(near(pixel(575, 240), Color4B(255, 0, 255, 255)));
+  EXPECT_TRUE(near(pixel(720, 240), Color4B(255, 0, 255, 255)));
+}
+
+TEST_F(WindowedDrawing, ARenderTextureReadsOnePixelBack) {
+  Scene* scene = Scene::create();
+  world.run(scene);
+  RenderTexture* rt = RenderTexture::create(64, 64);
+  ASSERT_NE(rt, nullptr);
+  Node* content = LayerColor::create(Color4B(0, 255, 0, 255), 32, 64);
+  rt->renderNode(content, Color4F(0, 0, 0, 0));
+  Color4B inside = rt->readPixel(10, 10), outside = rt->readPixel(50, 10);
+  EXPECT_EQ(inside, Color4B(0, 255, 0, 255));
+  EXPECT_EQ(outside.a, 0);
+  EXPECT_EQ(rt->readPixel(64, 0), Color4B(0, 0, 0, 0));  // outside the texture
+  // Shown as a sprite, the texture stands the right way up.
+  rt->setPosition(400, 240);
+  scene->addChild(rt);
+  world.step();
+  EXPECT_TRUE(near(pixel(380, 240), Color4B(0, 255, 0, 255)));
+  EXPECT_TRUE(near(pixel(420, 240), Color4B(0, 0, 0, 255)));
+}
+
+TEST_F(WindowedDrawing, ShaderFilesDrawAndABrokenProgramFallsBackToTheStandardOne) {
+  Scene* scene = Scene::create();
+  auto* grey = Sprite::createWithTexture(Texture2D::createSolid(50, 50, 255, 0, 0, 255, "red"));
+  grey->setProgram(Program::createWithFragmentFile("greyScale.fsh"));
+  grey->setPosition(200, 240);
+  auto* broken = Sprite::createWithTexture(Texture2D::createSolid(50, 50, 255, 0, 0, 255, "red"));
+  broken->setProgram(Program::create(Program::getStandard(Program::Standard::PositionTextureColorNoMvp)
+                                         ->getVertexSource(),
+                                     "this is not GLSL", "broken.fsh"));
+  broken->setPosition(400, 240);
+  scene->addChild(grey);
+  scene->addChild(broken);
+  world.run(scene);
+  EXPECT_TRUE(near(pixel(200, 240), Color4B(76, 76, 76, 255), 4));
+  EXPECT_TRUE(near(pixel(400, 240), Color4B(255, 0, 0, 255)));
+  EXPECT_TRUE(logs.contains("fragment shader of broken.fsh does not compile"));
+}

@@ -1,0 +1,78 @@
+// The built host, run as a player would: under a private X server it opens its
+// window, draws the engine check scene and writes the last frame as a PNG.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Image.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/xvfb/XvfbDisplay.h"
+
+namespace {
+
+std::string contentDir() {
+  const char* dir = std::getenv("DRAGON_CONTENT_DIR");
+  return dir ? dir : "content";
+}
+
+extern "C" const char* __lsan_default_suppressions();
+
+// The host links no suppressions of its own: it gets the windowed tests' list as a file.
+std::string suppressionsFile(const testing_support::TempDir& dir) {
+  return dir.write("lsan.supp", __lsan_default_suppressions());
+}
+
+// Windowed runs leave a few allocations in system libraries whose stacks the
+// sanitizer cannot walk (no frame of ours in them); their leak check is off. The
+// drawing code is leak-checked in process by the windowed drawing tests.
+int run(const std::string& args, const testing_support::TempDir& dir, bool windowed = false) {
+  std::string command = std::string("SDL_AUDIODRIVER=dummy ") + (windowed ? "ASAN_OPTIONS=detect_leaks=0 " : "") +
+                        "LSAN_OPTIONS=suppressions=" + suppressionsFile(dir) + " " + contentDir() + "/../host/desktop/dragon-shmup --content " +
+                        contentDir() + " " + args + " >" + dir.path() + "host.log 2>&1";
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+engine::Image readPng(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  engine::Image image;
+  image.decode(bytes.data(), bytes.size());
+  return image;
+}
+
+}  // namespace
+
+TEST(HostRun, TheWindowDrawsTheEngineAndTheScreenshotShowsIt) {
+  xvfb::XvfbDisplay display;
+  ASSERT_TRUE(display.ok()) << display.error();
+  testing_support::TempDir dir;
+  std::string shot = dir.path() + "shot.png";
+  ASSERT_EQ(run("--window 800x480 --frames 5 --screenshot " + shot + " --profile-dir " + dir.path() + "p", dir, true), 0)
+      << dir.read("host.log");
+  engine::Image image = readPng(shot);
+  ASSERT_EQ(image.width, 800);
+  ASSERT_EQ(image.height, 480);
+  auto at = [&](int x, int yUp) {
+    const uint8_t* p = &image.rgba[((479 - yUp) * 800 + x) * 4];
+    return std::vector<int>{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(at(150, 360), (std::vector<int>{255, 0, 0}));
+  EXPECT_EQ(at(650, 360), (std::vector<int>{0, 0, 255}));
+  EXPECT_EQ(at(400, 250), (std::vector<int>{20, 24, 40}));
+}
+
+TEST(HostRun, HeadlessRunsStepFramesButCannotTakeAScreenshot) {
+  testing_support::TempDir dir;
+  EXPECT_EQ(run("--headless --frames 3 --profile-dir " + dir.path() + "p", dir), 0);
+  EXPECT_EQ(run("--headless --frames 3 --screenshot " + dir.path() + "x.png --profile-dir " + dir.path() + "p", dir), 1);
+  EXPECT_EQ(run("--frames nope", dir), 2);
+  EXPECT_EQ(run("--help", dir), 0);
+}

@@ -1,0 +1,46 @@
+#include "host/desktop/Options.h"
+
+#include <gtest/gtest.h>
+
+using host::parseOptions;
+
+TEST(HostOptions, ReadsEveryOption) {
+  std::string error;
+  auto o = parseOptions({"--content", "c", "--profile-dir", "p", "--window", "1280x720", "--fullscreen",
+                         "--headless", "--frames", "12", "--screenshot", "s.png", "--seed", "-7"},
+                        &error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->contentDir, "c");
+  EXPECT_EQ(o->profileDir, "p");
+  EXPECT_EQ(o->windowWidth, 1280);
+  EXPECT_EQ(o->windowHeight, 720);
+  EXPECT_TRUE(o->fullscreen);
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->frames, 12);
+  EXPECT_EQ(o->screenshot, "s.png");
+  EXPECT_EQ(o->seed, -7);
+  auto defaults = parseOptions({}, &error);
+  ASSERT_TRUE(defaults);
+  EXPECT_FALSE(defaults->seed.has_value());
+  EXPECT_EQ(defaults->frames, 0);
+}
+
+TEST(HostOptions, RefusesBadValuesWithAReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* reason;
+  } cases[] = {
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "-1"}, "--frames wants a count"},
+      {{"--frames", "12x"}, "--frames wants a count"},
+      {{"--window", "800"}, "--window wants WIDTHxHEIGHT"},
+      {{"--window", "0x480"}, "--window wants WIDTHxHEIGHT"},
+      {{"--seed", "abc"}, "--seed wants a number"},
+      {{"--fast"}, "unknown option --fast"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(parseOptions(c.args, &error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+}
