@@ -50,6 +50,9 @@ class Battle : public CFightScene {
     b->autorelease();
     return b;
   }
+
+ protected:
+  CFSObject* _createHero() override { return nullptr; }
 };
 
 void BM_BattleFrame(benchmark::State& state) {

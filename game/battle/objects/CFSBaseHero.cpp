@@ -14,6 +14,7 @@
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
 #include "game/battle/objects/NodeCreation.h"
+#include "game/battle/scene/CFightScene.h"
 #include "game/data/DropTable.h"
 #include "game/data/HeroTable.h"
 #include "game/profile/Hero.h"
@@ -70,6 +71,10 @@ void CFSBaseHero::onEnter() {
   createDragon();
   scheduleUpdate();
   if (m_tHero && m_obbLists["idle"].empty()) addCollide(m_tHero->m_CollidesExps, "idle", 0, false, Vec2(0.5f, 0.5f));
+  if (m_tHeroInit) {
+    setBulletLists(m_tHeroInit->m_expsBulletList, m_tHeroInit->m_expsBulletPEList);
+    if (CFightScene::instance()) _initBullet(m_tHeroInit->m_expsBulletList, false);
+  }
   m_greyProgram = engine::Program::createWithFragmentFile("greyScale.fsh");
 }
 
@@ -139,12 +144,19 @@ void CFSBaseHero::update(float dt) {
     const Vec2 centre = anchor->getPosition() + kPearlFromAnchor;
     for (const auto& pearl : m_weapons) pearl->setCenter(centre.x, centre.y);
   }
-  trackPosition();
+  if (isNihility() || isDead()) {
+    trackPosition();
+    return;
+  }
+  _updateSteering(dt);
+  _updateOneBullets();
 }
 
-void CFSBaseHero::trackPosition() {
-  if (m_dragon) m_dragon->SetHeadPostion(getPosition());
+void CFSBaseHero::_setHeadAnchor(const Vec2& point) {
+  if (m_dragon) m_dragon->SetHeadPostion(point);
 }
+
+const engine::Node* CFSBaseHero::_launchHead() const { return m_dragon ? m_dragon->GetDragonNode(0) : nullptr; }
 
 void CFSBaseHero::SetDragonPostion(const Vec2& p) {
   if (!m_dragon) return;
@@ -161,6 +173,7 @@ void CFSBaseHero::pauseTo(engine::Node* node, int depth) {
 void CFSBaseHero::resumeTo(engine::Node* node, int depth) {
   CFSObject::resumeTo(node, depth);
   for (const auto& pearl : m_weapons) pearl->resume();
+  endSteering();
 }
 
 // --- hit points and energy ---
@@ -178,11 +191,9 @@ bool CFSBaseHero::toHP(int delta) {
   return CFSObject::toHP(delta);
 }
 
-bool CFSBaseHero::toEN(int delta) {
-  const int old = m_curEN;
+void CFSBaseHero::toEN(int delta) {
   const long long next = static_cast<long long>(m_curEN) + delta;
   m_curEN = int(std::clamp<long long>(next, 0, std::max(0, m_baseEN)));
-  return m_curEN != old;
 }
 
 // --- looks ---
@@ -265,6 +276,7 @@ void CFSBaseHero::startAwake() {
   m_awake = true;
   if (m_dragon) m_dragon->startAwake();
   for (const auto& pearl : m_weapons) pearl->setVisible(false);
+  pauseBullet();
   if (isOBBList("awake")) setOBBList("awake", true);
 }
 
@@ -272,6 +284,7 @@ void CFSBaseHero::stopAwake() {
   m_awake = false;
   if (m_dragon) m_dragon->stopAwake();
   for (const auto& pearl : m_weapons) pearl->setVisible(true);
+  resumeBullet();
   setOBBList("idle", true);
 }
 

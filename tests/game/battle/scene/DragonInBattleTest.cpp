@@ -62,14 +62,15 @@ TEST_F(DragonInBattle, EveryKindFliesInAPreviewBattle) {
 
     dragon->setPosition(500, 300);
     world.world.step(40);
-    EXPECT_EQ(body->GetDragonNode(0)->getPosition(), Vec2(500, 300));
+    EXPECT_EQ(body->getHeadPosition(), dragon->getPosition());
+    EXPECT_NEAR(dragon->getPositionY(), 300.f, 17.5f);  // it bobs while nothing drags it
     for (size_t i = 1; i < 21; ++i) {
       EXPECT_LE(body->GetDragonNode(i)->getPosition().distance(body->GetDragonNode(i - 1)->getPosition()), 25.f)
           << "segment " << i;
     }
     EXPECT_LT(body->GetDragonNode(20)->getPositionX(), 500.f - 250.f);
     EXPECT_NEAR(dragon->getWeapon(0)->getPositionX(), 520.f, 0.5f);
-    EXPECT_NEAR(dragon->getWeapon(0)->getPositionY(), 350.f, 0.5f);
+    EXPECT_NEAR(dragon->getWeapon(0)->getPositionY(), dragon->getPositionY() + 50.f, 5.f);  // trailing the bob
   }
 }
 
@@ -80,15 +81,16 @@ TEST_F(DragonInBattle, ThePlayersDragonCarriesTheRiderAndDiesInTheBattle) {
   EXPECT_EQ(dragon->getDragon()->getRider()->getParent(), dragon->getDragon()->GetDragonNode(1));
   EXPECT_EQ(dragon->getHero(), CUser::instance()->getequipedHero());
   world.world.step(10);
-  // The battle's frame refreshes the boxes on the body's segments.
+  // The battle's frame refreshes the boxes on the body's segments, as the body
+  // stood before its own step of the frame (less than a frame of the bob).
   const CCollideOBB* neck = dragon->getCollide(1);
   ASSERT_NE(neck, nullptr);
   Vec2 centre;
   for (int c = 0; c < 4; ++c) centre += neck->getCorner(c) * 0.25f;
   const engine::Node* segment = dragon->getDragon()->GetDragonNode(size_t(neck->getIndex()));
   const Vec2 expected = segment->getPosition() + segment->getParent()->getPosition();
-  EXPECT_NEAR(centre.x, expected.x, 0.5f);
-  EXPECT_NEAR(centre.y, expected.y, 0.5f);
+  EXPECT_NEAR(centre.x, expected.x, 1.f);
+  EXPECT_NEAR(centre.y, expected.y, 1.f);
 
   CUser::instance()->m_guidedBattleDone = true;
   dragon->toHP(-dragon->getCurHP());
