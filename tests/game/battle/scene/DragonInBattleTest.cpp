@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "game/battle/objects/Actor_dragon.h"
 #include "game/battle/objects/CFSBaseHero.h"
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
 #include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/effect_tip.h"
 #include "game/data/HeroTable.h"
 #include "game/data/ScreenInfo.h"
 #include "game/profile/User.h"
@@ -97,4 +100,18 @@ TEST_F(DragonInBattle, ThePlayersDragonCarriesTheRiderAndDiesInTheBattle) {
   const float y = dragon->getPositionY();
   world.world.step(40);
   EXPECT_LT(dragon->getPositionY(), y - 100.f);
+}
+
+TEST_F(DragonInBattle, BattleStampsGoIntoTheHeadsUpLayer) {
+  enter(nullptr);
+  auto tip = std::make_unique<effect_tip>("blink.png");
+  for (int k = 0; k < 5; ++k) {
+    ASSERT_NE(tip->getSprite(k), nullptr);
+    EXPECT_EQ(tip->getSprite(k)->getParent(), CFightScene::instance()->getFightUI());
+    EXPECT_EQ(tip->getSprite(k)->getLocalZOrder(), 100);
+    EXPECT_FLOAT_EQ(tip->getSprite(k)->getPositionX(), -200.f);
+  }
+  tip->startFly3(Vec2(400, 240), 0.f, 0.f);
+  world.world.step(10);
+  EXPECT_FLOAT_EQ(tip->getSprite(0)->getScale(), 1.3f);
 }
