@@ -50,9 +50,6 @@ class Battle : public CFightScene {
     b->autorelease();
     return b;
   }
-
- protected:
-  CFSObject* _createHero() override { return nullptr; }
 };
 
 void BM_BattleFrame(benchmark::State& state) {
@@ -93,6 +90,10 @@ void* operator new(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size ? size : 1);
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -191,9 +191,11 @@ bool CFSBaseHero::toHP(int delta) {
   return CFSObject::toHP(delta);
 }
 
-void CFSBaseHero::toEN(int delta) {
+bool CFSBaseHero::toEN(int delta) {
+  const int old = m_curEN;
   const long long next = static_cast<long long>(m_curEN) + delta;
   m_curEN = int(std::clamp<long long>(next, 0, std::max(0, m_baseEN)));
+  return m_curEN != old;
 }
 
 // --- looks ---

@@ -76,8 +76,8 @@ class CFSBaseHero : public CFSObject,
   float getCurEN() const { return float(m_curEN); }
   void setCurEN(int en) { m_curEN = en; }
   float getENPer() const override { return m_baseEN == 0 ? 0.f : float(m_curEN) / float(m_baseEN); }
-  // Energy kept within 0 and the maximum.
-  void toEN(int delta) override;
+  // Energy kept within 0 and the maximum; whether it changed.
+  bool toEN(int delta) override;
   int getAttr() const { return m_attr; }
 
   // The body (null outside the stage) and pearl i (null when there is none).

@@ -90,7 +90,7 @@ TEST_F(BattleDragon, EnteringBuildsBodyPearlsBoxesAndItsOwnClock) {
 }
 
 TEST_F(BattleDragon, HeadAnchorFollowsTheDragonAndThePearlsGlideAfterIt) {
-  dragon->addStatus(FS_NIHILITY);  // no steering, no bob
+  world.world.touchBegan(0, Vec2(100, 100));  // a finger held on the screen: no bob
   dragon->setPosition(260, 300);
   step();
   EXPECT_EQ(dragon->getDragon()->getHeadPosition(), Vec2(260, 300));
@@ -219,11 +219,12 @@ TEST_F(BattleDragon, ShieldRefusesEveryChange) {
 TEST_F(BattleDragon, EnergyStaysWithinItsMaximum) {
   const int max = dragon->getBaseEN();
   ASSERT_GT(max, 0);
-  dragon->toEN(-5);
+  EXPECT_FALSE(dragon->toEN(-5));
   EXPECT_FLOAT_EQ(dragon->getCurEN(), 0.f);
-  dragon->toEN(max + 50);
+  EXPECT_TRUE(dragon->toEN(max + 50));
   EXPECT_FLOAT_EQ(dragon->getCurEN(), float(max));
   EXPECT_FLOAT_EQ(dragon->getENPer(), 1.f);
+  EXPECT_FALSE(dragon->toEN(1));
 }
 
 TEST_F(BattleDragon, DeathShakesFallsAndGreysFromHeadToTail) {
@@ -270,6 +271,7 @@ TEST_F(BattleDragon, DeathShakesFallsAndGreysFromHeadToTail) {
 }
 
 TEST_F(BattleDragon, ReviveKeepsTheBodyAndResetsColoursAndPlace) {
+  world.world.touchBegan(0, Vec2(100, 100));  // a finger held on the screen: no bob
   DragonHero* body = dragon->getDragon();
   dragon->Dead();
   step(20);  // part of the body grey, the fall not yet begun
@@ -289,7 +291,7 @@ TEST_F(BattleDragon, ReviveKeepsTheBodyAndResetsColoursAndPlace) {
     if (frame <= 40) {
       EXPECT_NEAR(dragon->getPositionX(), -10.f + 150.f * frame / 40.f, 0.01f) << frame;
     }
-    EXPECT_NEAR(dragon->getPositionY(), 240.f, 17.5f + 1e-3f) << frame;  // alive again: it bobs
+    EXPECT_FLOAT_EQ(dragon->getPositionY(), 240.f) << frame;
   }
   EXPECT_EQ(greyPrefix(), 0);
   dragon->updateStatus(3.f);

@@ -60,17 +60,19 @@ TEST_F(DragonInBattle, EveryKindFliesInAPreviewBattle) {
     EXPECT_EQ(body->GetDragonNode(20)->getParent(), dragon->getParent());
     EXPECT_EQ(dragon->getPosition(), Vec2(400, 240));
 
+    // A finger held on the screen keeps the dragon from bobbing.
+    world.world.touchBegan(int(tid), Vec2(100, 100));
     dragon->setPosition(500, 300);
     world.world.step(40);
-    EXPECT_EQ(body->getHeadPosition(), dragon->getPosition());
-    EXPECT_NEAR(dragon->getPositionY(), 300.f, 17.5f);  // it bobs while nothing drags it
+    EXPECT_EQ(dragon->getPosition(), Vec2(500, 300));
+    EXPECT_EQ(body->GetDragonNode(0)->getPosition(), Vec2(500, 300));
     for (size_t i = 1; i < 21; ++i) {
       EXPECT_LE(body->GetDragonNode(i)->getPosition().distance(body->GetDragonNode(i - 1)->getPosition()), 25.f)
           << "segment " << i;
     }
     EXPECT_LT(body->GetDragonNode(20)->getPositionX(), 500.f - 250.f);
     EXPECT_NEAR(dragon->getWeapon(0)->getPositionX(), 520.f, 0.5f);
-    EXPECT_NEAR(dragon->getWeapon(0)->getPositionY(), dragon->getPositionY() + 50.f, 5.f);  // trailing the bob
+    EXPECT_NEAR(dragon->getWeapon(0)->getPositionY(), 350.f, 0.5f);
   }
 }
 
@@ -80,9 +82,10 @@ TEST_F(DragonInBattle, ThePlayersDragonCarriesTheRiderAndDiesInTheBattle) {
   ASSERT_NE(dragon->getDragon()->getRider(), nullptr);
   EXPECT_EQ(dragon->getDragon()->getRider()->getParent(), dragon->getDragon()->GetDragonNode(1));
   EXPECT_EQ(dragon->getHero(), CUser::instance()->getequipedHero());
+  world.world.touchBegan(0, Vec2(100, 100));  // held still: no bob
   world.world.step(10);
-  // The battle's frame refreshes the boxes on the body's segments, as the body
-  // stood before its own step of the frame (less than a frame of the bob).
+  // The battle's frame refreshes the boxes on the body's segments, as they
+  // stood before the body's own step of that frame.
   const CCollideOBB* neck = dragon->getCollide(1);
   ASSERT_NE(neck, nullptr);
   Vec2 centre;
