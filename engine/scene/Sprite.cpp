@@ -130,7 +130,10 @@ void Sprite::setFlippedY(bool flipped) {
   updateQuadTexCoords();
 }
 
-void Sprite::setProgram(Program* program) { m_program = program; }
+void Sprite::setProgram(Program* program) {
+  // The standard program is kept as null, so the sprite still batches with the others.
+  m_program = program == Program::getStandard(Program::Standard::PositionTextureColorNoMvp) ? nullptr : program;
+}
 
 void Sprite::updateQuadPositions() {
   const Size& full = getContentSize();

@@ -56,7 +56,8 @@ class Sprite : public Node {
 
   void setBlendFunc(const BlendFunc& blendFunc) { m_blendFunc = blendFunc; }
   const BlendFunc& getBlendFunc() const { return m_blendFunc; }
-  // Null: the standard position-texture-colour program.
+  // Null, or the standard position-texture-colour program without model-view:
+  // drawn with the standard program (and batched with every other such sprite).
   void setProgram(Program* program);
   Program* getProgram() const { return m_program.get(); }
 

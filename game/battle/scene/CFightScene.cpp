@@ -122,6 +122,9 @@ void CFightScene::onEnter() {
   Layer::addChild(m_bgLayer, -100);
 
   _initBatchLinked(CUser::instance()->getselectStageID());
+  _initBackground();
+  _initSpeedLines();
+  m_hitCount = 0;
   // The background strips, the speed lines and the stage rating join here.
   _buildHud();
   if (CTInfo::instance()->m_isDebug) _addDebugSwitches();

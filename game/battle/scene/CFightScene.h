@@ -5,6 +5,7 @@
 // frame. Exactly one battle exists at a time; instance() finds it while it is
 // on the stage.
 
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
@@ -18,6 +19,7 @@
 namespace engine {
 class ActionInterval;
 class LabelAtlas;
+class LayerColor;
 class ParticleSystem;
 class ProgressTimer;
 class Scene;
@@ -160,6 +162,42 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   }
   void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) override;
 
+  // --- scenery, scroll speed and camera (FightSceneScroll.cpp) ---
+  // One parallax layer: two copies of its tile scrolling left in turn.
+  struct _SBG {
+    float m_width = 0.f;
+    float m_countdown = 0.f;
+    float m_speed = 0.f;
+    engine::Node* m_tileA = nullptr;
+    engine::Node* m_tileB = nullptr;
+    bool m_aLeads = true;
+  };
+  // One scroll-speed ramp: up (or down) by delta, held, then back.
+  struct _SSpeed {
+    float m_rate = 0.f;
+    float m_remaining = 0.f;
+    float m_hold = 0.f;
+    float m_delta = 0.f;
+  };
+  void updateBg(float dt);
+  void _speedChange(float t, float delta, float hold);
+  void _updateSpeedChange(float dt);
+  void _speedChangeReverse(_SSpeed* ramp);
+  void updateCamera(float dt, float contentHeight, float visibleHeight, const ObjectList& objects);
+  void setCameraSuddenToZero();
+  void shakeScene(float duration, float strengthX, float strengthY);
+  static float maxHeight();
+  static engine::Size contentSize();
+  static engine::Rect contentRect();
+  static engine::LayerColor* createBlack(uint8_t alpha, const engine::Size& size);
+  engine::Vec2 getRealCenterPosition() const;
+  static engine::Vec2 getContentIntersectPoint(const engine::Vec2& from, const engine::Vec2& direction, float);
+  const std::vector<_SBG>& getBackgrounds() const { return m_backgrounds; }
+  const std::list<_SSpeed>& getSpeedRamps() const { return m_speedRamps; }
+  float getExtraSpeed() const { return m_extraSpeed; }
+  float getCameraOffset() const { return m_cameraOffset; }
+  engine::Node* getSpeedLines(int i) const { return i == 0 ? m_speedLinesA : m_speedLinesB; }
+
   // --- engine hooks ---
   void onEnter() override;
   void onExit() override;
@@ -228,6 +266,26 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void _waitScript(float t, _CBatchLinked* script, _CBatchBase* node);
   int _stageNumber() const;
 
+  // Scenery built at entry from the level's "Background" records, and the speed lines.
+  void _initBackground();
+  void _initSpeedLines();
+  // The frame's scrolling: layers, ramps with their speed lines, the camera.
+  void _updateScroll(float dt);
+
+  // The dragon's contacts of the frame, and their parts.
+  void _heroCollide(float dt);
+  void _contactParticles(const engine::Vec2& p);
+  // onlyPositive: the damage part only when the damage is above 0 (barriers).
+  void _heroBodyHit(float damage, bool onlyPositive);
+  void _heroAbsorb(CFSObject* source, int box, bool counterShot);
+  void _heroAwakeHit(CFSObject* enemy, const engine::Vec2& p);
+  int m_hitCount = 0;  // awake hits of this battle
+
+  std::vector<_SBG> m_backgrounds;
+  std::list<_SSpeed> m_speedRamps;  // a ramp stays addressable until erased
+  engine::Node* m_speedLinesA = nullptr;
+  engine::Node* m_speedLinesB = nullptr;
+  float m_cameraOffset = 0.f;
   int m_elapsedSeconds = 0;
   bool m_showCollideBox = false;
   bool m_showCenterPoint = false;

@@ -54,10 +54,10 @@ void CFightScene::update(float dt) {
   _driftObjects(dt);
   _bulletsFollow(dt);
   if (m_preview) return;
-  // The scrolling (background, speed changes, camera) joins the frame here.
+  _updateScroll(dt);
   _updateBatchLinked(dt, m_mainScript.get());
   _updateTimeLinked(dt);
-  // The dragon's own collisions join the frame here.
+  _heroCollide(dt);
   _heroBulletsTo(false);
   _heroBulletsTo(true);
   // Specials, the skill, drops and gold join the frame here.

@@ -93,8 +93,8 @@ void CFightScene::_updateBatchLinked(float dt, _CBatchLinked* script) {
       delay->m_done = true;
       _waitScript(delay->m_time, script, delay);
     } else if (auto* speed = dynamic_cast<_CBatchEventSpeed*>(node)) {
-      // The scroll-speed ramp itself belongs to the scrolling, not built yet.
       speed->m_done = true;
+      _speedChange(speed->m_time, speed->m_delta, speed->m_hold);
       if (speed->m_isEnd) {
         _waitScript(2.f * speed->m_time + speed->m_hold, script, speed);
       } else {

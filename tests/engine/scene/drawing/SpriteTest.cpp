@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Program.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -60,6 +61,16 @@ TEST_F(SpriteDrawing, HundredSpritesOfOneSheetAreOneDrawCallAndABlendChangeSplit
   world.step();
   EXPECT_EQ(renderer.getFrameStats().drawCalls, 3u);
   EXPECT_EQ(renderer.getFrameStats().blendChanges, 3u);
+
+  // A sprite given the standard program back (a revived dragon) joins the batch again.
+  additive->setBlendFunc(BlendFunc::alphaPremultiplied());
+  additive->setProgram(Program::createWithFragmentFile("missing.fsh"));
+  world.step();
+  EXPECT_EQ(renderer.getFrameStats().drawCalls, 1u);
+  additive->setProgram(Program::getStandard(Program::Standard::PositionTextureColorNoMvp));
+  world.step();
+  EXPECT_EQ(renderer.getFrameStats().drawCalls, 1u);
+  EXPECT_TRUE(logs.contains("shader file missing.fsh is missing"));
 }
 
 TEST_F(SpriteDrawing, SheetFramesPlaceTheirQuadByRotationTrimAndOffset) {

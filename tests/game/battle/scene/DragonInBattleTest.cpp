@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "game/battle/objects/Actor_dragon.h"
 #include "game/battle/objects/CFSBaseHero.h"
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
 #include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/effect_tip.h"
 #include "game/data/HeroTable.h"
 #include "game/data/ScreenInfo.h"
 #include "game/profile/User.h"
@@ -57,6 +60,8 @@ TEST_F(DragonInBattle, EveryKindFliesInAPreviewBattle) {
     EXPECT_EQ(body->GetDragonNode(20)->getParent(), dragon->getParent());
     EXPECT_EQ(dragon->getPosition(), Vec2(400, 240));
 
+    // A finger held on the screen keeps the dragon from bobbing.
+    world.world.touchBegan(int(tid), Vec2(100, 100));
     dragon->setPosition(500, 300);
     world.world.step(40);
     EXPECT_EQ(body->GetDragonNode(0)->getPosition(), Vec2(500, 300));
@@ -76,6 +81,7 @@ TEST_F(DragonInBattle, ThePlayersDragonCarriesTheRiderAndDiesInTheBattle) {
   ASSERT_NE(dragon->getDragon()->getRider(), nullptr);
   EXPECT_EQ(dragon->getDragon()->getRider()->getParent(), dragon->getDragon()->GetDragonNode(1));
   EXPECT_EQ(dragon->getHero(), CUser::instance()->getequipedHero());
+  world.world.touchBegan(0, Vec2(100, 100));  // held still: no bob
   world.world.step(10);
   // The battle's frame refreshes the boxes on the body's segments.
   const CCollideOBB* neck = dragon->getCollide(1);
@@ -94,4 +100,18 @@ TEST_F(DragonInBattle, ThePlayersDragonCarriesTheRiderAndDiesInTheBattle) {
   const float y = dragon->getPositionY();
   world.world.step(40);
   EXPECT_LT(dragon->getPositionY(), y - 100.f);
+}
+
+TEST_F(DragonInBattle, BattleStampsGoIntoTheHeadsUpLayer) {
+  enter(nullptr);
+  auto tip = std::make_unique<effect_tip>("blink.png");
+  for (int k = 0; k < 5; ++k) {
+    ASSERT_NE(tip->getSprite(k), nullptr);
+    EXPECT_EQ(tip->getSprite(k)->getParent(), CFightScene::instance()->getFightUI());
+    EXPECT_EQ(tip->getSprite(k)->getLocalZOrder(), 100);
+    EXPECT_FLOAT_EQ(tip->getSprite(k)->getPositionX(), -200.f);
+  }
+  tip->startFly3(Vec2(400, 240), 0.f, 0.f);
+  world.world.step(10);
+  EXPECT_FLOAT_EQ(tip->getSprite(0)->getScale(), 1.3f);
 }

@@ -1,0 +1,36 @@
+#include "game/battle/objects/CFSBulletShot.h"
+
+#include "game/battle/scene/CFightScene.h"
+#include "game/data/BulletTable.h"
+
+CFSBulletShot* CFSBulletShot::create(unsigned tid) {
+  const CTBulletShot* record = CTBulletManager::instance()->m_shotMap.find(tid);
+  if (!record) return nullptr;
+  auto* shot = new CFSBulletShot();
+  shot->m_record = record;
+  return _created(shot, shot->init());
+}
+
+int CFSBulletShot::fanStep(int i) {
+  const int n = i + 1;
+  return n % 2 == 1 ? -(n / 2) : n / 2;
+}
+
+void CFSBulletShot::onEnter() {
+  CFSBaseBullet::onEnter();
+  const engine::Vec2 p = getPosition();
+  CFightScene* scene = CFightScene::instance();
+  CFSObject* creator = getCreator();
+  for (int i = 0; scene && i < m_record->m_Count; ++i) {
+    CFSObject* made = CFightScene::createToOne(creator, m_record->m_BulletExps, false);
+    auto* bullet = dynamic_cast<CFSBaseBullet*>(made);
+    if (!bullet) continue;
+    bullet->setBaseRotateAt(m_baseRotate);
+    bullet->setLaunchSet(true);
+    const double angle = double(m_record->m_InitAtgle) + double(m_record->m_Atgle) * fanStep(i);
+    bullet->initBase(bullet->getSpeed(), float(angle), m_record->m_Radius);
+    bullet->setPositionOut(p);
+    scene->addChild(bullet);
+  }
+  _removeSoon();
+}

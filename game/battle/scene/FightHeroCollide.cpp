@@ -1,0 +1,172 @@
+// The dragon's contacts, once a frame: enemies, barriers and enemy bullets
+// hurt it through its weak box and feed it energy through the others, and
+// take awake hits from it; an armour item takes a body hit instead.
+
+#include <cmath>
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/TransformActions.h"
+#include "engine/actions/ColorActions.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Vibration.h"
+#include "engine/scene/Sprite.h"
+#include "game/battle/objects/BattleRandom.h"
+#include "game/battle/objects/CFSHeroFiring.h"
+#include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/IHeroContact.h"
+#include "game/battle/objects/SOBBResult.h"
+#include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/FightRoles.h"
+#include "game/data/EnemyTable.h"
+#include "game/data/GameitemTable.h"
+#include "game/data/HeroTable.h"
+#include "game/profile/Item.h"
+#include "game/profile/User.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr unsigned kArmourItem = 4;
+constexpr unsigned kArmourGoods = 5;
+
+// A uniform number in [0, 1) from the battle's generator.
+float uniform() { return float(engine::globalRandom().nextLong()) / 2147483648.f; }
+
+}  // namespace
+
+void CFightScene::_contactParticles(const Vec2& p) {
+  const int z = m_uiLayer ? m_uiLayer->getLocalZOrder() - 1 : 0;
+  for (const char* file :
+       {"particle/xiaobaozha.plist", "particle/baozhasuidian1.plist", "particle/xiaobaozha_suduxian.plist"}) {
+    showParticle(file, p, z);
+  }
+}
+
+void CFightScene::_heroBodyHit(float damage, bool onlyPositive) {
+  const float invincible = CTHeroManager::instance()->m_invincible_duration;
+  CItem* armour = CUser::instance()->getItem(kArmourItem);
+  if (armour && armour->getCount() > 0) {
+    CUser::instance()->useItem(kArmourItem, 1);
+    shakeScene(0.5f, 10.f, 10.f);
+    if (const CTGameitemInfo* goods = CTGameitemInfoManager::instance()->m_gameitemMap.find(kArmourGoods))
+      engine::Analytics::getInstance().use(goods->m_SID, 1, double(goods->m_counts));
+  } else if (armour && (!onlyPositive || damage > 0.f)) {
+    const int h = int(-damage);
+    m_hero->toHP(h);
+    if (auto* contact = dynamic_cast<IHeroContact*>(m_hero)) {
+      contact->_collideHpAnim(h, invincible, 7);
+      contact->playHurtParticalSystem();
+    }
+  }
+  m_hero->timeInvincible(invincible);
+  engine::Vibration::vibrate(300);
+}
+
+void CFightScene::_heroAbsorb(CFSObject* source, int box, bool counterShot) {
+  if (m_hero->isEnUp()) return;
+  const float e = source->getAbsorbEN();
+  if (!(e > 0.f)) return;
+  auto* contact = dynamic_cast<IHeroContact*>(m_hero);
+  if (contact) contact->toEN(int(e));
+  m_hero->timeEnUp(CTHeroManager::instance()->m_absorb_duration_en);
+  if (!counterShot) return;
+  if (auto* firing = dynamic_cast<CFSHeroFiring*>(m_hero)) firing->trackAttack(m_hero->getCollideCentrePosition(box));
+}
+
+void CFightScene::_heroAwakeHit(CFSObject* enemy, const Vec2& p) {
+  auto* hero = dynamic_cast<IFightHero*>(m_hero);
+  const CTHero* record = hero ? hero->getTHero() : nullptr;
+  if (!record) return;
+  float a = record->m_awakeAttack;
+  if (uniform() <= record->m_critRate) a *= RandomFloat(record->m_critMinPower, record->m_critMaxPower);
+  const int h = int(-a);
+  const float invincible = CTEnemyManager::instance()->m_invincible_duration;
+  enemy->toHP(h);
+  if (auto* role = dynamic_cast<IFightEnemy*>(enemy)) role->_delHpAnim(h, invincible);
+  enemy->timeInvincible(invincible);
+  if (float(enemy->getCurHP()) < 1.f && enemy->getScore() > 0) m_pendingScore += enemy->getScore();
+
+  if (engine::Sprite* slash = engine::Sprite::create("awake/xd0221.png")) {
+    Layer::addChild(slash);
+    slash->setRotation(uniform() * 360.f);
+    slash->setScale(0.1f);
+    slash->setPosition(p);
+    slash->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(0.12f, 2.f + 3.f * uniform()), engine::RemoveSelf::create(true)}));
+  }
+  if (++m_hitCount % 6 != 0) return;
+  if (engine::Sprite* flash = engine::Sprite::create("corselet.jpg")) {
+    flash->setBlendFunc(engine::BlendFunc{engine::blend::SRC_ALPHA, engine::blend::ONE});
+    Layer::addChild(flash);
+    flash->setScale(0.3f);
+    flash->setPosition(p);
+    flash->runAction(engine::Sequence::create(
+        {engine::Spawn::create({engine::ScaleTo::create(0.4f, 2.5f), engine::FadeOut::create(0.4f)}),
+         engine::RemoveSelf::create(true)}));
+  }
+  shakeScene(0.5f, 10.f, 10.f);
+}
+
+void CFightScene::_heroCollide(float) {
+  if (!m_hero || m_hero->isNihility() || m_hero->isDead()) return;
+  auto* contact = dynamic_cast<IHeroContact*>(m_hero);
+  const bool awake = contact && contact->isAwake();
+  SOBBResult result;
+
+  // Hits may remove what they touch: each list is held for its pass.
+  m_frameTargets.clear();
+  getAllEnemy(m_frameTargets);
+  for (CFSObject* o : m_frameTargets) o->retain();
+  for (CFSObject* enemy : m_frameTargets) {
+    if (!m_hero->isCollide(enemy, result, false)) continue;
+    if (result.m_index1 == 0) {
+      if (!awake && !m_hero->isInvincible()) _heroBodyHit(enemy->getHurt(), false);
+      continue;
+    }
+    const Vec2 p = m_hero->getCollideCentrePosition(result.m_index1);
+    if (!awake) {
+      _heroAbsorb(enemy, result.m_index1, false);
+      _contactParticles(p);
+    } else if (!enemy->isNihility() && !enemy->isDead() && !enemy->isInvincible()) {
+      _heroAwakeHit(enemy, p);
+    }
+  }
+
+  for (CFSObject* o : m_frameTargets) o->release();
+
+  m_frameTargets.clear();
+  getAllBarrier(m_frameTargets);
+  for (CFSObject* barrier : m_frameTargets) {
+    if (!m_hero->isCollide(barrier, result, false)) continue;
+    if (result.m_index1 == 0) {
+      if (!awake && !m_hero->isInvincible()) _heroBodyHit(barrier->getHurt() * result.m_hurt, true);
+      continue;
+    }
+    if (!awake) _heroAbsorb(barrier, result.m_index1, false);
+    _contactParticles(m_hero->getCollideCentrePosition(result.m_index1));
+  }
+
+  m_frameBullets.clear();
+  getAllEnemyBullet(m_frameBullets);
+  for (CFSObject* o : m_frameBullets) o->retain();
+  for (CFSObject* object : m_frameBullets) {
+    auto* bullet = dynamic_cast<IFightBullet*>(object);
+    if (!bullet) continue;
+    if (!m_hero->isCollide(object, result, false)) {
+      bullet->collideLose();
+      continue;
+    }
+    bullet->collideSuccess(m_hero, result);
+    if (result.m_index1 == 0) {
+      if (!awake && !m_hero->isInvincible()) _heroBodyHit(object->getHurt(), false);
+    } else {
+      if (!awake) _heroAbsorb(object, result.m_index1, true);
+      _contactParticles(m_hero->getCollideCentrePosition(result.m_index1));
+    }
+    if (!bullet->isPenetrate() && object->getParent()) object->removeFromParentAndCleanup(true);
+  }
+  for (CFSObject* o : m_frameBullets) o->release();
+}

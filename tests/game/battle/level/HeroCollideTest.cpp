@@ -1,0 +1,186 @@
+// The dragon's contacts: hurt through its weak box by enemies, barriers and
+// enemy bullets, energy through its other boxes, awake hits and the armour.
+
+#include "game/battle/objects/CFSBulletCommon.h"
+#include "game/battle/objects/CFSEnemy.h"
+#include "game/battle/scene/FightKinds.h"
+#include "game/data/HeroTable.h"
+#include "game/data/ItemTable.h"
+#include "game/profile/Item.h"
+#include "game/profile/User.h"
+#include "tests/game/battle/level/LevelFixture.h"
+
+using engine::Vec2;
+
+namespace {
+
+std::vector<int> g_counterShots;
+
+CFSObject* makeTracking(int id) {
+  g_counterShots.push_back(id);
+  return CFSBulletCommon::create(2);
+}
+
+// A barrier with a box of its own and a contact damage.
+class StandInBarrier : public CFSObject {
+ public:
+  static StandInBarrier* make(float hurt) {
+    auto* b = new StandInBarrier();
+    b->init();
+    b->autorelease();
+    b->m_hurt = hurt;
+    b->m_absorbEN = 4.f;
+    b->addCollide("obb(0,0,30,30)", "idle", 0, false, Vec2(0.5f, 0.5f));
+    return b;
+  }
+  bool isBarrier() const override { return true; }
+};
+
+class HeroCollide : public LevelTest {
+ protected:
+  void SetUp() override {
+    g_counterShots.clear();
+    writeLevel("<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
+    writeTable("enemy.xml",
+               "<invincible_duration>0.5</invincible_duration><enemy><TID>1</TID><HP>100</HP>"
+               "<CollideHurt>12</CollideHurt><AbsorbEN>3</AbsorbEN><Score>40</Score>"
+               "<CollidesExps>obb(0,0,30,30)</CollidesExps></enemy>");
+    writeTable("bullet.xml", commonRecord(1, 0.001f, 180.f, 9) + commonRecord(2, 0.001f, 0.f, 1) +
+                                 "<common><TID>3</TID><Hurt>9</Hurt><AbsorbEN>5</AbsorbEN><Speed>0.001</Speed>"
+                                 "<CollidesExps>obb(0,0,10,10)</CollidesExps></common>");
+    writeTable("hero.xml", "<invincible_duration>1</invincible_duration><absorb_duration_en>0.5</absorb_duration_en>");
+    writeTable("item.xml", "<item><TID>4</TID><Name>Armour</Name></item>");
+    CTHeroManager::instance()->loadXml("xml/hero.xml");
+    CTItemManager::instance()->loadXml("xml/item.xml");
+    registerFightKind("bullet_tracking", makeTracking, FightKindForm::Bullet);
+    hero = StandInHero::make();
+    hero->m_record.m_awakeAttack = 30.f;
+    hero->m_record.m_critRate = -1.f;  // no critical rolls
+    // The profile holds the armour record, empty.
+    CUser::instance()->addItem(4, 1);
+    CUser::instance()->useItem(4, 1);
+    enter(hero);
+    hero->unscheduleUpdate();  // hold it still: no bob, no firing
+  }
+  // Where the dragon's weak box and its absorbing box are.
+  Vec2 weak() const { return hero->getPosition(); }
+  Vec2 absorbing() const { return hero->getPosition() + Vec2(60.f, 0.f); }
+  CFSEnemy* enemyAt(const Vec2& p) {
+    CFSEnemy* enemy = CFSEnemy::create(1);
+    enemy->setPosition(p);
+    m_battle->addChild(enemy);
+    return enemy;
+  }
+  CFSBulletCommon* enemyBulletAt(const Vec2& p, CFSObject* creator, int tid = 1) {
+    auto* bullet = dynamic_cast<CFSBulletCommon*>(
+        CFightScene::createToOne(creator, "bullet_common(" + std::to_string(tid) + ",0,0)", false));
+    bullet->setPositionOut(p);
+    m_battle->addChild(bullet);
+    return bullet;
+  }
+  StandInHero* hero = nullptr;
+};
+
+TEST_F(HeroCollide, EnemyOnTheWeakBoxHurtsOncePerInvincibility) {
+  enemyAt(weak());
+  world.step(1);
+  EXPECT_EQ(hero->getCurHP(), 88);
+  EXPECT_TRUE(hero->isInvincible());
+  world.stepSeconds(0.9f);
+  EXPECT_EQ(hero->getCurHP(), 88);
+  world.stepSeconds(0.2f);
+  EXPECT_EQ(hero->getCurHP(), 76);
+}
+
+TEST_F(HeroCollide, EnemyOnAnAbsorbingBoxGivesEnergyOncePerCooldown) {
+  enemyAt(absorbing());
+  world.step(1);
+  EXPECT_EQ(hero->getCurHP(), 100);
+  EXPECT_FLOAT_EQ(hero->m_en, 3.f);
+  EXPECT_TRUE(hero->isEnUp());
+  world.stepSeconds(0.4f);
+  EXPECT_FLOAT_EQ(hero->m_en, 3.f);
+  world.stepSeconds(0.2f);
+  EXPECT_FLOAT_EQ(hero->m_en, 6.f);
+  EXPECT_TRUE(g_counterShots.empty());  // enemies bring no counter-shot
+}
+
+TEST_F(HeroCollide, EnemyBulletsHurtAndVanishEvenWhileTheDragonIsInvincible) {
+  CFSEnemy* shooter = enemyAt(Vec2(700.f, 400.f));
+  CFSBulletCommon* first = enemyBulletAt(weak(), shooter);
+  first->retain();
+  world.step(1);
+  EXPECT_EQ(hero->getCurHP(), 91);
+  EXPECT_EQ(first->getParent(), nullptr);
+  first->release();
+  CFSBulletCommon* second = enemyBulletAt(weak(), shooter);
+  second->retain();
+  world.step(1);
+  EXPECT_EQ(hero->getCurHP(), 91);
+  EXPECT_EQ(second->getParent(), nullptr);
+  second->release();
+}
+
+TEST_F(HeroCollide, EnemyBulletOnAnAbsorbingBoxFiresACounterShot) {
+  CFSEnemy* shooter = enemyAt(Vec2(700.f, 400.f));
+  enemyBulletAt(absorbing(), shooter, 3);
+  world.step(1);
+  EXPECT_EQ(hero->getCurHP(), 100);
+  EXPECT_FLOAT_EQ(hero->m_en, 5.f);
+  EXPECT_EQ(g_counterShots.size(), 1u);
+}
+
+TEST_F(HeroCollide, BarrierHurtsByItsDamageAndGivesEnergy) {
+  StandInBarrier* barrier = StandInBarrier::make(15.f);
+  barrier->setPosition(weak());
+  m_battle->addChild(barrier);
+  world.step(1);
+  EXPECT_EQ(hero->getCurHP(), 85);
+  barrier->setPosition(absorbing());
+  world.step(1);
+  EXPECT_EQ(hero->getCurHP(), 85);
+  EXPECT_FLOAT_EQ(hero->m_en, 4.f);
+}
+
+TEST_F(HeroCollide, ArmourTakesTheHitEvenOfAHarmlessBarrier) {
+  CUser::instance()->addItem(4, 1);
+  StandInBarrier* barrier = StandInBarrier::make(0.f);
+  barrier->setPosition(weak());
+  m_battle->addChild(barrier);
+  world.step(1);
+  EXPECT_EQ(CUser::instance()->getItem(4)->getCount(), 0);
+  EXPECT_EQ(hero->getCurHP(), 100);
+  EXPECT_TRUE(hero->isInvincible());
+}
+
+TEST_F(HeroCollide, AwakeDragonHitsEnemiesAndIgnoresItsWeakBox) {
+  hero->m_awake = true;
+  CFSEnemy* touching = enemyAt(absorbing());
+  enemyAt(weak());
+  world.step(1);
+  EXPECT_EQ(hero->getCurHP(), 100);
+  EXPECT_EQ(touching->getCurHP(), 70);
+  EXPECT_TRUE(touching->isInvincible());
+  world.stepSeconds(0.4f);
+  EXPECT_EQ(touching->getCurHP(), 70);  // once per enemy invincibility
+  world.stepSeconds(0.2f);
+  EXPECT_EQ(touching->getCurHP(), 40);
+  EXPECT_FLOAT_EQ(hero->m_en, 0.f);
+}
+
+TEST_F(HeroCollide, AwakeKillScoresTheEnemy) {
+  hero->m_awake = true;
+  hero->m_record.m_awakeAttack = 500.f;
+  enemyAt(absorbing());
+  world.step(1);
+  EXPECT_EQ(m_battle->getPendingScore(), 40);
+}
+
+TEST_F(HeroCollide, IntangibleDragonTouchesNothing) {
+  hero->addStatus(FS_NIHILITY);
+  enemyAt(weak());
+  world.step(2);
+  EXPECT_EQ(hero->getCurHP(), 100);
+}
+
+}  // namespace
