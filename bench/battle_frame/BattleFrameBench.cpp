@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include "bench/support/AllocationCount.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
