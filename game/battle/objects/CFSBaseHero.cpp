@@ -14,6 +14,7 @@
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
 #include "game/battle/objects/NodeCreation.h"
+#include "game/battle/scene/CFightScene.h"
 #include "game/data/DropTable.h"
 #include "game/data/HeroTable.h"
 #include "game/profile/Hero.h"
@@ -71,6 +72,8 @@ void CFSBaseHero::onEnter() {
   scheduleUpdate();
   if (m_tHero && m_obbLists["idle"].empty()) addCollide(m_tHero->m_CollidesExps, "idle", 0, false, Vec2(0.5f, 0.5f));
   m_greyProgram = engine::Program::createWithFragmentFile("greyScale.fsh");
+  if (m_tHeroInit) setBulletLists(m_tHeroInit->m_expsBulletList, m_tHeroInit->m_expsBulletPEList);
+  if (m_tHeroInit && CFightScene::instance()) _initBullet(m_tHeroInit->m_expsBulletList, false);
 }
 
 void CFSBaseHero::onExit() {
@@ -134,6 +137,8 @@ void CFSBaseHero::createDragon() {
 
 void CFSBaseHero::update(float dt) {
   if (!m_dragon) return;
+  _updateSteering(dt);
+  if (!isDead()) _updateOneBullets();
   m_dragon->Update(dt);
   if (DragonNode* anchor = m_dragon->GetDragonNode(0)) {
     const Vec2 centre = anchor->getPosition() + kPearlFromAnchor;
@@ -145,6 +150,12 @@ void CFSBaseHero::update(float dt) {
 void CFSBaseHero::trackPosition() {
   if (m_dragon) m_dragon->SetHeadPostion(getPosition());
 }
+
+void CFSBaseHero::_setHeadAnchor(const Vec2& p) {
+  if (m_dragon) m_dragon->SetHeadPostion(p);
+}
+
+const engine::Node* CFSBaseHero::_launchHead() const { return m_dragon ? m_dragon->GetDragonNode(0) : nullptr; }
 
 void CFSBaseHero::SetDragonPostion(const Vec2& p) {
   if (!m_dragon) return;
@@ -160,6 +171,7 @@ void CFSBaseHero::pauseTo(engine::Node* node, int depth) {
 
 void CFSBaseHero::resumeTo(engine::Node* node, int depth) {
   CFSObject::resumeTo(node, depth);
+  endSteering();
   for (const auto& pearl : m_weapons) pearl->resume();
 }
 

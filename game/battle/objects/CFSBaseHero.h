@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "game/battle/objects/CFSHeroFiring.h"
+#include "game/battle/objects/CFSHeroSteering.h"
 #include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/IHeroContact.h"
 #include "game/battle/objects/WeaponNode.h"
 #include "game/battle/scene/FightRoles.h"
 
@@ -31,7 +34,11 @@ class CTHero;
 class CTHeroInit;
 class DragonHero;
 
-class CFSBaseHero : public CFSObject, public IFightHero {
+class CFSBaseHero : public CFSObject,
+                    public IFightHero,
+                    public IHeroContact,
+                    public CFSHeroSteering,
+                    public CFSHeroFiring {
  public:
   // From the player's dragon: hit points, energy maximum and kind from it.
   static CFSBaseHero* create(CHero* hero);
@@ -97,10 +104,8 @@ class CFSBaseHero : public CFSObject, public IFightHero {
   // Dead status, shake and fall, grey sweep from head to tail, drops; the
   // seconds after which the battle should end.
   float Dead() override;
-  // Whether the player's input may steer the dragon; the input listeners that
-  // read it come with the steering.
-  void setTouchEnble(bool on) override { m_touchEnabled = on; }
-  bool isTouchEnabled() const { return m_touchEnabled; }
+  // Installs or removes the steering's input listeners.
+  void setTouchEnble(bool on) override { CFSHeroSteering::setTouchEnble(on); }
 
   // Alive and invincible for 3 s, back on the left of the field, colours back.
   void Revive();
@@ -130,5 +135,14 @@ class CFSBaseHero : public CFSObject, public IFightHero {
   engine::RefPtr<engine::Scheduler> m_scheduler;
   engine::RefPtr<engine::ActionManager> m_actionManager;
   bool m_bulletTime = false;
-  bool m_touchEnabled = false;
+
+  // What steering and firing need of the dragon.
+  CFSObject* _steeredHero() override { return this; }
+  void _setHeadAnchor(const engine::Vec2& p) override;
+  CFSObject* _firingHero() override { return this; }
+  const engine::Node* _launchHead() const override;
+  const engine::Node* _launchBall(int i) const override { return i < 0 ? nullptr : getWeapon(size_t(i)); }
+  int _firingAttr() const override { return m_attr; }
+  // A preview battle's dragon is a table dragon, not the player's.
+  bool _firingPreview() const override { return m_profileHero == nullptr; }
 };

@@ -24,6 +24,7 @@ const Vec2 kReviveBody(-10.f, 240.f);
 
 float CFSBaseHero::Dead() {
   addStatus(FS_DEAD);
+  pauseBullet();
   const float fall = (getPositionY() - kFallTo) / kFallSpeed;
   engine::Action* death = engine::Sequence::create(
       {engine::DelayTime::create(0.4f), Shake::create(0.2f, 4.f, 4.f), engine::DelayTime::create(0.15f),
@@ -65,6 +66,7 @@ void CFSBaseHero::Revive() {
   stopActionByTag(kDeathFallTag);
   unschedule("_dragonGrey");
   delStatus(FS_DEAD);
+  resumeBullet();
   timeInvincible(3.f);
   setPosition(kRevivePlace);
   SetDragonPostion(kReviveBody);

@@ -9,8 +9,8 @@ class IHeroContact {
  public:
   // Set while the dragon is in awake mode.
   virtual bool isAwake() const = 0;
-  // Adds energy, kept within its bounds.
-  virtual void toEN(int delta) = 0;
+  // Adds energy, kept within its bounds; whether it changed.
+  virtual bool toEN(int delta) = 0;
   // Current over maximum energy.
   virtual float getENPer() const = 0;
   // Tints the body in blinks cycles over duration seconds.

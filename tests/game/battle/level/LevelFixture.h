@@ -36,7 +36,10 @@ class StandInHero : public CFSObject,
   void setTouchEnble(bool on) override { CFSHeroSteering::setTouchEnble(on); }
 
   bool isAwake() const override { return m_awake; }
-  void toEN(int delta) override { m_en += delta; }
+  bool toEN(int delta) override {
+    m_en += delta;
+    return delta != 0;
+  }
   float getENPer() const override { return m_en / 100.f; }
   void _collideHpAnim(int, float, int) override {}
   void playHurtParticalSystem() override {}

@@ -88,6 +88,7 @@ TEST_F(BattleDragon, EnteringBuildsBodyPearlsBoxesAndItsOwnClock) {
 }
 
 TEST_F(BattleDragon, HeadAnchorFollowsTheDragonAndThePearlsGlideAfterIt) {
+  world.world.touchBegan(0, Vec2(100, 100));  // a finger held on the screen: no bob
   dragon->setPosition(260, 300);
   step();
   EXPECT_EQ(dragon->getDragon()->getHeadPosition(), Vec2(260, 300));
@@ -251,6 +252,7 @@ TEST_F(BattleDragon, DeathShakesFallsAndGreysFromHeadToTail) {
 }
 
 TEST_F(BattleDragon, ReviveKeepsTheBodyAndResetsColoursAndPlace) {
+  world.world.touchBegan(0, Vec2(100, 100));  // a finger held on the screen: no bob
   DragonHero* body = dragon->getDragon();
   dragon->Dead();
   step(20);  // part of the body grey, the fall not yet begun

@@ -60,6 +60,8 @@ TEST_F(DragonInBattle, EveryKindFliesInAPreviewBattle) {
     EXPECT_EQ(body->GetDragonNode(20)->getParent(), dragon->getParent());
     EXPECT_EQ(dragon->getPosition(), Vec2(400, 240));
 
+    // A finger held on the screen keeps the dragon from bobbing.
+    world.world.touchBegan(int(tid), Vec2(100, 100));
     dragon->setPosition(500, 300);
     world.world.step(40);
     EXPECT_EQ(body->GetDragonNode(0)->getPosition(), Vec2(500, 300));
@@ -79,6 +81,7 @@ TEST_F(DragonInBattle, ThePlayersDragonCarriesTheRiderAndDiesInTheBattle) {
   ASSERT_NE(dragon->getDragon()->getRider(), nullptr);
   EXPECT_EQ(dragon->getDragon()->getRider()->getParent(), dragon->getDragon()->GetDragonNode(1));
   EXPECT_EQ(dragon->getHero(), CUser::instance()->getequipedHero());
+  world.world.touchBegan(0, Vec2(100, 100));  // held still: no bob
   world.world.step(10);
   // The battle's frame refreshes the boxes on the body's segments.
   const CCollideOBB* neck = dragon->getCollide(1);
