@@ -71,9 +71,11 @@ void CFSBaseHero::onEnter() {
   createDragon();
   scheduleUpdate();
   if (m_tHero && m_obbLists["idle"].empty()) addCollide(m_tHero->m_CollidesExps, "idle", 0, false, Vec2(0.5f, 0.5f));
+  if (m_tHeroInit) {
+    setBulletLists(m_tHeroInit->m_expsBulletList, m_tHeroInit->m_expsBulletPEList);
+    if (CFightScene::instance()) _initBullet(m_tHeroInit->m_expsBulletList, false);
+  }
   m_greyProgram = engine::Program::createWithFragmentFile("greyScale.fsh");
-  if (m_tHeroInit) setBulletLists(m_tHeroInit->m_expsBulletList, m_tHeroInit->m_expsBulletPEList);
-  if (m_tHeroInit && CFightScene::instance()) _initBullet(m_tHeroInit->m_expsBulletList, false);
 }
 
 void CFSBaseHero::onExit() {
@@ -137,22 +139,21 @@ void CFSBaseHero::createDragon() {
 
 void CFSBaseHero::update(float dt) {
   if (!m_dragon) return;
-  _updateSteering(dt);
-  if (!isDead()) _updateOneBullets();
   m_dragon->Update(dt);
   if (DragonNode* anchor = m_dragon->GetDragonNode(0)) {
     const Vec2 centre = anchor->getPosition() + kPearlFromAnchor;
     for (const auto& pearl : m_weapons) pearl->setCenter(centre.x, centre.y);
   }
-  trackPosition();
+  if (isNihility() || isDead()) {
+    trackPosition();
+    return;
+  }
+  _updateSteering(dt);
+  _updateOneBullets();
 }
 
-void CFSBaseHero::trackPosition() {
-  if (m_dragon) m_dragon->SetHeadPostion(getPosition());
-}
-
-void CFSBaseHero::_setHeadAnchor(const Vec2& p) {
-  if (m_dragon) m_dragon->SetHeadPostion(p);
+void CFSBaseHero::_setHeadAnchor(const Vec2& point) {
+  if (m_dragon) m_dragon->SetHeadPostion(point);
 }
 
 const engine::Node* CFSBaseHero::_launchHead() const { return m_dragon ? m_dragon->GetDragonNode(0) : nullptr; }
@@ -171,8 +172,8 @@ void CFSBaseHero::pauseTo(engine::Node* node, int depth) {
 
 void CFSBaseHero::resumeTo(engine::Node* node, int depth) {
   CFSObject::resumeTo(node, depth);
-  endSteering();
   for (const auto& pearl : m_weapons) pearl->resume();
+  endSteering();
 }
 
 // --- hit points and energy ---
@@ -277,6 +278,7 @@ void CFSBaseHero::startAwake() {
   m_awake = true;
   if (m_dragon) m_dragon->startAwake();
   for (const auto& pearl : m_weapons) pearl->setVisible(false);
+  pauseBullet();
   if (isOBBList("awake")) setOBBList("awake", true);
 }
 
@@ -284,6 +286,7 @@ void CFSBaseHero::stopAwake() {
   m_awake = false;
   if (m_dragon) m_dragon->stopAwake();
   for (const auto& pearl : m_weapons) pearl->setVisible(true);
+  resumeBullet();
   setOBBList("idle", true);
 }
 

@@ -8,7 +8,9 @@
 // comes back when revived; its collision boxes follow the body's segments.
 //
 // The body's segments and the pearls are children of the dragon's parent,
-// added when the dragon enters, so each has its own drawing order there.
+// added when the dragon enters, so each has its own drawing order there. The
+// dragon takes part in steering and firing: every frame, while it is neither
+// dead nor intangible, the player steers it and its bullet slots are kept.
 
 #include <functional>
 #include <string>
@@ -48,11 +50,15 @@ class CFSBaseHero : public CFSObject,
   bool isHero() const override { return true; }
   int toScenetOrder() const override { return 3; }
 
-  // Own clock, body, pearls, boxes and the grey look of death.
+  // Own clock, input, body, pearls, boxes, the normal bullet list (in a
+  // battle) and the grey look of death.
   void onEnter() override;
-  // Body gone, clock stopped and released, the main time scale back to 1.
+  // Input off, body gone, clock stopped and released (no timer, fire loop or
+  // fall reaches the dragon any more), the main time scale back to 1.
   void onExit() override;
-  // The body steps, the pearls follow the head, the head anchor stays on the dragon.
+  // The body steps and the pearls follow its head; then the head anchor stays
+  // on a dead or intangible dragon, while a live one is steered and keeps its
+  // bullet slots.
   void update(float dt) override;
 
   // Nothing while shielded; before the guided battle is won, damage stops at 30 % of the maximum.
@@ -60,6 +66,7 @@ class CFSBaseHero : public CFSObject,
   // Each box follows the body segment of its index.
   void updateOBB(float dt) override;
   void pauseTo(engine::Node* node, int depth) override;
+  // Also ends a drag or stick steering held across the pause.
   void resumeTo(engine::Node* node, int depth) override;
 
   CHero* getHero() const { return m_profileHero; }
@@ -68,22 +75,20 @@ class CFSBaseHero : public CFSObject,
   int getBaseEN() const { return m_baseEN; }
   float getCurEN() const { return float(m_curEN); }
   void setCurEN(int en) { m_curEN = en; }
-  float getENPer() const { return m_baseEN == 0 ? 0.f : float(m_curEN) / float(m_baseEN); }
-  // Energy within 0 and the maximum; whether it changed.
-  bool toEN(int delta);
+  float getENPer() const override { return m_baseEN == 0 ? 0.f : float(m_curEN) / float(m_baseEN); }
+  // Energy kept within 0 and the maximum; whether it changed.
+  bool toEN(int delta) override;
   int getAttr() const { return m_attr; }
 
   // The body (null outside the stage) and pearl i (null when there is none).
   DragonHero* getDragon() const { return m_dragon; }
   WeaponNode* getWeapon(size_t i) const { return i < m_weapons.size() ? m_weapons[i].get() : nullptr; }
 
-  void playHurtParticalSystem();
+  void playHurtParticalSystem() override;
   // The body tinted grey and back, times times over the duration.
-  virtual void _collideHpAnim(int ignored, float duration, int times);
+  void _collideHpAnim(int ignored, float duration, int times) override;
   // Centre of the first box; (0, 0) without boxes.
-  engine::Vec2 getWeakWorldPosition() const;
-  // The body's head anchor onto the dragon.
-  void trackPosition();
+  engine::Vec2 getWeakWorldPosition() const override;
   // The dragon there, the body straight behind it and the pearls on their places.
   void SetDragonPostion(const engine::Vec2& p) override;
 
@@ -94,21 +99,32 @@ class CFSBaseHero : public CFSObject,
   void endBulletTime();
   bool isBulletTime() const { return m_bulletTime; }
 
+  // The awake look: the bullets pause and the "awake" boxes (if any) are used.
   void startAwake();
   void stopAwake();
-  bool isAwake() const { return m_awake; }
+  bool isAwake() const override { return m_awake; }
   // The body fades; the pearls hide or show at once.
   void Fade_out(float t);
   void Fade_in(float t);
 
-  // Dead status, shake and fall, grey sweep from head to tail, drops; the
+  // Dead status, bullets paused, shake and fall, grey sweep from head to tail, drops; the
   // seconds after which the battle should end.
   float Dead() override;
-  // Installs or removes the steering's input listeners.
+  // The touch, controller and keyboard listeners on or off.
   void setTouchEnble(bool on) override { CFSHeroSteering::setTouchEnble(on); }
 
-  // Alive and invincible for 3 s, back on the left of the field, colours back.
+  // Alive and invincible for 3 s, bullets back, on the left of the field, colours back.
   void Revive();
+
+ protected:
+  CFSObject* _steeredHero() override { return this; }
+  void _setHeadAnchor(const engine::Vec2& point) override;
+  CFSObject* _firingHero() override { return this; }
+  const engine::Node* _launchHead() const override;
+  const engine::Node* _launchBall(int i) const override { return getWeapon(size_t(i)); }
+  int _firingAttr() const override { return m_attr; }
+  // A table dragon is the dragon of a preview battle.
+  bool _firingPreview() const override { return m_profileHero == nullptr; }
 
  private:
   CFSBaseHero() = default;
@@ -135,14 +151,4 @@ class CFSBaseHero : public CFSObject,
   engine::RefPtr<engine::Scheduler> m_scheduler;
   engine::RefPtr<engine::ActionManager> m_actionManager;
   bool m_bulletTime = false;
-
-  // What steering and firing need of the dragon.
-  CFSObject* _steeredHero() override { return this; }
-  void _setHeadAnchor(const engine::Vec2& p) override;
-  CFSObject* _firingHero() override { return this; }
-  const engine::Node* _launchHead() const override;
-  const engine::Node* _launchBall(int i) const override { return i < 0 ? nullptr : getWeapon(size_t(i)); }
-  int _firingAttr() const override { return m_attr; }
-  // A preview battle's dragon is a table dragon, not the player's.
-  bool _firingPreview() const override { return m_profileHero == nullptr; }
 };

@@ -66,8 +66,8 @@ void CFSBaseHero::Revive() {
   stopActionByTag(kDeathFallTag);
   unschedule("_dragonGrey");
   delStatus(FS_DEAD);
-  resumeBullet();
   timeInvincible(3.f);
+  resumeBullet();
   setPosition(kRevivePlace);
   SetDragonPostion(kReviveBody);
   runAction(engine::MoveBy::create(1.f, Vec2(150.f, 0.f)));

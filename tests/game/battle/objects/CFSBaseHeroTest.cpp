@@ -85,6 +85,8 @@ TEST_F(BattleDragon, EnteringBuildsBodyPearlsBoxesAndItsOwnClock) {
   EXPECT_EQ(dragon->getBaseEN(), hero->getENMax());
   EXPECT_NE(body->getRider(), nullptr);
   EXPECT_TRUE(dragon->isTouchEnabled());
+  EXPECT_EQ(dragon->getHeadLaunch(), body->GetDragonNode(0)->getPosition() + holder->getPosition());
+  EXPECT_EQ(dragon->getBallLaunch(1), dragon->getWeapon(1)->getPosition() + holder->getPosition());
 }
 
 TEST_F(BattleDragon, HeadAnchorFollowsTheDragonAndThePearlsGlideAfterIt) {
@@ -98,6 +100,21 @@ TEST_F(BattleDragon, HeadAnchorFollowsTheDragonAndThePearlsGlideAfterIt) {
   EXPECT_NEAR(dragon->getWeapon(0)->getPositionX(), 280.f, 0.01f);
   EXPECT_NEAR(dragon->getWeapon(0)->getPositionY(), 350.f, 0.01f);
   EXPECT_NEAR(dragon->getWeapon(1)->getPositionY(), 250.f, 0.01f);
+}
+
+TEST_F(BattleDragon, LiveDragonBobsWhileNothingDragsItAndKeysSteerIt) {
+  const Vec2 start = dragon->getPosition();
+  step(20);  // 0.5 s of drifting up at 35 units a second
+  EXPECT_NEAR(dragon->getPositionY(), start.y + 17.5f, 0.01f);
+  EXPECT_EQ(dragon->getDragon()->getHeadPosition(), dragon->getPosition());
+  world.world.keyDown(engine::KeyCode(27));
+  step(20);
+  EXPECT_NEAR(dragon->getPositionX(), start.x + 150.f, 0.01f);
+  world.world.keyUp(engine::KeyCode(27));
+  dragon->addStatus(FS_DEAD);
+  const Vec2 held = dragon->getPosition();
+  step(10);
+  EXPECT_EQ(dragon->getPosition(), held);
 }
 
 TEST_F(BattleDragon, BulletTimeSlowsTheBattleButNotTheDragonOrItsAdoptedNodes) {
@@ -203,6 +220,7 @@ TEST_F(BattleDragon, EnergyStaysWithinItsMaximum) {
   const int max = dragon->getBaseEN();
   ASSERT_GT(max, 0);
   EXPECT_FALSE(dragon->toEN(-5));
+  EXPECT_FLOAT_EQ(dragon->getCurEN(), 0.f);
   EXPECT_TRUE(dragon->toEN(max + 50));
   EXPECT_FLOAT_EQ(dragon->getCurEN(), float(max));
   EXPECT_FLOAT_EQ(dragon->getENPer(), 1.f);
@@ -214,6 +232,7 @@ TEST_F(BattleDragon, DeathShakesFallsAndGreysFromHeadToTail) {
   const float end = dragon->Dead();
   EXPECT_NEAR(end, (200.f + 340.f) / 500.f + 0.8f, 1e-4f);
   EXPECT_TRUE(dragon->isDead());
+  EXPECT_TRUE(dragon->isBulletPaused());
 
   int lastGrey = 0;
   for (int frame = 1; frame <= 80; ++frame) {
@@ -259,6 +278,7 @@ TEST_F(BattleDragon, ReviveKeepsTheBodyAndResetsColoursAndPlace) {
   dragon->Revive();
   EXPECT_FALSE(dragon->isDead());
   EXPECT_TRUE(dragon->isInvincible());
+  EXPECT_FALSE(dragon->isBulletPaused());
   EXPECT_EQ(dragon->getDragon(), body);
   EXPECT_EQ(greyPrefix(), 0);
   EXPECT_EQ(body->getHandR()->getProgram(), nullptr);
@@ -296,6 +316,7 @@ TEST_F(BattleDragon, BoxesFollowTheirSegmentsInTheBattleLayer) {
 TEST_F(BattleDragon, AwakeLookHidesThePearlsAndUsesTheAwakeBoxes) {
   dragon->startAwake();
   EXPECT_TRUE(dragon->isAwake());
+  EXPECT_TRUE(dragon->isBulletPaused());
   EXPECT_FALSE(dragon->getWeapon(0)->isVisible());
   EXPECT_EQ(dragon->getCurOBBName(), "awake");
   EXPECT_TRUE(dragon->getDragon()->getGlow(3)->isVisible());
@@ -303,6 +324,7 @@ TEST_F(BattleDragon, AwakeLookHidesThePearlsAndUsesTheAwakeBoxes) {
   EXPECT_TRUE(dragon->getWeapon(1)->isVisible());
   EXPECT_EQ(dragon->getCurOBBName(), "idle");
   EXPECT_FALSE(dragon->getDragon()->getGlow(3)->isVisible());
+  EXPECT_FALSE(dragon->isBulletPaused());
 }
 
 TEST_F(BattleDragon, TableDragonWithoutBoxesHasItsWeakPointAtTheOrigin) {

@@ -64,6 +64,7 @@ TEST_F(DragonInBattle, EveryKindFliesInAPreviewBattle) {
     world.world.touchBegan(int(tid), Vec2(100, 100));
     dragon->setPosition(500, 300);
     world.world.step(40);
+    EXPECT_EQ(dragon->getPosition(), Vec2(500, 300));
     EXPECT_EQ(body->GetDragonNode(0)->getPosition(), Vec2(500, 300));
     for (size_t i = 1; i < 21; ++i) {
       EXPECT_LE(body->GetDragonNode(i)->getPosition().distance(body->GetDragonNode(i - 1)->getPosition()), 25.f)
@@ -83,15 +84,16 @@ TEST_F(DragonInBattle, ThePlayersDragonCarriesTheRiderAndDiesInTheBattle) {
   EXPECT_EQ(dragon->getHero(), CUser::instance()->getequipedHero());
   world.world.touchBegan(0, Vec2(100, 100));  // held still: no bob
   world.world.step(10);
-  // The battle's frame refreshes the boxes on the body's segments.
+  // The battle's frame refreshes the boxes on the body's segments, as they
+  // stood before the body's own step of that frame.
   const CCollideOBB* neck = dragon->getCollide(1);
   ASSERT_NE(neck, nullptr);
   Vec2 centre;
   for (int c = 0; c < 4; ++c) centre += neck->getCorner(c) * 0.25f;
   const engine::Node* segment = dragon->getDragon()->GetDragonNode(size_t(neck->getIndex()));
   const Vec2 expected = segment->getPosition() + segment->getParent()->getPosition();
-  EXPECT_NEAR(centre.x, expected.x, 0.5f);
-  EXPECT_NEAR(centre.y, expected.y, 0.5f);
+  EXPECT_NEAR(centre.x, expected.x, 1.f);
+  EXPECT_NEAR(centre.y, expected.y, 1.f);
 
   CUser::instance()->m_guidedBattleDone = true;
   dragon->toHP(-dragon->getCurHP());
