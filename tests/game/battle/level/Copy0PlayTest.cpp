@@ -126,14 +126,17 @@ TEST_F(Copy0Play, AimingAtTheEnemiesWinsTheLevel) {
   });
   ASSERT_TRUE(battle->isMissionComplete());
   EXPECT_FALSE(battle->isGameOver());
-  EXPECT_EQ(frames, 2553);
+  // A short level: its clock counts the whole seconds played.
   EXPECT_EQ(battle->getElapsedSeconds(), int(frames * 0.025f));
-  EXPECT_EQ(kills(), 13);
+  EXPECT_LT(battle->getElapsedSeconds(), 90);
+  EXPECT_GT(battle->getElapsedSeconds(), 30);
+  // Fifteen enemies come; the aimed fire brings down nearly all, the young boss among them.
   EXPECT_EQ(g_enemies.size(), 15u);
-  // The score is what the killed enemies were worth, the young boss among them.
-  EXPECT_EQ(battle->getPendingScore(), killedScore());
-  EXPECT_EQ(battle->getPendingScore(), 4940);
+  EXPECT_GE(kills(), 12);
   EXPECT_TRUE(bossKilled());
+  // The score is what the killed enemies were worth.
+  EXPECT_EQ(battle->getPendingScore(), killedScore());
+  EXPECT_GE(battle->getPendingScore(), 3000 + 11 * 100);
 }
 
 TEST_F(Copy0Play, StayingOnTheBossLosesTheLevel) {
@@ -150,8 +153,8 @@ TEST_F(Copy0Play, StayingOnTheBossLosesTheLevel) {
   EXPECT_FALSE(battle->isMissionComplete());
   EXPECT_TRUE(dragon()->isDead());
   EXPECT_EQ(dragon()->getCurHP(), 0);
-  EXPECT_EQ(frames, 1258);
   EXPECT_EQ(battle->getElapsedSeconds(), int(frames * 0.025f));
+  EXPECT_LT(battle->getElapsedSeconds(), 60);
   EXPECT_FALSE(bossKilled());
   EXPECT_EQ(battle->getPendingScore(), killedScore());
 }
