@@ -36,24 +36,13 @@ class Drifter : public CFSObject {
   bool isOutScreenDead() const override { return false; }
 };
 
-// A battle that only holds the objects: no dragon, a level with no script.
-class Battle : public CFightScene {
- public:
-  static Battle* create() {
-    auto* b = new Battle();
-    b->init();
-    b->autorelease();
-    return b;
-  }
-};
-
 void BM_BattleFrame(benchmark::State& state) {
   engine::Director* director = engine::Director::getInstance();
   director->reset();
   setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
   CUser::instance()->initLevelupAllEnd();
   CUser::instance()->setselectStageID(0);
-  Battle* battle = Battle::create();
+  CFightScene* battle = CFightScene::create(nullptr, false);
   engine::Scene* scene = engine::Scene::create();
   scene->addChild(battle);
   director->runWithScene(scene);

@@ -141,23 +141,8 @@ void Renderer::executeQueue(size_t index) {
         }
         break;
       }
-      case RenderCommand::Type::Target: {
-        ++m_stats.commands;
-        onCommand(*command);
-        flush();
-        auto& target = *static_cast<TargetCommand*>(command);
-        if (target.begin) {
-          RenderTarget* previous = m_targetStack.empty() ? nullptr : m_targetStack.back();
-          m_targetStack.push_back(target.target);
-          ++m_stats.targets;
-          applyTarget(target, previous);
-        } else if (!m_targetStack.empty()) {
-          m_targetStack.pop_back();
-          applyTarget(target, m_targetStack.empty() ? nullptr : m_targetStack.back());
-        }
-        m_haveLastDraw = false;
-        break;
-      }
+      case RenderCommand::Type::Target:
+        break;  // render-target passes run through renderInto, never from a queue
     }
   }
 }

@@ -17,6 +17,9 @@ namespace engine {
 
 namespace {
 
+constexpr int kMaxFontSize = 512;
+constexpr int kMaxSide = 4096;  // pixels of a text picture, each way
+
 // FreeType and the faces opened so far, by file.
 class Faces {
  public:
@@ -122,7 +125,7 @@ bool rasterizeText(const std::string& utf8, const TextStyle& style, Image* out) 
   if (!path) return false;
   FT_Face face = Faces::instance().get(*path);
   if (!face) return false;
-  int pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize)));
+  int pixelSize = static_cast<int>(std::clamp(std::lround(style.fontSize), 1L, static_cast<long>(kMaxFontSize)));
   if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
 
   const int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
@@ -143,6 +146,11 @@ bool rasterizeText(const std::string& utf8, const TextStyle& style, Image* out) 
   int width = boxW > 0 ? boxW : textW + 2 * padX;
   int height = style.dimensions.height > 0 ? static_cast<int>(style.dimensions.height) : textH + 2 * padY;
   if (width <= 0 || height <= 0) return true;  // an empty text without a box: an empty picture
+  if (width > kMaxSide || height > kMaxSide) {
+    log("RENDER", "text picture of %d x %d cut to at most %d a side", width, height, kMaxSide);
+    width = std::min(width, kMaxSide);
+    height = std::min(height, kMaxSide);
+  }
 
   int top = 0;
   int contentH = textH + 2 * padY;

@@ -43,16 +43,6 @@ class Plain : public CFSObject {
   int m_id;
 };
 
-class Battle : public CFightScene {
- public:
-  static Battle* create() {
-    auto* b = new Battle();
-    b->init();
-    b->autorelease();
-    return b;
-  }
-};
-
 bool boot() {
   engine::setLogToStderr(false);
   setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
@@ -79,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::Director* director = engine::Director::getInstance();
   director->reset();
   engine::Scene* scene = engine::Scene::create();
-  scene->addChild(Battle::create());
+  scene->addChild(CFightScene::create(nullptr, false));
   director->runWithScene(scene);
   for (int i = 0; i < kFrames; ++i) director->mainLoopStep(0.025f);
   director->reset();

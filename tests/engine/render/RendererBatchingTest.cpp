@@ -4,7 +4,9 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Program.h"
+#include "engine/render/ProgramState.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/scene/Texture2D.h"
@@ -180,4 +182,32 @@ TEST_F(RendererBatching, RenderIntoDrawsAtOnceAndLeavesTheFrameQueue) {
   EXPECT_EQ(renderer.getDraws()[1].texture, sheetA.get());
   EXPECT_EQ(renderer.getDraws()[1].target, nullptr);
   EXPECT_EQ(renderer.getFrameStats().targets, 1u);
+}
+
+TEST_F(RendererBatching, AMeshIsItsOwnDrawCallBetweenBatches) {
+  Mesh* mesh = Mesh::create({0, 0, 0, 10, 0, 0, 0, 10, 0}, {}, {0, 0, 1, 0, 0, 1}, {0, 1, 2});
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(mesh->getVertexSizeInBytes(), 20);
+  ASSERT_EQ(mesh->getVertexAttributes().size(), 2u);
+  EXPECT_EQ(mesh->getVertexAttributes()[1].name, kAttributeTexCoord);
+  ProgramState* state = ProgramState::create(Program::create("v", "f", "beam"));
+  state->setUniformTexture("u_texture", sheetB.get());
+  MeshCommand meshCommand;
+  meshCommand.init(0.f, state, mesh, BlendFunc::additive(), Mat4::identity());
+  renderer.beginFrame();
+  quads[0].init(sheetA.get(), BlendFunc::alphaPremultiplied(), 0, 0);
+  quads[1].init(sheetA.get(), BlendFunc::alphaPremultiplied(), 1, 0);
+  renderer.addCommand(&quads[0].command);
+  renderer.addCommand(&meshCommand);
+  renderer.addCommand(&quads[1].command);
+  renderer.endFrame();
+  const auto& d = renderer.getDraws();
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_EQ(d[1].kind, HeadlessRenderer::Draw::Kind::Mesh);
+  EXPECT_EQ(d[1].texture, sheetB.get());
+  EXPECT_EQ(d[1].blendFunc, BlendFunc::additive());
+  EXPECT_EQ(d[1].indexCount, 3u);
+  // Vertex and index arrays that disagree make no mesh.
+  EXPECT_EQ(Mesh::create({0, 0, 0, 1, 1, 1}, {}, {0, 0}, {0, 1}), nullptr);
+  EXPECT_EQ(Mesh::create({0, 0, 0}, {}, {}, {0, 1}), nullptr);
 }

@@ -95,6 +95,16 @@ TEST_F(Labels, ABoxKeepsItsSizeAlignsAndWrapsTheText) {
   EXPECT_LT(inkColumns(wrapped).second, 80);
 }
 
+TEST_F(Labels, OversizedTextIsCutToABoundedPicture) {
+  Label* huge = Label::createWithSystemFont(std::string(400, 'W'), "Marker Felt", 100000);
+  ASSERT_NE(huge, nullptr);
+  EXPECT_LE(huge->getContentSize().width, 4096.f);
+  EXPECT_LE(huge->getContentSize().height, 4096.f);
+  EXPECT_TRUE(logs.contains("cut to at most 4096"));
+  Label* box = Label::createWithSystemFont("x", "Marker Felt", 12, Size(100000, 10));
+  EXPECT_FLOAT_EQ(box->getContentSize().width, 4096.f);
+}
+
 TEST_F(Labels, ShadowAndTextColourArePaintedIntoThePicture) {
   Label* plain = Label::createWithSystemFont("O", "Marker Felt", 30);
   Label* shadowed = Label::createWithSystemFont("O", "Marker Felt", 30);

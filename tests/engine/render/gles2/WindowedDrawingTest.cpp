@@ -9,7 +9,11 @@
 #include <memory>
 
 #include "engine/render/DirectorRendering.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Program.h"
+#include "engine/render/ProgramState.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Image.h"
@@ -169,4 +173,52 @@ TEST_F(WindowedDrawing, ShaderFilesDrawAndABrokenProgramFallsBackToTheStandardOn
   EXPECT_TRUE(near(pixel(200, 240), Color4B(76, 76, 76, 255), 4));
   EXPECT_TRUE(near(pixel(400, 240), Color4B(255, 0, 0, 255)));
   EXPECT_TRUE(logs.contains("fragment shader of broken.fsh does not compile"));
+}
+
+namespace {
+
+// A 100 x 100 square drawn as a mesh with the beam shaders, as the jittered beam binds it.
+class BeamSquare : public Node {
+ public:
+  static BeamSquare* create(Texture2D* texture) {
+    auto* b = new BeamSquare();
+    b->init();
+    b->m_mesh = Mesh::create({0, 0, 0, 100, 0, 0, 100, 100, 0, 0, 100, 0}, {}, {0, 0, 1, 0, 1, 1, 0, 1},
+                             {0, 1, 2, 0, 2, 3});
+    b->m_state = ProgramState::create(Program::createFromFiles("LightLineRender.vsh", "LightLineRender.fsh"));
+    b->m_state->setUniformTexture("u_texture", texture);
+    size_t offset = 0;
+    for (const Mesh::VertexAttribute& a : b->m_mesh->getVertexAttributes()) {
+      b->m_state->setVertexAttribute(a.name, a.components, kTypeFloat, false, b->m_mesh->getVertexSizeInBytes(),
+                                     offset);
+      offset += static_cast<size_t>(a.sizeInBytes);
+    }
+    b->autorelease();
+    return b;
+  }
+  void draw(Renderer* renderer, const Mat4& transform, uint32_t) override {
+    m_command.init(getGlobalZOrder(), m_state.get(), m_mesh.get(), BlendFunc::additive(), transform);
+    m_command.displayColor = Color4F(10 / 255.f, 10 / 255.f, 10 / 255.f, 1.f);
+    renderer->addCommand(&m_command);
+  }
+
+ private:
+  RefPtr<Mesh> m_mesh;
+  RefPtr<ProgramState> m_state;
+  MeshCommand m_command;
+};
+
+}  // namespace
+
+TEST_F(WindowedDrawing, AMeshDrawsWithItsOwnProgramUniformsAndAttributes) {
+  Scene* scene = Scene::create();
+  BeamSquare* beam = BeamSquare::create(Texture2D::createSolid(16, 16, 255, 0, 0, 255, "red beam"));
+  beam->setPosition(300, 200);
+  scene->addChild(beam);
+  world.run(scene);
+  // Texture plus the mesh colour, added onto the black background.
+  EXPECT_TRUE(near(pixel(350, 250), Color4B(255, 10, 10, 255)));
+  EXPECT_TRUE(near(pixel(420, 250), Color4B(0, 0, 0, 255)));
+  EXPECT_FALSE(logs.contains("does not compile"));
+  EXPECT_FALSE(logs.contains("does not link"));
 }

@@ -145,6 +145,15 @@ TEST_F(ScriptTiming, ATimeLinkedScriptRestartsItsSetEachTimeItHasPassedItsLastNo
   EXPECT_EQ(counts, (std::vector<size_t>{1, 1, 1, 2, 2, 2, 3, 3}));
 }
 
+TEST_F(ScriptTiming, ALoopStartedAgainByItsOwnRestartRunsOnce) {
+  // The outer loop restarts every 0.5 s and meets its inner loop again.
+  writeLevel(0, "timeLinked(\"timeLinked(\"set(1)\")delayTime(0.5)\")delayTime(1000)end()",
+             batchRecord(1, "a") + entryRecord("a", 1, "enemy(5)", 0, kAt0));
+  battle = enter();
+  world.step(60);
+  EXPECT_EQ(enemies(), 20u);  // one every three frames, as a single loop makes them
+}
+
 TEST_F(ScriptTiming, WithoutBatchSpeedOnlyEntriesAtPositionZeroAreEverCreated) {
   writeLevel(0, "set(1)end()",
              batchRecord(1, "a") + entryRecord("a", 1, "enemy(5)", 0, kAt0) +
