@@ -2,33 +2,24 @@
 
 namespace engine::shaders {
 
-const char* const kPositionTextureColorVert = R"(
-attribute vec4 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-uniform mat4 u_MVPMatrix;
-varying lowp vec4 v_fragmentColor;
-varying mediump vec2 v_texCoord;
-void main() {
-  gl_Position = u_MVPMatrix * a_position;
-  v_fragmentColor = a_color;
-  v_texCoord = a_texCoord;
-}
-)";
+// The two vertex shaders differ only in the matrix that places the vertices.
+#define DRAGON_POSITION_TEXTURE_COLOR_VERT(matrix) \
+  "attribute vec4 a_position;\n"                   \
+  "attribute vec4 a_color;\n"                      \
+  "attribute vec2 a_texCoord;\n"                   \
+  "uniform mat4 " matrix ";\n"                     \
+  "varying lowp vec4 v_fragmentColor;\n"           \
+  "varying mediump vec2 v_texCoord;\n"             \
+  "void main() {\n"                                \
+  "  gl_Position = " matrix " * a_position;\n"     \
+  "  v_fragmentColor = a_color;\n"                 \
+  "  v_texCoord = a_texCoord;\n"                   \
+  "}\n"
 
-const char* const kPositionTextureColorNoMvpVert = R"(
-attribute vec4 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-uniform mat4 u_PMatrix;
-varying lowp vec4 v_fragmentColor;
-varying mediump vec2 v_texCoord;
-void main() {
-  gl_Position = u_PMatrix * a_position;
-  v_fragmentColor = a_color;
-  v_texCoord = a_texCoord;
-}
-)";
+const char* const kPositionTextureColorVert = DRAGON_POSITION_TEXTURE_COLOR_VERT("u_MVPMatrix");
+const char* const kPositionTextureColorNoMvpVert = DRAGON_POSITION_TEXTURE_COLOR_VERT("u_PMatrix");
+
+#undef DRAGON_POSITION_TEXTURE_COLOR_VERT
 
 const char* const kPositionTextureColorFrag = R"(
 precision lowp float;
