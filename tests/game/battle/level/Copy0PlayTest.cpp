@@ -1,0 +1,162 @@
+// The first level of the content pack played headless with the real dragon,
+// enemies and bullets: scripted keys that sweep the dragon's fire across the
+// lanes win it; flying into the boss and staying there loses it.
+
+#include <cstdlib>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
+#include "game/battle/objects/CFSBaseHero.h"
+#include "game/battle/objects/CFSEnemy.h"
+#include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/FightKinds.h"
+#include "game/battle/scene/LevelKinds.h"
+#include "game/data/ScreenInfo.h"
+#include "game/data/Singleton.h"
+#include "game/profile/BattleGuide.h"
+#include "game/profile/User.h"
+#include "tests/game/data/ContentPack.h"
+#include "tests/support/world/HeadlessWorld.h"
+
+using engine::KeyCode;
+using engine::Vec2;
+
+namespace {
+
+std::string builtContent() {
+  const char* dir = std::getenv("DRAGON_CONTENT_DIR");
+  return dir ? dir : "content";
+}
+
+// Every enemy the level made, kept to count the kills at the end.
+std::vector<engine::RefPtr<CFSEnemy>> g_enemies;
+
+CFSObject* makeCountedEnemy(int id) {
+  CFSEnemy* enemy = id < 0 ? nullptr : CFSEnemy::create(unsigned(id));
+  if (enemy) g_enemies.emplace_back(enemy);
+  return enemy;
+}
+
+class Copy0Play : public ::testing::Test {
+ protected:
+  Copy0Play() : world(builtContent()) {
+    setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
+    engine::globalRandom().seed(11);
+    for (const char* sheet : {"dragon.plist", "dragon_awake.plist", "weak.plist"})
+      engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+    loadContentPack();
+    // A player past the guided first battle, so stage 0 plays copy0.
+    CUser* user = CUser::instance();
+    for (const SBattleGuide& guide : kBattleGuides) user->*guide.flag = true;
+    user->m_guidedBattleDone = true;
+    CUser::instance()->setselectStageID(0);
+    registerLevelKinds();
+    registerFightKind("enemy", makeCountedEnemy, FightKindForm::Id);
+    g_enemies.clear();
+    world.run(CFightScene::scene());
+    battle = CFightScene::instance();
+  }
+  ~Copy0Play() override {
+    g_enemies.clear();
+    world.director()->end();
+    engine::SpriteFrameCache::instance().removeSpriteFrames();
+    engine::TextureCache::instance().removeAllTextures();
+    resetFightKinds();
+    resetSingletons();
+  }
+  CFSBaseHero* dragon() const { return battle ? dynamic_cast<CFSBaseHero*>(battle->getHero()) : nullptr; }
+  int kills() const {
+    int n = 0;
+    for (const auto& enemy : g_enemies) n += enemy->isDead() && enemy->getCurHP() < 1;
+    return n;
+  }
+  int killedScore() const {
+    int score = 0;
+    for (const auto& enemy : g_enemies) {
+      if (enemy->isDead() && enemy->getCurHP() < 1) score += enemy->getScore();
+    }
+    return score;
+  }
+  bool bossKilled() const {
+    for (const auto& enemy : g_enemies) {
+      if (enemy->isBoss() && enemy->isDead() && enemy->getCurHP() < 1) return true;
+    }
+    return false;
+  }
+  // Steps until the battle ends (or the limit), calling steer before each frame.
+  int playUntilEnd(int limit, const std::function<void(int)>& steer) {
+    int frame = 0;
+    for (; frame < limit && !battle->isMissionComplete() && !battle->isGameOver(); ++frame) {
+      steer(frame);
+      world.step(1);
+    }
+    return frame;
+  }
+  // The arrow keys towards d (a dead band of 8 points on each axis): all
+  // released, then the wanted ones pressed, since a release stops its axis.
+  void steerTowards(const Vec2& d) {
+    for (KeyCode code : {KeyCode::KEY_LEFT_ARROW, KeyCode::KEY_RIGHT_ARROW, KeyCode::KEY_UP_ARROW,
+                         KeyCode::KEY_DOWN_ARROW})
+      world.keyUp(code);
+    if (d.x > 8.f) world.keyDown(KeyCode::KEY_RIGHT_ARROW);
+    if (d.x < -8.f) world.keyDown(KeyCode::KEY_LEFT_ARROW);
+    if (d.y > 8.f) world.keyDown(KeyCode::KEY_UP_ARROW);
+    if (d.y < -8.f) world.keyDown(KeyCode::KEY_DOWN_ARROW);
+  }
+
+  testing_support::HeadlessWorld world;
+  CFightScene* battle = nullptr;
+};
+
+TEST_F(Copy0Play, AimingAtTheEnemiesWinsTheLevel) {
+  ASSERT_NE(battle, nullptr);
+  ASSERT_NE(dragon(), nullptr);
+  // Keeps to the left third of the field, level with the first enemy on screen.
+  const int frames = playUntilEnd(8000, [this](int) {
+    CFightScene::ObjectList enemies;
+    battle->getAllScreenInnerEnemy(enemies);
+    const Vec2 at = dragon()->getCenterPosition();
+    const Vec2 goal(200.f, enemies.empty() ? 240.f : enemies.front()->getCenterPosition().y);
+    steerTowards(goal - at);
+  });
+  ASSERT_TRUE(battle->isMissionComplete());
+  EXPECT_FALSE(battle->isGameOver());
+  // A short level: its clock counts the whole seconds played.
+  EXPECT_EQ(battle->getElapsedSeconds(), int(frames * 0.025f));
+  EXPECT_LT(battle->getElapsedSeconds(), 90);
+  EXPECT_GT(battle->getElapsedSeconds(), 30);
+  // Fifteen enemies come; the aimed fire brings down nearly all, the young boss among them.
+  EXPECT_EQ(g_enemies.size(), 15u);
+  EXPECT_GE(kills(), 12);
+  EXPECT_TRUE(bossKilled());
+  // The score is what the killed enemies were worth.
+  EXPECT_EQ(battle->getPendingScore(), killedScore());
+  EXPECT_GE(battle->getPendingScore(), 3000 + 11 * 100);
+}
+
+TEST_F(Copy0Play, StayingOnTheBossLosesTheLevel) {
+  ASSERT_NE(dragon(), nullptr);
+  const int frames = playUntilEnd(8000, [this](int) {
+    // Towards the boss's place on the right.
+    CFSObject* target = nullptr;
+    CFightScene::ObjectList enemies;
+    battle->getAllEnemy(enemies);
+    for (CFSObject* e : enemies) if (e->isBoss() || !target) target = e;
+    steerTowards(target ? target->getCenterPosition() - dragon()->getCenterPosition() : Vec2(0, 0));
+  });
+  ASSERT_TRUE(battle->isGameOver());
+  EXPECT_FALSE(battle->isMissionComplete());
+  EXPECT_TRUE(dragon()->isDead());
+  EXPECT_EQ(dragon()->getCurHP(), 0);
+  EXPECT_EQ(battle->getElapsedSeconds(), int(frames * 0.025f));
+  EXPECT_LT(battle->getElapsedSeconds(), 60);
+  EXPECT_FALSE(bossKilled());
+  EXPECT_EQ(battle->getPendingScore(), killedScore());
+}
+
+}  // namespace
