@@ -5,10 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/AllocationCount.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/objects/CFSObject.h"
@@ -18,8 +15,6 @@
 #include "game/profile/User.h"
 
 namespace {
-
-std::atomic<long> g_allocations{0};
 
 constexpr int kObjects = 2000;
 constexpr float kFrame = 0.025f;
@@ -70,19 +65,3 @@ void BM_BattleFrame(benchmark::State& state) {
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// GCC cannot see that these replace the global set, hence the pragma.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-// Counts the allocations of new-expressions and the standard containers; the
-// matching deletes free what they took.
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -17,6 +17,7 @@
 #include "game/data/HeroTable.h"
 #include "game/profile/User.h"
 #include "game/services/HttpManager.h"
+#include "game/ui/common/CVisibleRect.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -54,9 +55,12 @@ void CFightScene::update(float dt) {
   _driftObjects(dt);
   _bulletsFollow(dt);
   if (m_preview) return;
-  _updateScroll(dt);
+  updateBg(dt);
   _updateBatchLinked(dt, m_mainScript.get());
   _updateTimeLinked(dt);
+  _updateSpeedChange(dt);
+  // The camera follows the objects as they were after their drift.
+  updateCamera(dt, m_contentSize.height, CVisibleRect::getVisibleRect().size.height, m_frameObjects);
   _heroCollide(dt);
   _heroBulletsTo(false);
   _heroBulletsTo(true);

@@ -5,8 +5,11 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/render/DirectorRendering.h"
 #include "engine/base/RefPtr.h"
@@ -221,4 +224,40 @@ TEST_F(WindowedDrawing, AMeshDrawsWithItsOwnProgramUniformsAndAttributes) {
   EXPECT_TRUE(near(pixel(420, 250), Color4B(0, 0, 0, 255)));
   EXPECT_FALSE(logs.contains("does not compile"));
   EXPECT_FALSE(logs.contains("does not link"));
+}
+
+TEST_F(WindowedDrawing, TheWholeCheckFrameMatchesItsExpectedPicture) {
+  world.run(host::createEngineCheckScene());
+  world.step(5);
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->readScreen(&rgba, &w, &h));
+  ASSERT_EQ(w, 800);
+  // The expected colour at a point (y up), or nothing where the picture is not fixed:
+  // glyph and particle areas and the anti-aliased rim of the circle.
+  auto expected = [](int x, int y) -> std::optional<Color4B> {
+    if (x >= 250 && x < 550 && y >= 100 && y < 160) return std::nullopt;  // the label
+    if (x >= 600 && x < 700 && y >= 60 && y < 320) return std::nullopt;   // the sparks
+    float d = std::hypot(x + 0.5f - 150.f, y + 0.5f - 130.f);
+    if (std::fabs(d - 60.f) < 2.f) return std::nullopt;
+    if (d < 60.f) return Color4B(255, 255, 0, 255);
+    if (y >= 310 && y < 410) {
+      if (x >= 100 && x < 200) return Color4B(255, 0, 0, 255);
+      if (x >= 350 && x < 450) return Color4B(0, 255, 0, 255);
+      if (x >= 600 && x < 700) return Color4B(0, 0, 255, 255);
+    }
+    return Color4B(20, 24, 40, 255);
+  };
+  int checked = 0, wrong = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      auto want = expected(x, y);
+      if (!want) continue;
+      const uint8_t* p = &rgba[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
+      ++checked;
+      if (!near(Color4B(p[0], p[1], p[2], 255), *want, 8)) ++wrong;
+    }
+  }
+  EXPECT_GT(checked, 300000);
+  EXPECT_EQ(wrong, 0);
 }

@@ -342,3 +342,59 @@ TEST_F(BattleDragon, TableDragonWithoutBoxesHasItsWeakPointAtTheOrigin) {
   EXPECT_EQ(preview->getDragon()->getRider(), nullptr);
   holder->removeChild(preview);
 }
+
+TEST_F(BattleDragon, HitTintBlinksTheBodyAndLimbsGreyAndBack) {
+  dragon->_collideHpAnim(0, 0.4f, 2);  // two blinks of 0.1 s down and 0.1 s up
+  DragonHero* body = dragon->getDragon();
+  step(4);
+  EXPECT_EQ(segmentSprite(7)->getColor(), engine::Color3B(100, 100, 100));
+  EXPECT_EQ(body->getLegL()->getColor(), engine::Color3B(100, 100, 100));
+  step(4);
+  EXPECT_EQ(segmentSprite(7)->getColor(), engine::Color3B(255, 255, 255));
+  step(4);
+  EXPECT_EQ(body->getHandR()->getColor(), engine::Color3B(100, 100, 100));
+  step(4);
+  EXPECT_EQ(body->getHandR()->getColor(), engine::Color3B(255, 255, 255));
+  EXPECT_EQ(segmentSprite(20)->getNumberOfRunningActions(), 0u);
+  dragon->_collideHpAnim(0, 0.4f, 0);  // no blinks, nothing to divide by
+  EXPECT_EQ(segmentSprite(20)->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(BattleDragon, HurtSparksBurstFromTheNeckAndGo) {
+  engine::Node* neck = dragon->getDragon()->GetDragonNode(2);
+  const size_t before = neck->getChildrenCount();
+  dragon->playHurtParticalSystem();
+  ASSERT_EQ(neck->getChildrenCount(), before + 1);
+  EXPECT_EQ(neck->getChildren().back()->getPosition(), Vec2(-20, 18));
+  step(80);
+  EXPECT_EQ(neck->getChildrenCount(), before);
+}
+
+TEST_F(BattleDragon, FadesTakeThePearlsAwayAtOnce) {
+  dragon->Fade_out(0.5f);
+  EXPECT_FALSE(dragon->getWeapon(0)->isVisible());
+  EXPECT_FALSE(dragon->getWeapon(1)->isVisible());
+  step(20);
+  EXPECT_EQ(segmentSprite(1)->getOpacity(), 0);
+  dragon->Fade_in(0.5f);
+  EXPECT_TRUE(dragon->getWeapon(0)->isVisible());
+  step(20);
+  EXPECT_EQ(segmentSprite(1)->getOpacity(), 255);
+}
+
+TEST_F(BattleDragon, PauseFreezesTheDragonAndItsPearlsAndResumeEndsADrag) {
+  world.world.touchBegan(0, Vec2(300, 300));
+  EXPECT_TRUE(dragon->isTouching());
+  dragon->runAction(engine::MoveBy::create(1.f, Vec2(100, 0)));
+  dragon->pauseTo(nullptr, 0);
+  const Vec2 held = dragon->getPosition();
+  const Vec2 pearl = dragon->getWeapon(0)->getPosition();
+  dragon->setPosition(held + Vec2(0, 80));  // the pearls would glide after it
+  step(10);
+  EXPECT_EQ(dragon->getPositionX(), held.x);
+  EXPECT_EQ(dragon->getWeapon(0)->getPosition(), pearl);
+  dragon->resumeTo(nullptr, 0);
+  EXPECT_FALSE(dragon->isTouching());
+  step(10);
+  EXPECT_GT(dragon->getPositionX(), held.x);
+}

@@ -123,6 +123,13 @@ INSTANTIATE_TEST_SUITE_P(Commands, TimedNodes,
                                            TimedCase{"speed(2,100,3)", 0.f}, TimedCase{"plot(4)", 0.f},
                                            TimedCase{"sound(1)", 0.f}));
 
+TEST_F(ScriptTiming, ARampStartedByTheScriptMovesInTheSameFrame) {
+  writeLevel(0, "speed(2,100,3)delayTime(100)end()", "");
+  battle = enter();
+  world.step();
+  EXPECT_GT(battle->getExtraSpeed(), 0.f);
+}
+
 TEST_F(ScriptTiming, APlotStepShowsItsPlot) {
   writeLevel(0, "plot(4)plot(9)end()", "");
   battle = enter();
