@@ -89,8 +89,9 @@ void CFSEnemy::transformTo(bool shown) {
   for (const char* name : {"light", "shandianbo"}) {
     engine::spine::Slot* slot = m_skeleton->findSlot(name);
     if (!slot || !slot->bone()) continue;
-    slot->bone()->setup.scaleX = scale;
-    slot->bone()->setup.scaleY = scale;
+    // The pose as well: an animation that does not key the bone keeps its pose.
+    slot->bone()->setup.scaleX = slot->bone()->local.scaleX = scale;
+    slot->bone()->setup.scaleY = slot->bone()->local.scaleY = scale;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "game/battle/objects/CFSBaseHero.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/objects/CFSEnemy.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
@@ -137,6 +138,28 @@ TEST_F(Copy0Play, AimingAtTheEnemiesWinsTheLevel) {
   // The score is what the killed enemies were worth.
   EXPECT_EQ(battle->getPendingScore(), killedScore());
   EXPECT_GE(battle->getPendingScore(), 3000 + 11 * 100);
+}
+
+TEST_F(Copy0Play, EnemiesWearTheirSkeletonWithTheTransformationPartsHidden) {
+  CFSEnemy* imp = CFSEnemy::create(1);
+  ASSERT_NE(imp, nullptr);
+  battle->addChild(imp);
+  engine::SkeletonAnimation* skeleton = imp->getSkeleton();
+  ASSERT_NE(skeleton, nullptr);
+  EXPECT_EQ(skeleton->getParent(), imp);
+  EXPECT_EQ(skeleton->getLocalZOrder(), -1);
+  EXPECT_EQ(skeleton->getPosition(), Vec2(0.f, -20.f));
+  ASSERT_NE(skeleton->getCurrent(0), nullptr);
+  EXPECT_TRUE(imp->_beArmatureAction("idle"));
+  EXPECT_FALSE(imp->_beArmatureAction("no such animation"));
+  EXPECT_FALSE(imp->_beArmatureAction(""));
+  for (const char* slot : {"light", "shandianbo"}) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(skeleton->findSlot(slot)->bone()->local.scaleX, 0.f);
+  }
+  imp->transformTo(true);
+  world.step(1);
+  EXPECT_EQ(skeleton->findSlot("light")->bone()->local.scaleY, 1.f);
 }
 
 TEST_F(Copy0Play, StayingOnTheBossLosesTheLevel) {

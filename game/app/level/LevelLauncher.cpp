@@ -1,0 +1,112 @@
+// The first level on its own in the desktop host's window: the tables, the
+// profile and the dragon's sheets are loaded as the game's launch does, then
+// the battle of stage 0 runs at once, played as a returning player plays it.
+// It stands in for the game's launch and screens until they exist; the host
+// finds it through dragonCreateApplication.
+
+#include <ctime>
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Application.h"
+#include "engine/director/Director.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/LevelKinds.h"
+#include "game/data/ActorTable.h"
+#include "game/data/AiTable.h"
+#include "game/data/BarrierTable.h"
+#include "game/data/BulletTable.h"
+#include "game/data/CopyTable.h"
+#include "game/data/DropTable.h"
+#include "game/data/EnemySkillTable.h"
+#include "game/data/EnemyTable.h"
+#include "game/data/FightBackCellTable.h"
+#include "game/data/GameitemTable.h"
+#include "game/data/GamelevelTable.h"
+#include "game/data/GoldTable.h"
+#include "game/data/HeroTable.h"
+#include "game/data/InfoTable.h"
+#include "game/data/ItemTable.h"
+#include "game/data/NewbieTable.h"
+#include "game/data/PlotTable.h"
+#include "game/data/ScreenInfo.h"
+#include "game/data/SignTable.h"
+#include "game/data/SkillTable.h"
+#include "game/data/SpeedLineTable.h"
+#include "game/data/TextTable.h"
+#include "game/profile/BattleGuide.h"
+#include "game/profile/User.h"
+#include "game/services/CThreadAudio.h"
+#include "host/desktop/GameEntry.h"
+
+namespace {
+
+class CLevelLauncher : public engine::Application {
+ public:
+  bool applicationDidFinishLaunching() override {
+    engine::globalRandom().seed(unsigned(std::time(nullptr)));
+    CTInfo* info = CTInfo::instance();
+    info->loadXml("xml/info.xml");
+    engine::Director* director = engine::Director::getInstance();
+    const float w = info->m_win_width > 0.f ? info->m_win_width : 800.f;
+    const float h = info->m_win_heght > 0.f ? info->m_win_heght : 480.f;
+    const engine::Size frame = director->getFrameSize();
+    const bool wider = frame.height > 0.f && frame.width / frame.height > w / h;
+    director->setDesignResolutionSize(w, h, wider ? engine::ResolutionPolicy::FIXED_WIDTH
+                                                  : engine::ResolutionPolicy::FIXED_HEIGHT);
+    director->setAnimationInterval(0.025f);
+    const engine::Size visible = director->getVisibleSize();
+    setScreenInfo(SScreenInfo{800.f, 480.f, visible.width, visible.height});
+    CThreadAudio::init();
+    loadTables();
+    for (const char* sheet : {"dragon.plist", "dragon_awake.plist", "weak.plist"})
+      engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+    registerLevelKinds();
+
+    // Played as a player past the guided first battle, so stage 0 is copy0;
+    // nothing of this is saved.
+    CUser* user = CUser::instance();
+    for (const SBattleGuide& guide : kBattleGuides) user->*guide.flag = true;
+    user->m_guidedBattleDone = true;
+    user->setselectStageID(0);
+
+    engine::Scene* battle = CFightScene::scene();
+    if (!battle) return false;
+    director->runWithScene(battle);
+    engine::log("APP", "first level: arrows or the controller steer the dragon; it fires by itself");
+    return true;
+  }
+  void applicationDidEnterBackground() override { engine::Director::getInstance()->pause(); }
+  void applicationWillEnterForeground() override { engine::Director::getInstance()->resume(); }
+
+ private:
+  // Every table, in the game's launch order.
+  static void loadTables() {
+    CTLanguage::instance()->loadXml("xml/language.xml");
+    CTLoadingTips::instance()->loadXml("xml/tips.xml");
+    CTFBCellManager::instance()->loadXml("xml/fight_back_cell.xml");
+    CTBarrierManager::instance()->loadXml("xml/barrier.xml");
+    CTDropManager::instance()->loadXml("xml/drop.xml");
+    CTBulletManager::instance()->loadXml("xml/bullet.xml");
+    CTEnemyManager::instance()->loadXml("xml/enemy.xml");
+    CTActorManager::instance()->loadXml("xml/actor.xml");
+    CTSkillHeroManager::instance()->loadXml("xml/skill.xml");
+    CTHeroManager::instance()->loadXml("xml/hero.xml");
+    CTGamelevelInfoManager::instance()->loadXml("xml/gameLevelInfo.xml");
+    CTGameitemInfoManager::instance()->loadXml("xml/gameitem.xml");
+    CTAIManager::instance()->loadXml("xml/ai.xml");
+    CTCopyManager::instance()->loadXml();
+    CTSpeedLineManager::instance()->loadXml("xml/speed_line.xml");
+    CTEnemySkillManager::instance()->loadXml("xml/enemy_skill.xml");
+    CTGoldManager::instance()->loadXml("xml/gold.xml");
+    CTItemManager::instance()->loadXml("xml/item.xml");
+    CTPlotManager::instance()->loadXml("xml/plot.xml");
+    CTNewbieManager::instance()->loadXml("xml/newbie.xml");
+    CTSignManager::instance()->loadXml("xml/sign.xml");
+  }
+};
+
+}  // namespace
+
+engine::Application* dragonCreateApplication() { return new CLevelLauncher(); }
