@@ -17,6 +17,7 @@
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
 #include "game/battle/scene/LevelKinds.h"
+#include "game/data/EnemyTable.h"
 #include "game/data/ScreenInfo.h"
 #include "game/data/Singleton.h"
 #include "game/profile/BattleGuide.h"
@@ -160,6 +161,18 @@ TEST_F(Copy0Play, EnemiesWearTheirSkeletonWithTheTransformationPartsHidden) {
   imp->transformTo(true);
   world.step(1);
   EXPECT_EQ(skeleton->findSlot("light")->bone()->local.scaleY, 1.f);
+}
+
+TEST_F(Copy0Play, EveryEnemyOfTheTableIsIdleHurtAndAttacks) {
+  for (const auto& entry : CTEnemyManager::instance()->m_enemyMap) {
+    SCOPED_TRACE(entry.first);
+    CFSEnemy* enemy = CFSEnemy::create(entry.first);
+    ASSERT_NE(enemy, nullptr);
+    battle->addChild(enemy);
+    ASSERT_NE(enemy->getSkeleton(), nullptr);
+    for (const char* animation : {"idle", "hurt", "attack"}) EXPECT_TRUE(enemy->_beArmatureAction(animation)) << animation;
+    EXPECT_NE(enemy->getSkeleton()->getSkeletonData().findEvent("attack"), nullptr);
+  }
 }
 
 TEST_F(Copy0Play, StayingOnTheBossLosesTheLevel) {
