@@ -7,6 +7,10 @@
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/DirectorRendering.h"
+#include "engine/render/headless/HeadlessRenderer.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 
 namespace testing_support {
 
@@ -14,12 +18,26 @@ namespace {
 constexpr float kGameFrameInterval = 0.025f;
 }
 
-HeadlessWorld::HeadlessWorld() : m_contentDir(m_ownContent.path()) { boot(); }
+HeadlessWorld::HeadlessWorld()
+    : m_renderer(std::make_unique<engine::HeadlessRenderer>()), m_contentDir(m_ownContent.path()) {
+  boot();
+}
 
-HeadlessWorld::HeadlessWorld(const std::string& contentDir) : m_contentDir(contentDir) { boot(); }
+HeadlessWorld::HeadlessWorld(const std::string& contentDir)
+    : m_renderer(std::make_unique<engine::HeadlessRenderer>()), m_contentDir(contentDir) {
+  boot();
+}
+
+// Pictures and sheets loaded by an earlier world came from its content folder.
+static void forgetLoadedPictures() {
+  engine::SpriteFrameCache::instance().removeSpriteFrames();
+  engine::TextureCache::instance().removeAllTextures();
+}
 
 void HeadlessWorld::boot() {
   engine::Director::getInstance()->reset();
+  forgetLoadedPictures();
+  engine::attachRendererToDirector(m_renderer.get());
   engine::Director::getInstance()->setAnimationInterval(kGameFrameInterval);
   engine::FileUtils& files = engine::FileUtils::instance();
   files.reset();
@@ -28,9 +46,11 @@ void HeadlessWorld::boot() {
 }
 
 HeadlessWorld::~HeadlessWorld() {
+  engine::attachRendererToDirector(nullptr);
   engine::Director::getInstance()->reset();
-  engine::FileUtils::instance().reset();
   engine::AutoreleasePool::instance().clear();
+  forgetLoadedPictures();
+  engine::FileUtils::instance().reset();
 }
 
 engine::Director* HeadlessWorld::director() const { return engine::Director::getInstance(); }

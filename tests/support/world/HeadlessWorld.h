@@ -2,8 +2,10 @@
 // A headless engine for tests: the director reset and stepped by whole frames
 // of exactly the frame interval, a content folder (a fixture folder or a fresh
 // temporary one) and a temporary writable folder, and injected keys,
-// controller events and touches. Everything is reset again on destruction.
+// controller events and touches. Every frame is drawn into a headless renderer,
+// so drawing code runs in every test. Everything is reset again on destruction.
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -13,6 +15,7 @@
 #include "tests/support/TempDir.h"
 
 namespace engine {
+class HeadlessRenderer;
 class Scene;
 }  // namespace engine
 
@@ -29,6 +32,8 @@ class HeadlessWorld {
   HeadlessWorld& operator=(const HeadlessWorld&) = delete;
 
   engine::Director* director() const;
+  // The renderer every frame is drawn into (its commands and counts can be read).
+  engine::HeadlessRenderer& renderer() const { return *m_renderer; }
   const std::string& contentDir() const { return m_contentDir; }
   const std::string& writableDir() const { return m_writable.path(); }
   // Writes a file into the content folder (only when it is the world's own).
@@ -64,6 +69,7 @@ class HeadlessWorld {
   void boot();
   void sendControllerButton(int key, bool pressed);
 
+  std::unique_ptr<engine::HeadlessRenderer> m_renderer;
   TempDir m_writable;
   TempDir m_ownContent;
   std::string m_contentDir;

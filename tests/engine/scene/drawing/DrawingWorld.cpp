@@ -2,24 +2,12 @@
 
 #include <filesystem>
 
-#include "engine/render/DirectorRendering.h"
 #include "engine/scene/Image.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
 
 namespace drawing_test {
 
-DrawingWorld::DrawingWorld() {
-  engine::TextureCache::instance().removeAllTextures();
-  engine::SpriteFrameCache::instance().removeSpriteFrames();
-  engine::attachRendererToDirector(&renderer);
-}
-
-DrawingWorld::~DrawingWorld() {
-  engine::attachRendererToDirector(nullptr);
-  engine::SpriteFrameCache::instance().removeSpriteFrames();
-  engine::TextureCache::instance().removeAllTextures();
-}
+DrawingWorld::DrawingWorld() = default;
+DrawingWorld::~DrawingWorld() = default;
 
 void DrawingWorld::writePicture(const std::string& name, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   engine::Image image = engine::Image::filled(w, h, r, g, b, a);

@@ -1,6 +1,6 @@
 #pragma once
-// A headless world with a headless renderer under the director, and helpers
-// that write fixture pictures and sheets into its content folder.
+// A headless world (whose renderer the tests read), and helpers that write
+// fixture pictures and sheets into its content folder.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ class DrawingWorld : public ::testing::Test {
 
   testing_support::LogCapture logs;
   testing_support::HeadlessWorld world;
-  engine::HeadlessRenderer renderer;
+  engine::HeadlessRenderer& renderer = world.renderer();
 };
 
 }  // namespace drawing_test
