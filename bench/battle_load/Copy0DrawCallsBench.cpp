@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/director/Director.h"
+#include "game/app/LevelPlay.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/DirectorRendering.h"
 #include "engine/render/headless/HeadlessRenderer.h"
@@ -16,11 +17,8 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "game/battle/scene/CFightScene.h"
-#include "game/battle/scene/LevelKinds.h"
 #include "game/data/ScreenInfo.h"
 #include "game/data/Singleton.h"
-#include "game/profile/BattleGuide.h"
-#include "game/profile/User.h"
 #include "tests/game/data/ContentPack.h"
 
 namespace {
@@ -43,14 +41,8 @@ void BM_Copy0DrawCalls(benchmark::State& state) {
   engine::HeadlessRenderer renderer;
   engine::attachRendererToDirector(&renderer);
   setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
-  for (const char* sheet : {"dragon.plist", "dragon_awake.plist", "weak.plist"})
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
   loadContentPack();
-  CUser* user = CUser::instance();
-  for (const SBattleGuide& guide : kBattleGuides) user->*guide.flag = true;
-  user->m_guidedBattleDone = true;
-  user->setselectStageID(0);
-  registerLevelKinds();
+  prepareLevelPlay(0);
   director->runWithScene(CFightScene::scene());
   director->mainLoopStep(0.025f);
 

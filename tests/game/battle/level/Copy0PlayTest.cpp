@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
+#include "game/app/LevelPlay.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
@@ -20,7 +21,6 @@
 #include "game/data/EnemyTable.h"
 #include "game/data/ScreenInfo.h"
 #include "game/data/Singleton.h"
-#include "game/profile/BattleGuide.h"
 #include "game/profile/User.h"
 #include "tests/game/data/ContentPack.h"
 #include "tests/support/world/HeadlessWorld.h"
@@ -49,15 +49,8 @@ class Copy0Play : public ::testing::Test {
   Copy0Play() : world(builtContent()) {
     setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
     engine::globalRandom().seed(11);
-    for (const char* sheet : {"dragon.plist", "dragon_awake.plist", "weak.plist"})
-      engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     loadContentPack();
-    // A player past the guided first battle, so stage 0 plays copy0.
-    CUser* user = CUser::instance();
-    for (const SBattleGuide& guide : kBattleGuides) user->*guide.flag = true;
-    user->m_guidedBattleDone = true;
-    CUser::instance()->setselectStageID(0);
-    registerLevelKinds();
+    prepareLevelPlay(0);  // stage 0 plays copy0
     registerFightKind("enemy", makeCountedEnemy, FightKindForm::Id);
     g_enemies.clear();
     world.run(CFightScene::scene());
