@@ -40,7 +40,7 @@ class CFSEnemy : public CFSObject, public IFightEnemy {
   virtual void initSpine();
   engine::SkeletonAnimation* getSkeleton() const { return m_skeleton; }
   // Maximum and current hit points scaled by k (truncated); 0 changes nothing.
-  void ScaleBaseHP(float k) override;
+  void ScaleBaseHP(float k);
   void hpToMax();
   // Shows or hides the transformation parts of the skeleton.
   void transformTo(bool shown);

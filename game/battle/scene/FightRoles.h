@@ -55,8 +55,6 @@ class IFightEnemy {
   // The hit-point animation of a change by delta, lasting duration seconds.
   virtual void _delHpAnim(int delta, float duration) = 0;
   virtual void collideSuccess(CFSObject* bullet, SOBBResult& result, float damage) = 0;
-  // Maximum and current hit points scaled by k, as the level asks.
-  virtual void ScaleBaseHP(float k) = 0;
 
  protected:
   virtual ~IFightEnemy() = default;

@@ -6,12 +6,10 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/objects/CFSObject.h"
-#include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
 #include "game/battle/scene/FightRoles.h"
 #include "game/battle/scene/ScriptArgs.h"
-#include "game/data/CopyTable.h"
 #include "game/data/GoldTable.h"
 
 namespace {
@@ -38,14 +36,6 @@ bool bezierTarget(CFSObject* creator, engine::Vec2& point) {
   return true;
 }
 
-// An enemy of the level is as strong as the level's "BaseHPScale" makes it.
-void scaleToLevel(CFSObject* object) {
-  auto* enemy = dynamic_cast<IFightEnemy*>(object);
-  CFightScene* scene = CFightScene::instance();
-  const _CBatchLinked* script = scene ? scene->getMainScript() : nullptr;
-  if (enemy && script && script->m_copy) enemy->ScaleBaseHP(script->m_copy->m_BaseHPScale);
-}
-
 void setUpBullet(CFSObject* object, CFSObject* creator, const ExpArgs& args, bool timeFlag) {
   auto* bullet = dynamic_cast<IFightBullet*>(object);
   if (!bullet) return;
@@ -70,10 +60,7 @@ size_t CFightScene::createTo(CFSObject* creator, const std::string& kind, const 
   }
   switch (made->m_form) {
     case FightKindForm::Id:
-      if (CFSObject* object = made->m_maker(argInt(args, 0))) {
-        scaleToLevel(object);
-        out.push_back(object);
-      }
+      if (CFSObject* object = made->m_maker(argInt(args, 0))) out.push_back(object);
       break;
     case FightKindForm::Bullet: {
       engine::Vec2 target;

@@ -40,17 +40,6 @@ TEST_F(Factory, MakesKindsInNameOrderWithTheirArguments) {
   EXPECT_EQ(out[1]->getCurHP(), 7);
 }
 
-TEST_F(Factory, AnEnemyIsScaledByTheHitPointScaleOfTheBattlesLevel) {
-  auto* alone = dynamic_cast<FightEnemy*>(CFightScene::createToOne(nullptr, "enemy(4)", false));
-  ASSERT_NE(alone, nullptr);
-  EXPECT_TRUE(alone->m_hpScales.empty());  // no battle, no level
-  writeLevel(0, "delayTime(100)end()", "<BaseHPScale>2.5</BaseHPScale>");
-  enter();
-  auto* enemy = dynamic_cast<FightEnemy*>(CFightScene::createToOne(nullptr, "enemy(4)", false));
-  ASSERT_NE(enemy, nullptr);
-  EXPECT_EQ(enemy->m_hpScales, (std::vector<float>{2.5f}));
-}
-
 TEST_F(Factory, ABulletCarriesItsCreatorsId) {
   FightEnemy* enemy = FightEnemy::make(1, 0);
   auto* bullet = dynamic_cast<FightBullet*>(CFightScene::createToOne(enemy, "bullet_common(2)", false));

@@ -57,12 +57,10 @@ class FightEnemy : public FightObject, public IFightEnemy {
   const CTEnemy* getTEnemy() const override { return m_record; }
   void _delHpAnim(int delta, float) override { m_hpAnims.push_back(delta); }
   void collideSuccess(CFSObject*, SOBBResult&, float damage) override { m_hits.push_back(damage); }
-  void ScaleBaseHP(float k) override { m_hpScales.push_back(k); }
 
   const CTEnemy* m_record = nullptr;
   std::vector<int> m_hpAnims;
   std::vector<float> m_hits;
-  std::vector<float> m_hpScales;
 
  private:
   FightEnemy() : FightObject(ENEMY) {}
