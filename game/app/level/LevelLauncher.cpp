@@ -10,9 +10,8 @@
 #include "engine/base/Random.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "game/battle/scene/CFightScene.h"
-#include "game/battle/scene/LevelKinds.h"
+#include "game/app/LevelPlay.h"
 #include "game/data/ActorTable.h"
 #include "game/data/AiTable.h"
 #include "game/data/BarrierTable.h"
@@ -35,8 +34,6 @@
 #include "game/data/SkillTable.h"
 #include "game/data/SpeedLineTable.h"
 #include "game/data/TextTable.h"
-#include "game/profile/BattleGuide.h"
-#include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
 #include "host/desktop/GameEntry.h"
 
@@ -60,16 +57,7 @@ class CLevelLauncher : public engine::Application {
     setScreenInfo(SScreenInfo{800.f, 480.f, visible.width, visible.height});
     CThreadAudio::init();
     loadTables();
-    for (const char* sheet : {"dragon.plist", "dragon_awake.plist", "weak.plist"})
-      engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-    registerLevelKinds();
-
-    // Played as a player past the guided first battle, so stage 0 is copy0;
-    // nothing of this is saved.
-    CUser* user = CUser::instance();
-    for (const SBattleGuide& guide : kBattleGuides) user->*guide.flag = true;
-    user->m_guidedBattleDone = true;
-    user->setselectStageID(0);
+    prepareLevelPlay(0);
 
     engine::Scene* battle = CFightScene::scene();
     if (!battle) return false;
