@@ -1,6 +1,7 @@
 // The first level on its own in the desktop host's window: the tables, the
 // profile and the dragon's sheets are loaded as the game's launch does, then
-// the battle of stage 0 runs at once, played as a returning player plays it.
+// the battle of stage 0 runs at once, played as a returning player plays it,
+// and starts again after each victory or defeat.
 // It stands in for the game's launch and screens until they exist; the host
 // finds it through dragonCreateApplication.
 
@@ -10,6 +11,7 @@
 #include "engine/base/Random.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/app/LevelPlay.h"
 #include "game/data/ActorTable.h"
@@ -39,6 +41,38 @@
 
 namespace {
 
+// The first level, played again from its start whenever it is won or lost.
+class CLevelBattle : public CFightScene {
+ public:
+  static engine::Scene* scene() {
+    auto* layer = new CLevelBattle();
+    if (!layer->init()) {
+      delete layer;
+      return nullptr;
+    }
+    layer->autorelease();
+    engine::Scene* scene = engine::Scene::create();
+    if (scene) scene->addChild(layer);
+    return scene;
+  }
+
+ protected:
+  void _gameOver() override {
+    CFightScene::_gameOver();
+    _again();
+  }
+  void _missonComplete() override {
+    CFightScene::_missonComplete();
+    _again();
+  }
+
+ private:
+  CLevelBattle() = default;
+  static void _again() {
+    if (engine::Scene* battle = scene()) engine::Director::getInstance()->replaceScene(battle);
+  }
+};
+
 class CLevelLauncher : public engine::Application {
  public:
   bool applicationDidFinishLaunching() override {
@@ -59,7 +93,7 @@ class CLevelLauncher : public engine::Application {
     loadTables();
     prepareLevelPlay(0);
 
-    engine::Scene* battle = CFightScene::scene();
+    engine::Scene* battle = CLevelBattle::scene();
     if (!battle) return false;
     director->runWithScene(battle);
     engine::log("APP", "first level: arrows or the controller steer the dragon; it fires by itself");
