@@ -75,6 +75,9 @@ class CLevelBattle : public CFightScene {
 
 class CLevelLauncher : public engine::Application {
  public:
+  // The audio worker stops here, before the host closes the audio device it plays on.
+  ~CLevelLauncher() override { CThreadAudio::end(); }
+
   bool applicationDidFinishLaunching() override {
     engine::globalRandom().seed(unsigned(std::time(nullptr)));
     CTInfo* info = CTInfo::instance();
