@@ -272,8 +272,6 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // Scenery built at entry from the level's "Background" records, and the speed lines.
   void _initBackground();
   void _initSpeedLines();
-  // The frame's scrolling: layers, ramps with their speed lines, the camera.
-  void _updateScroll(float dt);
 
   // The dragon's contacts of the frame, and their parts.
   void _heroCollide(float dt);

@@ -137,14 +137,6 @@ void CFightScene::_initSpeedLines() {
 
 // --- every frame ---
 
-void CFightScene::_updateScroll(float dt) {
-  updateBg(dt);
-  _updateSpeedChange(dt);
-  m_frameObjects.clear();
-  getAllObject(m_frameObjects);
-  updateCamera(dt, m_contentSize.height, CVisibleRect::getVisibleRect().size.height, m_frameObjects);
-}
-
 void CFightScene::updateBg(float dt) {
   for (_SBG& layer : m_backgrounds) {
     const float d = (layer.m_speed + m_extraSpeed) * dt;
