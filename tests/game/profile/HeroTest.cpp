@@ -144,3 +144,22 @@ TEST_F(HeroTest, ClassFormsWriteIdThenTableIdAndRoundTrip) {
   EXPECT_TRUE(skillBack->isUpEquip());
   EXPECT_EQ(skillBack->getName(), "Storm");
 }
+
+// A plan whose one row covers every level, at prices at the ends of the int range.
+class OpenEndedPlanTest : public ProfileFixture {
+ protected:
+  void SetUp() override {
+    ProfileFixture::SetUp();
+    content.write("xml/hero.xml",
+                  "<hero><TID>1</TID><InitPlan>open</InitPlan></hero>"
+                  "<open><TID>1</TID><Lv>1~2147483647</Lv><HP>100</HP><HpUPCrystal>2147483647</HpUPCrystal>"
+                  "<AttackUPCrystal>-2147483647</AttackUPCrystal></open>");
+    restart();
+  }
+};
+
+TEST_F(OpenEndedPlanTest, PriceToTheTopIsHeldInTheIntRange) {
+  auto hero = CHero::create(1, 1);
+  EXPECT_EQ(hero->getHPUpToTopCrystal(), 2147483647);
+  EXPECT_EQ(hero->getHurtUpToTopCrystal(), -2147483647 - 1);
+}
