@@ -104,7 +104,9 @@ double CHero::_valueFromRow(EAttr a) {
   return value;
 }
 
-bool CHero::_isTopLevel(EAttr a) const { return getTHeroInit(m_levels[a] + 1) == nullptr; }
+// A row may cover levels without end; the dragon file keeps levels up to
+// kLevelMax only, so levelling stops there too.
+bool CHero::_isTopLevel(EAttr a) const { return m_levels[a] >= kLevelMax || getTHeroInit(m_levels[a] + 1) == nullptr; }
 
 int CHero::_lvUp(EAttr a) const { return _isTopLevel(a) ? m_levels[a] : m_levels[a] + 1; }
 

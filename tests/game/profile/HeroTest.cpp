@@ -163,3 +163,22 @@ TEST_F(OpenEndedPlanTest, PriceToTheTopIsHeldInTheIntRange) {
   EXPECT_EQ(hero->getHPUpToTopCrystal(), 2147483647);
   EXPECT_EQ(hero->getHurtUpToTopCrystal(), -2147483647 - 1);
 }
+
+TEST_F(OpenEndedPlanTest, LevelsStopAtTheHighestAFileKeeps) {
+  CHero* hero = user()->getequipedHero();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_FALSE(hero->isTopLevelHP());
+  hero->setHPLv(CHero::kLevelMax);
+  // Without this stop, levelling to the top would run on past the int range.
+  ASSERT_TRUE(hero->isTopLevelHP());
+  hero->setHPLv(CHero::kLevelMax - 1);
+  hero->levelUptoTopHP();
+  EXPECT_EQ(hero->getHPLv(), CHero::kLevelMax);
+  EXPECT_TRUE(hero->isTopLevelHP());
+  EXPECT_EQ(hero->getHPLvUP(), CHero::kLevelMax);
+  hero->levelUptoNextHP(true);
+  EXPECT_EQ(hero->getHPLv(), CHero::kLevelMax);
+  EXPECT_EQ(hero->getHP(), 100);
+  restart();
+  EXPECT_EQ(user()->getequipedHero()->getHPLv(), CHero::kLevelMax);
+}
