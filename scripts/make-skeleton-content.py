@@ -7,7 +7,7 @@ part), so the content generator draws each part as a shape. Three kinds:
   enemy  - bones root, body, head, gun_bone, light; slots body, shandianbo
            (on gun_bone), head, light (on its own bone: the game hides the
            "light" and "shandianbo" parts through their bones' setup scale);
-           "idle" (loop) and "attack" with an "attack" event
+           "idle" (loop), "attack" with an "attack" event and "hurt" (a flinch)
   actor  - bones root, body, head, arm; "idle" and "atk" with an "attack" event
   effect - one additive glow that pulses; "idle"
 Run from the repository root: scripts/make-skeleton-content.py > /tmp/lines
@@ -102,6 +102,13 @@ def animations(kind):
                                               {"time": 0.3, "color": "ff6060ff"},
                                               {"time": 0.6, "color": "ffffffff"}]}},
                 "events": [{"time": 0.3, "name": "attack"}]},
+            "hurt": {
+                "bones": {
+                    "body": {"translate": [{"time": 0, "x": 0}, {"time": 0.05, "x": 6}, {"time": 0.1, "x": -5},
+                                           {"time": 0.15, "x": 3}, {"time": 0.2, "x": 0}]},
+                    **rotate_keys("head", [0, -10, 0], 0.2)},
+                "slots": {"body": {"color": [{"time": 0, "color": "ffffffff"}, {"time": 0.1, "color": "ff8080ff"},
+                                             {"time": 0.2, "color": "ffffffff"}]}}},
         }
     if kind == "actor":
         return {

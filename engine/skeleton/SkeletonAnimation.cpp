@@ -107,6 +107,8 @@ void SkeletonAnimation::draw(Renderer* renderer, const Mat4& transform, uint32_t
     const spine::RegionAttachment* a = slot->attachment;
     if (!a) continue;
     const spine::Bone& bone = *slot->bone();
+    // A part scaled to nothing covers no pixel: drawing it would only split the batch.
+    if (bone.a * bone.d - bone.b * bone.c == 0.f) continue;
     float corners[8];
     for (int i = 0; i < 4; ++i) {
       float x = a->offsets[2 * i], y = a->offsets[2 * i + 1];

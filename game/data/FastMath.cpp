@@ -1,5 +1,6 @@
 #include "game/data/FastMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -30,14 +31,19 @@ float _bezierLength(float x0, float y0, float x1, float y1, float x2, float y2) 
     const float dy = y2 - y0;
     return _invSqrt(dx * dx + dy * dy);
   }
-  const float S = 2 * _invSqrt(A + B + C);
+  // A + B + C is the squared end speed: never negative, but rounding can make
+  // it so when the control point sits on the end point.
+  const float S = 2 * _invSqrt(std::max(A + B + C, 0.0f));
   const float Q = _invSqrt(A);
   const float A32 = 2 * A * Q;
   const float C2 = 2 * _invSqrt(C);
   const float BA = B / Q;
   const float first = A32 * S + Q * B * (S - C2);
   const float D = 4 * C * A - B * B;
-  const double logTerm = std::log(static_cast<double>((2 * Q + BA + S) / (BA + C2)));
-  const double L = (first + D * logTerm) / (4.0 * A32);
+  // With the control point on the line through the ends (at an end, say) D is
+  // 0 and the quotient degenerates to 0/0; the term then contributes nothing.
+  const float ratio = (2 * Q + BA + S) / (BA + C2);
+  const double logTerm = ratio > 0 && std::isfinite(ratio) ? D * std::log(static_cast<double>(ratio)) : 0.0;
+  const double L = (first + logTerm) / (4.0 * A32);
   return static_cast<float>(L);
 }

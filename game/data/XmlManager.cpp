@@ -12,14 +12,15 @@ namespace {
 // missing or does not parse.
 void parseTableFile(const std::string& path, TiXmlDocument& document) {
   engine::FileUtils& files = engine::FileUtils::instance();
-  // Tables are content: an absolute name must lie in the content root (the
-  // file utilities would also accept the writable folder).
+  // Tables are content: the file found must lie in the content root (the file
+  // utilities would also accept the writable folder). The resolved path is
+  // checked, so that ".." cannot lead out of the root.
   const std::string& root = files.getContentRoot();
-  if (!path.empty() && path[0] == '/' && (root.empty() || path.compare(0, root.size(), root) != 0)) {
+  auto full = files.fullPathForFilename(path);
+  if (full && (root.empty() || full->compare(0, root.size(), root) != 0)) {
     engine::log("APP", "table file \"%s\" refused: outside the content folder", path.c_str());
     return;
   }
-  auto full = files.fullPathForFilename(path);
   auto bytes = full ? files.getDataFromFile(*full) : std::nullopt;
   if (!bytes) {
     engine::log("APP", "table file \"%s\" is missing: its table stays empty", path.c_str());

@@ -75,7 +75,8 @@ void CThreadAudio::stopAllEffect(int on) { m_stopalleffectqueue.push(on); }
 void CThreadAudio::stoppBackgroundMusic(int on) { m_stopBackgroundMusicqueue.push(on); }
 
 void CThreadAudio::playBackgroundMusic(const char* name) {
-  std::string music = name ? name : "";
+  if (!name) return;
+  std::string music = name;
   {
     std::lock_guard<std::mutex> lock(m_musicNameMutex);
     if (music == m_lastplayBackgroundMusicName) return;

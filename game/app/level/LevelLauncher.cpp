@@ -1,6 +1,7 @@
 // The first level on its own in the desktop host's window: the tables, the
 // profile and the dragon's sheets are loaded as the game's launch does, then
-// the battle of stage 0 runs at once, played as a returning player plays it.
+// the battle of stage 0 runs at once, played as a returning player plays it,
+// and starts again after each victory or defeat.
 // It stands in for the game's launch and screens until they exist; the host
 // finds it through dragonCreateApplication.
 
@@ -10,9 +11,9 @@
 #include "engine/base/Random.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
-#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/Scene.h"
 #include "game/battle/scene/CFightScene.h"
-#include "game/battle/scene/LevelKinds.h"
+#include "game/app/LevelPlay.h"
 #include "game/data/ActorTable.h"
 #include "game/data/AiTable.h"
 #include "game/data/BarrierTable.h"
@@ -35,15 +36,48 @@
 #include "game/data/SkillTable.h"
 #include "game/data/SpeedLineTable.h"
 #include "game/data/TextTable.h"
-#include "game/profile/BattleGuide.h"
-#include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
 #include "host/desktop/GameEntry.h"
 
 namespace {
 
+// The first level, played again from its start whenever it is won or lost.
+class CLevelBattle : public CFightScene {
+ public:
+  static engine::Scene* scene() {
+    auto* layer = new CLevelBattle();
+    if (!layer->init()) {
+      delete layer;
+      return nullptr;
+    }
+    layer->autorelease();
+    engine::Scene* scene = engine::Scene::create();
+    if (scene) scene->addChild(layer);
+    return scene;
+  }
+
+ protected:
+  void _gameOver() override {
+    CFightScene::_gameOver();
+    _again();
+  }
+  void _missonComplete() override {
+    CFightScene::_missonComplete();
+    _again();
+  }
+
+ private:
+  CLevelBattle() = default;
+  static void _again() {
+    if (engine::Scene* battle = scene()) engine::Director::getInstance()->replaceScene(battle);
+  }
+};
+
 class CLevelLauncher : public engine::Application {
  public:
+  // The audio worker stops here, before the host closes the audio device it plays on.
+  ~CLevelLauncher() override { CThreadAudio::end(); }
+
   bool applicationDidFinishLaunching() override {
     engine::globalRandom().seed(unsigned(std::time(nullptr)));
     CTInfo* info = CTInfo::instance();
@@ -60,18 +94,9 @@ class CLevelLauncher : public engine::Application {
     setScreenInfo(SScreenInfo{800.f, 480.f, visible.width, visible.height});
     CThreadAudio::init();
     loadTables();
-    for (const char* sheet : {"dragon.plist", "dragon_awake.plist", "weak.plist"})
-      engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-    registerLevelKinds();
+    prepareLevelPlay(0);
 
-    // Played as a player past the guided first battle, so stage 0 is copy0;
-    // nothing of this is saved.
-    CUser* user = CUser::instance();
-    for (const SBattleGuide& guide : kBattleGuides) user->*guide.flag = true;
-    user->m_guidedBattleDone = true;
-    user->setselectStageID(0);
-
-    engine::Scene* battle = CFightScene::scene();
+    engine::Scene* battle = CLevelBattle::scene();
     if (!battle) return false;
     director->runWithScene(battle);
     engine::log("APP", "first level: arrows or the controller steer the dragon; it fires by itself");

@@ -7,7 +7,8 @@
 class BezierToEx : public engine::BezierTo {
  public:
   // The duration is the curve's length (quadratic length of its two control
-  // points and end point) / speed x factor. Null for a speed that is not above 0.
+  // points and end point) / speed x factor. Null for a speed that is not above 0
+  // or a duration that is not finite.
   static BezierToEx* create(float factor, float speed, const engine::BezierConfig& curve);
 
   // The curve's points are absolute; the move runs relative to the start position.

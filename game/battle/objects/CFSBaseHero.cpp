@@ -67,6 +67,8 @@ void CFSBaseHero::onEnter() {
   _startOwnClock();
   CFSObject::onEnter();
   setRootCamera(false);
+  // A drag held when the dragon last left does not carry over.
+  endSteering();
   setTouchEnble(true);
   createDragon();
   scheduleUpdate();

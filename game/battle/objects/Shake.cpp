@@ -30,8 +30,11 @@ void Shake::stop() {
 }
 
 void Shake::update(float) {
-  m_target->setPosition(m_origin +
-                        engine::Vec2(RandomFloat(-m_strengthX, m_strengthX), RandomFloat(-m_strengthY, m_strengthY)));
+  // The horizontal offset is drawn first; the order of two arguments of one
+  // call is not fixed by the language.
+  const float dx = RandomFloat(-m_strengthX, m_strengthX);
+  const float dy = RandomFloat(-m_strengthY, m_strengthY);
+  m_target->setPosition(m_origin + engine::Vec2(dx, dy));
 }
 
 Shake* Shake::clone() const {

@@ -55,6 +55,12 @@ CFightScene* CFightScene::instance() { return g_pFightScene; }
 // --- children ---
 
 void CFightScene::_addHeld(CFSObject* object, int z, int tag, const std::string* name) {
+  // A holder whose object stayed elsewhere would register it twice and keep
+  // pointing at it once it is gone.
+  if (object->getParent()) {
+    engine::log("APP", "battle: an object already placed is not added again");
+    return;
+  }
   _CFSNode* holder = _CFSNode::create();
   if (!holder) return;
   holder->m_object = object;

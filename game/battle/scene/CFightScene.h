@@ -14,6 +14,7 @@
 
 #include "engine/scene/Layer.h"
 #include "game/battle/objects/CFSBattleField.h"
+#include "game/battle/scene/effect_tip.h"
 #include "game/data/Expressions.h"
 
 namespace engine {
@@ -280,6 +281,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void _heroAbsorb(CFSObject* source, int box, bool counterShot);
   void _heroAwakeHit(CFSObject* enemy, const engine::Vec2& p);
   int m_hitCount = 0;  // awake hits of this battle
+  std::unique_ptr<effect_tip> m_tipArmour;  // the armour's stamp, made at its first use
 
   std::vector<_SBG> m_backgrounds;
   std::list<_SSpeed> m_speedRamps;  // a ramp stays addressable until erased

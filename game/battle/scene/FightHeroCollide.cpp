@@ -18,12 +18,14 @@
 #include "game/battle/objects/IHeroContact.h"
 #include "game/battle/objects/SOBBResult.h"
 #include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/effect_tip.h"
 #include "game/battle/scene/FightRoles.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/GameitemTable.h"
 #include "game/data/HeroTable.h"
 #include "game/profile/Item.h"
 #include "game/profile/User.h"
+#include "game/ui/common/CVisibleRect.h"
 
 using engine::Vec2;
 
@@ -50,6 +52,8 @@ void CFightScene::_heroBodyHit(float damage, bool onlyPositive) {
   CItem* armour = CUser::instance()->getItem(kArmourItem);
   if (armour && armour->getCount() > 0) {
     CUser::instance()->useItem(kArmourItem, 1);
+    if (!m_tipArmour) m_tipArmour = std::make_unique<effect_tip>("armour_r.png");
+    m_tipArmour->startFly3(CVisibleRect::center(), 0.4f, 0.f);
     shakeScene(0.5f, 10.f, 10.f);
     if (const CTGameitemInfo* goods = CTGameitemInfoManager::instance()->m_gameitemMap.find(kArmourGoods))
       engine::Analytics::getInstance().use(goods->m_SID, 1, double(goods->m_counts));

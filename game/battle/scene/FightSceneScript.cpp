@@ -181,7 +181,9 @@ void CFightScene::_createCopyObject(_CBatchLinked* script, int setIndex, int bat
     object->m_effectExps = record.m_effectExpsList;
     object->m_nihilityTime = record.m_nihilityTime;
     _showEntrance(object, record.m_ShowExps, spawnX, record.m_AI, record.m_nihilityTime);
-    entered = entered || object->getParent() != nullptr;
+    // Kept by the battle, or by a portal that lets it in when it opens; an
+    // object nobody keeps is released at the end of the frame.
+    entered = entered || object->getReferenceCount() > 1;
   }
   // An entry none of whose objects came into the battle can never see one
   // leave it: it is finished now, so that a "setEnd" set does not wait for ever.

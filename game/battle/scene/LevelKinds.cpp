@@ -5,13 +5,25 @@
 #include "game/battle/objects/CFSBulletShot.h"
 #include "game/battle/objects/CFSBulletSpiral.h"
 #include "game/battle/objects/CFSEnemy.h"
+#include "game/battle/scene/BatchLinked.h"
+#include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
+#include "game/data/CopyTable.h"
 
 namespace {
 
 template <class T>
 CFSObject* make(int id) {
   return id < 0 ? nullptr : T::create(unsigned(id));
+}
+
+// An enemy's hit points follow the level's "BaseHPScale".
+CFSObject* makeEnemy(int id) {
+  CFSEnemy* enemy = id < 0 ? nullptr : CFSEnemy::create(unsigned(id));
+  CFightScene* battle = CFightScene::instance();
+  const _CBatchLinked* script = battle ? battle->getMainScript() : nullptr;
+  if (enemy && script && script->m_copy) enemy->ScaleBaseHP(script->m_copy->m_BaseHPScale);
+  return enemy;
 }
 
 }  // namespace
@@ -21,5 +33,5 @@ void registerLevelKinds() {
   registerFightKind("bullet_shot", make<CFSBulletShot>, FightKindForm::Bullet);
   registerFightKind("bullet_set", make<CFSBulletSet>, FightKindForm::Bullet);
   registerFightKind("bullet_spiral", make<CFSBulletSpiral>, FightKindForm::Bullet);
-  registerFightKind("enemy", make<CFSEnemy>, FightKindForm::Id);
+  registerFightKind("enemy", makeEnemy, FightKindForm::Id);
 }

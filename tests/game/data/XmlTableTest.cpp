@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/data/MatrixRecords.h"
 #include "game/data/XmlManager.h"
 #include "tests/game/data/TableFixture.h"
@@ -124,9 +126,13 @@ TEST_F(XmlTableTest, PathsOutsideTheContentRootAreNotRead) {
   outside.write("secret.xml", "<Title>secret</Title>");
   writable.write("tmp4_1.5.0.dt", "<Title>profile</Title>");
   engine::FileUtils::instance().setWritablePath(writable.path());
+  // The writable file again, named through the content folder and back up.
+  std::string climb = content.path();
+  for (size_t depth = std::count(climb.begin(), climb.end(), '/') - 1; depth > 0; --depth) climb += "../";
+  climb += writable.path().substr(1) + "tmp4_1.5.0.dt";
   SampleManager manager;
   for (const std::string& path : {std::string("../secret.xml"), outside.path() + "secret.xml",
-                                  writable.path() + "tmp4_1.5.0.dt", content.path() + "../x.xml"}) {
+                                  writable.path() + "tmp4_1.5.0.dt", content.path() + "../x.xml", climb}) {
     EXPECT_TRUE(manager.loadXml(path));
     EXPECT_TRUE(manager.m_Title.empty()) << path;
   }

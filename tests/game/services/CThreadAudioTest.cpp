@@ -139,6 +139,20 @@ TEST_F(CThreadAudioTest, MusicIsRememberedOnceAndRestartsWhenSwitchedOn) {
   EXPECT_TRUE(log.contains("m_stopBackgroundMusicqueue CThreadAudio stop music!"));
 }
 
+TEST_F(CThreadAudioTest, NullNamesAreIgnoredAndTheMusicPlaysOn) {
+  CThreadAudio::init();
+  CThreadAudio::playBackgroundMusic("sound/start.ogg");
+  settle();
+  CThreadAudio::playEffect(nullptr);
+  CThreadAudio::preloadEffect(nullptr);
+  CThreadAudio::preloadBackgroundMusic(nullptr);
+  CThreadAudio::playBackgroundMusic(nullptr);
+  settle();
+  CThreadAudio::playBackgroundMusic("sound/start.ogg");  // still the music last asked for
+  settle();
+  EXPECT_EQ(work(), (Calls{"stopMusic release=1", "playMusic sound/start.ogg loop=1"}));
+}
+
 TEST_F(CThreadAudioTest, MusicSwitchedOnWithNoMusicAskedForPlaysNothing) {
   CThreadAudio::init();
   CThreadAudio::stoppBackgroundMusic(1);

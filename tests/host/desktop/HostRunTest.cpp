@@ -1,5 +1,7 @@
-// The built host, run as a player would: under a private X server it opens its
-// window, draws the engine check scene and writes the last frame as a PNG.
+// The built programs, run as a player would: the host alone opens its window
+// under a private X server, draws the engine check scene and writes the last
+// frame as a PNG; the game runs its launch and the first level to the end of
+// the frames it is given.
 
 #include <gtest/gtest.h>
 
@@ -32,10 +34,11 @@ std::string suppressionsFile(const testing_support::TempDir& dir) {
 // Windowed runs leave a few allocations in system libraries whose stacks the
 // sanitizer cannot walk (no frame of ours in them); their leak check is off. The
 // drawing code is leak-checked in process by the windowed drawing tests.
-int run(const std::string& args, const testing_support::TempDir& dir, bool windowed = false) {
+int run(const std::string& args, const testing_support::TempDir& dir, bool windowed = false,
+        const std::string& program = "dragon-host-check") {
   std::string command = std::string("SDL_AUDIODRIVER=dummy ") + (windowed ? "ASAN_OPTIONS=detect_leaks=0 " : "") +
-                        "LSAN_OPTIONS=suppressions=" + suppressionsFile(dir) + " " + contentDir() + "/../host/desktop/dragon-shmup --content " +
-                        contentDir() + " " + args + " >" + dir.path() + "host.log 2>&1";
+                        "LSAN_OPTIONS=suppressions=" + suppressionsFile(dir) + " " + contentDir() + "/../host/desktop/" +
+                        program + " --content " + contentDir() + " " + args + " >" + dir.path() + "host.log 2>&1";
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -75,4 +78,13 @@ TEST(HostRun, HeadlessRunsStepFramesButCannotTakeAScreenshot) {
   EXPECT_EQ(run("--headless --frames 3 --screenshot " + dir.path() + "x.png --profile-dir " + dir.path() + "p", dir), 1);
   EXPECT_EQ(run("--frames nope", dir), 2);
   EXPECT_EQ(run("--help", dir), 0);
+}
+
+TEST(HostRun, TheGameLaunchesAndPlaysTheFirstLevelHeadless) {
+  testing_support::TempDir dir;
+  ASSERT_EQ(run("--headless --frames 400 --seed 7 --profile-dir " + dir.path() + "p", dir, false, "dragon-shmup"), 0)
+      << dir.read("host.log");
+  std::string log = dir.read("host.log");
+  EXPECT_EQ(log.find("engine check scene"), std::string::npos) << log;
+  EXPECT_NE(log.find("first level"), std::string::npos) << log;
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
+#include "game/app/LevelPlay.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
@@ -17,9 +18,9 @@
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
 #include "game/battle/scene/LevelKinds.h"
+#include "game/data/EnemyTable.h"
 #include "game/data/ScreenInfo.h"
 #include "game/data/Singleton.h"
-#include "game/profile/BattleGuide.h"
 #include "game/profile/User.h"
 #include "tests/game/data/ContentPack.h"
 #include "tests/support/world/HeadlessWorld.h"
@@ -48,15 +49,8 @@ class Copy0Play : public ::testing::Test {
   Copy0Play() : world(builtContent()) {
     setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
     engine::globalRandom().seed(11);
-    for (const char* sheet : {"dragon.plist", "dragon_awake.plist", "weak.plist"})
-      engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     loadContentPack();
-    // A player past the guided first battle, so stage 0 plays copy0.
-    CUser* user = CUser::instance();
-    for (const SBattleGuide& guide : kBattleGuides) user->*guide.flag = true;
-    user->m_guidedBattleDone = true;
-    CUser::instance()->setselectStageID(0);
-    registerLevelKinds();
+    prepareLevelPlay(0);  // stage 0 plays copy0
     registerFightKind("enemy", makeCountedEnemy, FightKindForm::Id);
     g_enemies.clear();
     world.run(CFightScene::scene());
@@ -160,6 +154,18 @@ TEST_F(Copy0Play, EnemiesWearTheirSkeletonWithTheTransformationPartsHidden) {
   imp->transformTo(true);
   world.step(1);
   EXPECT_EQ(skeleton->findSlot("light")->bone()->local.scaleY, 1.f);
+}
+
+TEST_F(Copy0Play, EveryEnemyOfTheTableIsIdleHurtAndAttacks) {
+  for (const auto& entry : CTEnemyManager::instance()->m_enemyMap) {
+    SCOPED_TRACE(entry.first);
+    CFSEnemy* enemy = CFSEnemy::create(entry.first);
+    ASSERT_NE(enemy, nullptr);
+    battle->addChild(enemy);
+    ASSERT_NE(enemy->getSkeleton(), nullptr);
+    for (const char* animation : {"idle", "hurt", "attack"}) EXPECT_TRUE(enemy->_beArmatureAction(animation)) << animation;
+    EXPECT_NE(enemy->getSkeleton()->getSkeletonData().findEvent("attack"), nullptr);
+  }
 }
 
 TEST_F(Copy0Play, StayingOnTheBossLosesTheLevel) {

@@ -83,6 +83,15 @@ TEST_F(Enemy, RecordGivesHitPointsAndValues) {
   EXPECT_TRUE(CFSEnemy::create(2)->isBoss());
 }
 
+TEST_F(Enemy, TheFactoryScalesHitPointsByTheLevel) {
+  writeLevel("<BatchSpeed>0</BatchSpeed><BaseHPScale>1.5</BaseHPScale><BatchLinked>delayTime(100)end()</BatchLinked>");
+  enter();
+  auto* enemy = dynamic_cast<CFSEnemy*>(CFightScene::createToOne(nullptr, "enemy(1)", false));
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_EQ(enemy->getBaseHP(), 7500);
+  EXPECT_EQ(CFightScene::createToOne(nullptr, "enemy(99)", false), nullptr);
+}
+
 TEST_F(Enemy, ShieldRefusesEveryChange) {
   enter();
   CFSEnemy* enemy = add(1);

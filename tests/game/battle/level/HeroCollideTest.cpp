@@ -1,6 +1,7 @@
 // The dragon's contacts: hurt through its weak box by enemies, barriers and
 // enemy bullets, energy through its other boxes, awake hits and the armour.
 
+#include "engine/scene/Image.h"
 #include "game/battle/objects/CFSBulletCommon.h"
 #include "game/battle/objects/CFSEnemy.h"
 #include "game/battle/scene/FightKinds.h"
@@ -143,6 +144,9 @@ TEST_F(HeroCollide, BarrierHurtsByItsDamageAndGivesEnergy) {
 }
 
 TEST_F(HeroCollide, ArmourTakesTheHitEvenOfAHarmlessBarrier) {
+  engine::Image stamp = engine::Image::filled(40, 20, 200, 200, 255, 255);
+  ASSERT_TRUE(stamp.savePng(world.writeContent("armour_r.png", "")));
+  const size_t hudChildren = m_battle->getFightUI()->getChildrenCount();
   CUser::instance()->addItem(4, 1);
   StandInBarrier* barrier = StandInBarrier::make(0.f);
   barrier->setPosition(weak());
@@ -151,6 +155,8 @@ TEST_F(HeroCollide, ArmourTakesTheHitEvenOfAHarmlessBarrier) {
   EXPECT_EQ(CUser::instance()->getItem(4)->getCount(), 0);
   EXPECT_EQ(hero->getCurHP(), 100);
   EXPECT_TRUE(hero->isInvincible());
+  // The armour's stamp flies in the heads-up layer, five copies of its picture.
+  EXPECT_EQ(m_battle->getFightUI()->getChildrenCount(), hudChildren + 5);
 }
 
 TEST_F(HeroCollide, AwakeDragonHitsEnemiesAndIgnoresItsWeakBox) {

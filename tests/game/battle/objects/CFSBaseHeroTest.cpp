@@ -178,6 +178,17 @@ TEST_F(BattleDragon, LeavingTheStageStopsItsClockAndRestoresTheBattleSpeed) {
   EXPECT_FLOAT_EQ(mainScheduler()->getTimeScale(), 1.f);
 }
 
+TEST_F(BattleDragon, ReenteringTheStageForgetsADragHeldWhenItLeft) {
+  world.world.touchBegan(0, Vec2(300, 300));
+  ASSERT_TRUE(dragon->isTouching());
+  holder->removeChild(dragon);
+  holder->addChild(dragon);
+  EXPECT_FALSE(dragon->isTouching());
+  dragon->SetDragonPostion(Vec2(200, 240));
+  step(20);  // nothing drags it: it bobs again
+  EXPECT_GT(dragon->getPositionY(), 240.f + 1.f);
+}
+
 TEST_F(BattleDragon, GuidedFirstBattleCannotBeLost) {
   struct {
     bool guidedDone;

@@ -99,6 +99,8 @@ TEST_F(OwnActions, SpeedBezierTakesItsTimeFromLengthSpeedAndFactor) {
   EXPECT_NEAR(BezierToEx::create(1.f, 300.f, straight)->getDuration(), 2.f, 0.01f);
   EXPECT_NEAR(BezierToEx::create(1.5f, 300.f, straight)->getDuration(), 3.f, 0.015f);
   EXPECT_EQ(BezierToEx::create(1.f, 0.f, straight), nullptr);
+  EXPECT_EQ(BezierToEx::create(INFINITY, 300.f, straight), nullptr);
+  EXPECT_EQ(BezierToEx::create(NAN, 300.f, straight), nullptr);
 }
 
 TEST_F(OwnActions, SpeedBezierWithAFactorRunsPastTheEndAtTheSameSpeed) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/base/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/world/HeadlessWorld.h"
@@ -54,4 +55,18 @@ TEST_F(ShakeTest, GivenOriginIsWhereItEnds) {
   node->runAction(Shake::create(0.1f, 1, 1, Vec2(5, 5)));
   world.step(4);
   EXPECT_EQ(node->getPosition(), Vec2(5, 5));
+}
+
+TEST_F(ShakeTest, EachFrameDrawsTheHorizontalOffsetFirst) {
+  engine::globalRandom().seed(9);
+  engine::Random48 mirror;
+  mirror.seed(9);
+  node->runAction(Shake::create(0.5f, 100, 1));
+  for (int frame = 0; frame < 5; ++frame) {
+    world.step();
+    const float dx = -100.f + float(mirror.nextLong()) * (1.f / 2147483648.f) * 200.f;
+    const float dy = -1.f + float(mirror.nextLong()) * (1.f / 2147483648.f) * 2.f;
+    EXPECT_NEAR(node->getPositionX(), 50.f + dx, 1e-3f) << "frame " << frame;
+    EXPECT_NEAR(node->getPositionY(), 60.f + dy, 1e-3f) << "frame " << frame;
+  }
 }

@@ -101,6 +101,22 @@ TEST_F(Registry, QueriesSelectByKindInChildOrder) {
   EXPECT_EQ(battle->findFSObject(barrier->getObjectId()), barrier);
 }
 
+TEST_F(Registry, AnObjectAlreadyInTheBattleIsNotAddedAgain) {
+  // Two entrance items of one entry both place the object.
+  FightObject* object = FightObject::make(FightObject::ENEMY);
+  battle->setTo(object, {500, 200}, "", 0.f);
+  battle->lockHeroYTo(object, 600.f, "", 0.f);
+  const size_t children = battle->getChildrenCount();
+  battle->addChild(object, 4);
+  EXPECT_EQ(battle->getChildrenCount(), children);
+  CFightScene::ObjectList enemies;
+  EXPECT_EQ(battle->getAllEnemy(enemies), 1u);
+  object->removeFromParentAndCleanup(true);
+  world.step();  // the object is gone: nothing may still point at it
+  enemies.clear();
+  EXPECT_EQ(battle->getAllEnemy(enemies), 0u);
+}
+
 TEST_F(Registry, ARemovedObjectIsNotFound) {
   FightObject* enemy = add(FightObject::ENEMY);
   const unsigned id = enemy->getObjectId();

@@ -99,6 +99,21 @@ TEST_F(ScriptTiming, ASetEndEntryThatBringsNothingInIsFinishedAndLogged) {
   EXPECT_EQ(log.count("no object kind \"nosuchkind\""), 1u);
 }
 
+TEST_F(ScriptTiming, ASetEndWaitsForABulletThatAPortalLetsInLater) {
+  registerFightKind("bullet_common", [](int id) -> CFSObject* { return FightBullet::make(float(id), false); },
+                    FightKindForm::Bullet);
+  writeLevel(0, "setEnd(1)end()",
+             batchRecord(1, "a") + entryRecord("a", 1, "bullet_common(1)", 0, "callTo(1,0.5,300,300)"));
+  battle = enter();
+  world.stepSeconds(0.5f);
+  CFightScene::ObjectList bullets;
+  ASSERT_EQ(battle->getAllBullet(bullets), 1u);  // in through the portal
+  EXPECT_FALSE(battle->getMainScript()->m_finished);
+  bullets[0]->removeFromParentAndCleanup(true);
+  world.step(4);
+  EXPECT_TRUE(battle->getMainScript()->m_finished);
+}
+
 struct TimedCase {
   const char* script;
   float heldFor;  // seconds before the set after the command starts

@@ -1,0 +1,68 @@
+// Draw calls of the first level's battle frames, on the built content pack
+// with the renderer that batches as the window's does: one iteration is one
+// frame of the level played from its start by a dragon that stays put.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/director/Director.h"
+#include "game/app/LevelPlay.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/DirectorRendering.h"
+#include "engine/render/headless/HeadlessRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
+#include "game/battle/scene/CFightScene.h"
+#include "game/data/ScreenInfo.h"
+#include "game/data/Singleton.h"
+#include "tests/game/data/ContentPack.h"
+
+namespace {
+
+void BM_Copy0DrawCalls(benchmark::State& state) {
+  const char* content = std::getenv("DRAGON_CONTENT_DIR");
+  char writable[] = "/tmp/dragon-drawcalls-XXXXXX";
+  if (!content || !mkdtemp(writable)) {
+    state.SkipWithError("DRAGON_CONTENT_DIR names no content pack");
+    return;
+  }
+  engine::Director* director = engine::Director::getInstance();
+  director->reset();
+  engine::FileUtils& files = engine::FileUtils::instance();
+  files.setContentRoot(content);
+  files.setWritablePath(writable);
+  director->setFrameSize(engine::Size(800.f, 480.f));
+  director->setDesignResolutionSize(800.f, 480.f, engine::ResolutionPolicy::FIXED_HEIGHT);
+  director->setAnimationInterval(0.025f);
+  engine::HeadlessRenderer renderer;
+  engine::attachRendererToDirector(&renderer);
+  setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
+  loadContentPack();
+  prepareLevelPlay(0);
+  director->runWithScene(CFightScene::scene());
+  director->mainLoopStep(0.025f);
+
+  double total = 0.0;
+  uint32_t most = 0;
+  for (auto _ : state) {
+    director->mainLoopStep(0.025f);
+    const uint32_t calls = renderer.getFrameStats().drawCalls;
+    total += calls;
+    most = std::max(most, calls);
+  }
+  state.counters["draw_calls"] = total / double(state.iterations());
+  state.counters["draw_calls_max"] = most;
+  director->reset();
+  engine::attachRendererToDirector(nullptr);
+  engine::SpriteFrameCache::instance().removeSpriteFrames();
+  engine::TextureCache::instance().removeAllTextures();
+  resetSingletons();
+  files.reset();
+}
+BENCHMARK(BM_Copy0DrawCalls)->Iterations(800);
+
+}  // namespace

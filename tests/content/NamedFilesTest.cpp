@@ -1,0 +1,52 @@
+// Every file the tables and level scripts name exists in the built content
+// pack, so no table points the game at a picture, sheet, skeleton or sound
+// that was never made.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+// File names as the tables write them: a path ending in one of the content's extensions.
+std::set<std::string> namedFiles(const fs::path& xmlDir) {
+  static const std::regex kName(R"([A-Za-z0-9_][A-Za-z0-9_./-]*\.(png|jpg|plist|json|atlas|ExportJson|ogg|mp3|fsh|vsh))");
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(xmlDir)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string s = text.str();
+    for (std::sregex_iterator it(s.begin(), s.end(), kName), end; it != end; ++it) names.insert(it->str());
+  }
+  return names;
+}
+
+}  // namespace
+
+TEST(ContentPack, EveryFileATableNamesIsInThePack) {
+  const std::string source = env("DRAGON_SOURCE_DIR");
+  const std::string built = env("DRAGON_CONTENT_DIR");
+  ASSERT_FALSE(source.empty());
+  ASSERT_FALSE(built.empty());
+  const std::set<std::string> names = namedFiles(fs::path(source) / "content" / "xml");
+  ASSERT_GT(names.size(), 100u) << "the tables name the game's pictures, sheets, skeletons and sounds";
+  std::string missing;
+  for (const std::string& name : names)
+    if (!fs::is_regular_file(fs::path(built) / name)) missing += " " + name;
+  EXPECT_TRUE(missing.empty()) << "named by a table but not in the pack:" << missing;
+}
