@@ -256,7 +256,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
 
   // One entry of a set: its objects made, set up and sent on their entrance.
   void _createCopyObject(_CBatchLinked* script, int setIndex, int batchIndex, int copyIndex, _CBatch& batch);
-  void _showEntrance(CFSObject* object, const std::string& showExps, float spawnX, const std::string& ai,
+  // Whether the object is in the battle afterwards, or a portal lets it in
+  // when it opens.
+  bool _showEntrance(CFSObject* object, const std::string& showExps, float spawnX, const std::string& ai,
                      float nihility);
   // Puts the object at the point and, unless it is a bullet, into the battle.
   void _placeObject(CFSObject* object, const engine::Vec2& position);

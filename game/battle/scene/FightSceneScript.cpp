@@ -180,10 +180,7 @@ void CFightScene::_createCopyObject(_CBatchLinked* script, int setIndex, int bat
     object->m_dropExps = record.m_expsDrop;
     object->m_effectExps = record.m_effectExpsList;
     object->m_nihilityTime = record.m_nihilityTime;
-    _showEntrance(object, record.m_ShowExps, spawnX, record.m_AI, record.m_nihilityTime);
-    // Kept by the battle, or by a portal that lets it in when it opens; an
-    // object nobody keeps is released at the end of the frame.
-    entered = entered || object->getReferenceCount() > 1;
+    entered = _showEntrance(object, record.m_ShowExps, spawnX, record.m_AI, record.m_nihilityTime) || entered;
   }
   // An entry none of whose objects came into the battle can never see one
   // leave it: it is finished now, so that a "setEnd" set does not wait for ever.
@@ -194,8 +191,9 @@ void CFightScene::_createCopyObject(_CBatchLinked* script, int setIndex, int bat
   }
 }
 
-void CFightScene::_showEntrance(CFSObject* object, const std::string& showExps, float spawnX, const std::string& ai,
+bool CFightScene::_showEntrance(CFSObject* object, const std::string& showExps, float spawnX, const std::string& ai,
                                 float nihility) {
+  bool portal = false;
   ExpItemMap items;
   _expressions(showExps.c_str(), items);
   for (const auto& item : items) {
@@ -211,6 +209,7 @@ void CFightScene::_showEntrance(CFSObject* object, const std::string& showExps, 
     } else if (name == "callTo") {
       callTo(object, argFloat(a, 0), argFloat(a, 1), Vec2(XScreenAdjust(argFloat(a, 2)), YScreenAdjust(argFloat(a, 3))),
              ai, nihility);
+      portal = true;
     } else if (name == "setPositionY") {
       setTo(object, Vec2(spawnX, XScreenAdjust(argFloat(a, 0))), ai, nihility);
     } else if (name == "setTrackingY") {
@@ -224,6 +223,7 @@ void CFightScene::_showEntrance(CFSObject* object, const std::string& showExps, 
       setTo(object, Vec2(0.f, 0.f), ai, nihility);
     }
   }
+  return portal || _inBattle(object);
 }
 
 void CFightScene::_dead(CFSObject* object) {

@@ -9,6 +9,7 @@
 namespace {
 
 CFSObject* makeEnemy(int id) { return id > 0 ? FightEnemy::make(id, 100) : nullptr; }
+CFSObject* makeBullet(int id) { return FightBullet::make(float(id), false); }
 
 class ScriptTiming : public FightTest {
  protected:
@@ -87,21 +88,23 @@ TEST_F(ScriptTiming, ASetEndHoldsTheScriptUntilEveryObjectOfItHasLeft) {
 }
 
 TEST_F(ScriptTiming, ASetEndEntryThatBringsNothingInIsFinishedAndLogged) {
-  // An unknown kind, a failed create and an entry without an entrance.
+  // An unknown kind, a failed create, an entry without an entrance and a
+  // bullet that an entrance moves but never adds.
   testing_support::LogCapture log;
+  registerFightKind("bullet_common", makeBullet, FightKindForm::Bullet);
   writeLevel(0, "setEnd(1)end()",
              batchRecord(1, "a") + entryRecord("a", 1, "nosuchkind(1)", 0, kAt0) +
-                 entryRecord("a", 2, "enemy(0)", 0, kAt0) + entryRecord("a", 3, "enemy(5)", 0, ""));
+                 entryRecord("a", 2, "enemy(0)", 0, kAt0) + entryRecord("a", 3, "enemy(5)", 0, "") +
+                 entryRecord("a", 4, "bullet_common(1)", 0, "MoveTo(1,500,200)"));
   battle = enter();
   world.step(6);
   EXPECT_TRUE(battle->getMainScript()->m_finished);
-  EXPECT_EQ(log.count("brought nothing into the battle"), 3u);
+  EXPECT_EQ(log.count("brought nothing into the battle"), 4u);
   EXPECT_EQ(log.count("no object kind \"nosuchkind\""), 1u);
 }
 
 TEST_F(ScriptTiming, ASetEndWaitsForABulletThatAPortalLetsInLater) {
-  registerFightKind("bullet_common", [](int id) -> CFSObject* { return FightBullet::make(float(id), false); },
-                    FightKindForm::Bullet);
+  registerFightKind("bullet_common", makeBullet, FightKindForm::Bullet);
   writeLevel(0, "setEnd(1)end()",
              batchRecord(1, "a") + entryRecord("a", 1, "bullet_common(1)", 0, "callTo(1,0.5,300,300)"));
   battle = enter();
