@@ -1,6 +1,7 @@
 #include "game/profile/Hero.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "game/data/HeroTable.h"
 #include "game/profile/ISStream.h"
@@ -103,7 +104,9 @@ double CHero::_valueFromRow(EAttr a) {
   return value;
 }
 
-bool CHero::_isTopLevel(EAttr a) const { return getTHeroInit(m_levels[a] + 1) == nullptr; }
+// A row may cover levels without end; the dragon file keeps levels up to
+// kLevelMax only, so levelling stops there too.
+bool CHero::_isTopLevel(EAttr a) const { return m_levels[a] >= kLevelMax || getTHeroInit(m_levels[a] + 1) == nullptr; }
 
 int CHero::_lvUp(EAttr a) const { return _isTopLevel(a) ? m_levels[a] : m_levels[a] + 1; }
 
@@ -118,14 +121,15 @@ int CHero::_upToLvCrystal(EAttr a) {
 }
 
 int CHero::_upToTopCrystal(EAttr a) const {
-  int sum = 0;
+  long long sum = 0;
   const int from = _lvUp(a);
   for (int i = 0; i < kTopCrystalRows; ++i) {
     const CTHeroInit* row = getTHeroInit(from + i);
     if (!row) break;
     sum += row->*kAttrRows[a].cost;
   }
-  return sum;
+  // Held inside the int range, whatever prices the table holds.
+  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 void CHero::_levelUptoNext(EAttr a, bool save) {

@@ -55,7 +55,7 @@ class CHero : public CDataObject {
   float getSidewalkfromTHeroInit() { return static_cast<float>(_valueFromRow(Sidewalk)); }
   float getSkillpowerfromTHeroInit() { return static_cast<float>(_valueFromRow(Skillpower)); }
 
-  // True when the dragon has no level row above the attribute's level.
+  // True when the dragon has no level row above the attribute's level, or the level is kLevelMax.
   bool isTopLevelHP() const { return _isTopLevel(HP); }
   bool isTopLevelHurt() const { return _isTopLevel(Hurt); }
   bool isTopLevelAwake() const { return _isTopLevel(Awake); }

@@ -144,3 +144,41 @@ TEST_F(HeroTest, ClassFormsWriteIdThenTableIdAndRoundTrip) {
   EXPECT_TRUE(skillBack->isUpEquip());
   EXPECT_EQ(skillBack->getName(), "Storm");
 }
+
+// A plan whose one row covers every level, at prices at the ends of the int range.
+class OpenEndedPlanTest : public ProfileFixture {
+ protected:
+  void SetUp() override {
+    ProfileFixture::SetUp();
+    content.write("xml/hero.xml",
+                  "<hero><TID>1</TID><InitPlan>open</InitPlan></hero>"
+                  "<open><TID>1</TID><Lv>1~2147483647</Lv><HP>100</HP><HpUPCrystal>2147483647</HpUPCrystal>"
+                  "<AttackUPCrystal>-2147483647</AttackUPCrystal></open>");
+    restart();
+  }
+};
+
+TEST_F(OpenEndedPlanTest, PriceToTheTopIsHeldInTheIntRange) {
+  auto hero = CHero::create(1, 1);
+  EXPECT_EQ(hero->getHPUpToTopCrystal(), 2147483647);
+  EXPECT_EQ(hero->getHurtUpToTopCrystal(), -2147483647 - 1);
+}
+
+TEST_F(OpenEndedPlanTest, LevelsStopAtTheHighestAFileKeeps) {
+  CHero* hero = user()->getequipedHero();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_FALSE(hero->isTopLevelHP());
+  hero->setHPLv(CHero::kLevelMax);
+  // Without this stop, levelling to the top would run on past the int range.
+  ASSERT_TRUE(hero->isTopLevelHP());
+  hero->setHPLv(CHero::kLevelMax - 1);
+  hero->levelUptoTopHP();
+  EXPECT_EQ(hero->getHPLv(), CHero::kLevelMax);
+  EXPECT_TRUE(hero->isTopLevelHP());
+  EXPECT_EQ(hero->getHPLvUP(), CHero::kLevelMax);
+  hero->levelUptoNextHP(true);
+  EXPECT_EQ(hero->getHPLv(), CHero::kLevelMax);
+  EXPECT_EQ(hero->getHP(), 100);
+  restart();
+  EXPECT_EQ(user()->getequipedHero()->getHPLv(), CHero::kLevelMax);
+}
