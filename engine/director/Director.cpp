@@ -61,7 +61,6 @@ void Director::replaceScene(Scene* scene) {
     pushScene(scene);
     return;
   }
-  m_sendCleanupToScene = true;
   m_stack.back() = scene;
   m_next = scene;
 }
@@ -71,7 +70,6 @@ void Director::pushScene(Scene* scene) {
     log("ENGINE", "pushScene: null scene refused");
     return;
   }
-  m_sendCleanupToScene = false;
   m_stack.emplace_back(scene);
   m_next = scene;
 }
@@ -83,7 +81,6 @@ void Director::popScene() {
     end();
     return;
   }
-  m_sendCleanupToScene = true;
   m_next = m_stack.back();
 }
 
@@ -97,7 +94,10 @@ void Director::setNextScene() {
     // A finished transition exits the scene it left; the incoming scene has already entered.
     if (!oldTransition) old->onExitTransitionDidStart();
     old->onExit();
-    if (m_sendCleanupToScene || oldTransition) old->cleanup();
+    // A scene still on the stack comes back later with its actions and timers;
+    // one that was replaced or popped is done.
+    bool stacked = std::any_of(m_stack.begin(), m_stack.end(), [&](const RefPtr<Scene>& s) { return s == old.get(); });
+    if (oldTransition || !stacked) old->cleanup();
   }
   if (nextTransition) nextTransition->setOutScene(old ? old.get() : nullptr);
   m_running = next;

@@ -107,7 +107,6 @@ class Director {
   std::vector<RefPtr<Scene>> m_stack;
   RefPtr<Scene> m_running;
   RefPtr<Scene> m_next;
-  bool m_sendCleanupToScene = false;
 
   RefPtr<Scheduler> m_scheduler;
   RefPtr<ActionManager> m_actionManager;

@@ -179,6 +179,36 @@ TEST_F(DirectorFixture, PushAndPopKeepTheSceneBelow) {
   EXPECT_FALSE(b->isRunning());
 }
 
+TEST_F(DirectorFixture, ASceneLeftOnTheStackKeepsItsTimersAReplacedOneLosesThem) {
+  // Both changes asked for in one frame, in either order: the running scene is
+  // kept (timer and all) only while it is still on the stack.
+  struct Case {
+    const char* name;
+    bool pushFirst;
+    bool keptBelow;
+  };
+  for (const Case& c : {Case{"push then replace", true, true}, Case{"replace then push", false, false}}) {
+    SCOPED_TRACE(c.name);
+    RefPtr<JournalScene> a = JournalScene::create(&journal, "a");
+    world.director()->replaceScene(a.get());
+    world.step();
+    a->schedule([](float) {}, "tick");
+    if (c.pushFirst) {
+      world.director()->pushScene(JournalScene::create(&journal, "b"));
+      world.director()->replaceScene(JournalScene::create(&journal, "c"));
+    } else {
+      world.director()->replaceScene(JournalScene::create(&journal, "c"));
+      world.director()->pushScene(JournalScene::create(&journal, "b"));
+    }
+    world.step();
+    EXPECT_FALSE(a->isRunning());
+    EXPECT_EQ(a->isScheduled("tick"), c.keptBelow);
+    world.director()->popScene();
+    world.step();
+    EXPECT_EQ(world.director()->getRunningScene() == a.get(), c.keptBelow);
+  }
+}
+
 TEST_F(DirectorFixture, NullScenesAreRefused) {
   testing_support::LogCapture logs;
   world.director()->runWithScene(nullptr);
