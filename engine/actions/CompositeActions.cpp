@@ -167,8 +167,13 @@ void Spawn::update(float t) {
 Spawn* Spawn::clone() const { return create(clonesOf(m_actions)); }
 
 Spawn* Spawn::reverse() const {
+  // Played backwards, an action shorter than the spawn ends with it, so it waits first.
   std::vector<FiniteTimeAction*> r;
-  for (FiniteTimeAction* a : m_actions) r.push_back(a->reverse());
+  for (FiniteTimeAction* a : m_actions) {
+    FiniteTimeAction* back = a->reverse();
+    float wait = m_duration - a->getDuration();
+    r.push_back(wait > kActionTimeEpsilon ? Sequence::create({DelayTime::create(wait), back}) : back);
+  }
   return create(r);
 }
 

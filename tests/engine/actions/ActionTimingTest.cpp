@@ -88,6 +88,24 @@ TEST_F(ActionTiming, SpawnRunsTogetherAndLastsAsLongAsTheLongest) {
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTiming, ASpawnReversedPlaysEachPartBackwardsEndingTogether) {
+  // Forwards the short rise is over at 0.5 s; backwards it waits until then.
+  auto* spawn = Spawn::create({MoveBy::create(1.f, Vec2(100, 0)), MoveBy::create(0.5f, Vec2(0, 100)),
+                               Place::create(Vec2(0, 0))});
+  node->runAction(spawn->reverse());
+  EXPECT_FLOAT_EQ(spawn->reverse()->getDuration(), 1.f);
+  world.stepSeconds(0.25f);
+  EXPECT_NEAR(node->getPositionX(), -25.f, 1e-3f);
+  EXPECT_NEAR(node->getPositionY(), 0.f, 1e-3f);
+  world.stepSeconds(0.5f);
+  EXPECT_NEAR(node->getPositionY(), -50.f, 1e-3f);
+  // The placing, first forwards, comes last backwards.
+  world.stepSeconds(0.25f);
+  EXPECT_NEAR(node->getPositionX(), 0.f, 1e-3f);
+  EXPECT_NEAR(node->getPositionY(), 0.f, 1e-3f);
+  EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionTiming, RepeatRunsTheInnerActionNTimes) {
   int calls = 0;
   auto* repeat = Repeat::create(Sequence::create({DelayTime::create(0.1f), CallFunc::create([&] { ++calls; })}), 3);
