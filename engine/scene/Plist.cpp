@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/XmlText.h"
 
 namespace engine {
 
@@ -50,7 +51,7 @@ Value readValue(const TiXmlElement* e, int depth) {
 
 std::optional<ValueMap> parsePlistDictionary(const std::string& xml) {
   TiXmlDocument doc;
-  doc.Parse(xml.c_str());
+  doc.Parse(xmlParseText(xml).c_str());
   if (doc.Error()) return std::nullopt;
   const TiXmlElement* root = doc.RootElement();
   if (root && !std::strcmp(root->Value(), "plist")) root = root->FirstChildElement();

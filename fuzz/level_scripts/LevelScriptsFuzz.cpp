@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/platform/XmlText.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/CFightScene.h"
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool booted = boot();
   (void)booted;
   TiXmlDocument document;
-  document.Parse(std::string(reinterpret_cast<const char*>(data), size).c_str());
+  document.Parse(engine::xmlParseText(reinterpret_cast<const char*>(data), size).c_str());
   auto copy = std::make_unique<CTGameCopy>();
   copy->load(&document);
   CTCopyManager::instance()->m_copies["xml/copy/copy0.xml"] = std::move(copy);

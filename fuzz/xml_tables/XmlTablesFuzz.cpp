@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/XmlText.h"
 #include "game/data/ActorTable.h"
 #include "game/data/AiTable.h"
 #include "game/data/BarrierTable.h"
@@ -74,7 +75,7 @@ void readValues(const TiXmlNode* document) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   setScreenInfo({800.0f, 480.0f, 1280.0f, 720.0f});
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  const std::string text = engine::xmlParseText(reinterpret_cast<const char*>(data), size);
   TiXmlDocument document;
   document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
   if (document.Error()) document.Clear();

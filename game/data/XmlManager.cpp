@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/XmlText.h"
 #include "game/data/XmlTable.h"
 
 namespace {
@@ -26,8 +27,8 @@ void parseTableFile(const std::string& path, TiXmlDocument& document) {
     engine::log("APP", "table file \"%s\" is missing: its table stays empty", path.c_str());
     return;
   }
-  bytes->push_back('\0');
-  const char* text = reinterpret_cast<const char*>(bytes->data());
+  const std::string buffer = engine::xmlParseText(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  const char* text = buffer.c_str();
   // Rows and columns are tracked only to report an error, so the first parse
   // goes without them and a failed file is parsed again to place the error.
   document.SetTabSize(0);

@@ -148,7 +148,9 @@ bool CUser::readProfileData(EProfileFile file, COSStream& in) {
 }
 
 // 29 bytes a dragon: table id, level, equip, then the HP, hurt, skill power,
-// sidewalk and awake levels. Dragons the hero table lacks are skipped.
+// sidewalk and awake levels. Dragons the hero table lacks are skipped; when
+// the table holds nothing (it failed to load) every dragon is kept, so a broken
+// table cannot cost the player what the file holds.
 bool CUser::_readHeroData(COSStream& in) {
   std::map<unsigned, std::unique_ptr<CHero>> heros;
   for (unsigned n = in.bytesLeft() / kHeroRecordSize; n > 0; --n) {
@@ -156,7 +158,8 @@ bool CUser::_readHeroData(COSStream& in) {
     int level = 0, hp = 0, hurt = 0, skillpower = 0, sidewalk = 0, awake = 0;
     bool equip = false;
     readInOrder(in, tid, level, equip, hp, hurt, skillpower, sidewalk, awake);
-    if (heros.count(tid) || !CTHeroManager::instance()->m_heroMap.find(tid)) continue;
+    const auto& table = CTHeroManager::instance()->m_heroMap;
+    if (heros.count(tid) || (!table.empty() && !table.find(tid))) continue;
     auto hero = CHero::create(tid, CHero::clampLevel(level));
     hero->setEquip(equip);
     hero->setHPLv(CHero::clampLevel(hp));
@@ -173,14 +176,16 @@ bool CUser::_readHeroData(COSStream& in) {
   return true;
 }
 
-// 5 bytes a skill: table id, equip. Skills the skill table lacks are skipped.
+// 5 bytes a skill: table id, equip. Skills the skill table lacks are skipped,
+// unless the table holds nothing (as for dragons).
 bool CUser::_readSkillData(COSStream& in) {
   std::map<unsigned, std::unique_ptr<CSkill>> skills;
   for (unsigned n = in.bytesLeft() / kSkillRecordSize; n > 0; --n) {
     unsigned tid = 0;
     bool equip = false;
     readInOrder(in, tid, equip);
-    if (skills.count(tid) || !CTSkillHeroManager::instance()->m_skillMap.find(tid)) continue;
+    const auto& table = CTSkillHeroManager::instance()->m_skillMap;
+    if (skills.count(tid) || (!table.empty() && !table.find(tid))) continue;
     auto skill = CSkill::create(tid);
     skill->setEquiped(equip);
     skills[tid] = std::move(skill);
@@ -250,7 +255,8 @@ bool CUser::_readUserData(COSStream& in) {
     if (!m_isOldVersion) in.read(m_signOpentimes);
   }();
 
-  m_highestStage = std::clamp(m_highestStage, -1, std::max(m_stageCount - 1, -1));
+  // Without a stage table (it failed to load) the progress is only held to the stage limit.
+  m_highestStage = std::clamp(m_highestStage, -1, (m_stageCount > 0 ? m_stageCount : kStageMax) - 1);
   for (int& result : m_stageResults) result = std::clamp(result, -1, kStageResultMax);
   m_newbieStatus = std::clamp(m_newbieStatus, 0, kTutorialStatusMax);
   if (!m_guidedBattleDone)

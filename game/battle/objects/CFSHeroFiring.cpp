@@ -58,7 +58,8 @@ void CFSHeroFiring::_initBullet(const std::string& list, bool powerUp) {
     const bool strafe = interval == 0.f && contains(exps, "bullet_strafe");
     const bool lasting = contains(exps, "bullet_armature") || contains(exps, "bullet_torch");
     if (laser || strafe || lasting) {
-      m_oneBullets.push_back(_SOneBullet{kind, exps, powerUp, !strafe, 0});
+      // A laser is told its launch point even when the text also names a strafe.
+      m_oneBullets.push_back(_SOneBullet{kind, exps, powerUp, laser || !strafe, 0});
       continue;
     }
     engine::FiniteTimeAction* shot =

@@ -54,7 +54,8 @@ void CFightScene::_heroBodyHit(float damage, bool onlyPositive) {
     CUser::instance()->useItem(kArmourItem, 1);
     if (!m_tipArmour) m_tipArmour = std::make_unique<effect_tip>("armour_r.png");
     m_tipArmour->startFly3(CVisibleRect::center(), 0.4f, 0.f);
-    shakeScene(0.5f, 10.f, 10.f);
+    // The armour's own picture, and the shake that comes with it, are not
+    // made yet: the item and the stamp are all an armour hit shows.
     if (const CTGameitemInfo* goods = CTGameitemInfoManager::instance()->m_gameitemMap.find(kArmourGoods))
       engine::Analytics::getInstance().use(goods->m_SID, 1, double(goods->m_counts));
   } else if (armour && (!onlyPositive || damage > 0.f)) {

@@ -1,5 +1,6 @@
 #pragma once
-// Loads every table and level of a content folder in the launch order.
+// Loads every table and level of a content folder in the launch order; the
+// table headers come along for the tests that look into the tables.
 
 #include <cstdlib>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/data/EnemyTable.h"
 #include "game/data/FightBackCellTable.h"
 #include "game/data/GameitemTable.h"
+#include "game/data/GameTables.h"
 #include "game/data/GamelevelTable.h"
 #include "game/data/GoldTable.h"
 #include "game/data/HeroTable.h"
@@ -35,25 +37,5 @@ inline std::string sourceContentDir() {
 
 inline void loadContentPack() {
   CTInfo::instance()->loadXml("xml/info.xml");
-  CTLanguage::instance()->loadXml("xml/language.xml");
-  CTLoadingTips::instance()->loadXml("xml/tips.xml");
-  CTFBCellManager::instance()->loadXml("xml/fight_back_cell.xml");
-  CTBarrierManager::instance()->loadXml("xml/barrier.xml");
-  CTDropManager::instance()->loadXml("xml/drop.xml");
-  CTBulletManager::instance()->loadXml("xml/bullet.xml");
-  CTEnemyManager::instance()->loadXml("xml/enemy.xml");
-  CTActorManager::instance()->loadXml("xml/actor.xml");
-  CTSkillHeroManager::instance()->loadXml("xml/skill.xml");
-  CTHeroManager::instance()->loadXml("xml/hero.xml");
-  CTGamelevelInfoManager::instance()->loadXml("xml/gameLevelInfo.xml");
-  CTGameitemInfoManager::instance()->loadXml("xml/gameitem.xml");
-  CTAIManager::instance()->loadXml("xml/ai.xml");
-  CTCopyManager::instance()->loadXml();
-  CTSpeedLineManager::instance()->loadXml("xml/speed_line.xml");
-  CTEnemySkillManager::instance()->loadXml("xml/enemy_skill.xml");
-  CTGoldManager::instance()->loadXml("xml/gold.xml");
-  CTItemManager::instance()->loadXml("xml/item.xml");
-  CTPlotManager::instance()->loadXml("xml/plot.xml");
-  CTNewbieManager::instance()->loadXml("xml/newbie.xml");
-  CTSignManager::instance()->loadXml("xml/sign.xml");
+  loadGameTables();
 }

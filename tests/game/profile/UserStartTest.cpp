@@ -194,3 +194,33 @@ TEST_F(UserStartTest, FailedWriteKeepsTheStateAndTheNextChangeWritesAgain) {
   restart();
   EXPECT_EQ(user()->getCrystal(), 205u);
 }
+
+TEST_F(UserStartTest, TablesThatFailToLoadCostNoSavedProgress) {
+  CUser* u = user();
+  u->AddHero(CHero::create(2, 3));
+  u->Addskill(CSkill::create(3));
+  u->m_highestStage = 6;
+  u->saveUserInfoToLocalFile();
+
+  // One run with broken dragon, skill and stage tables, which saves again.
+  content.write("xml/hero.xml", "<hero><TID>");
+  content.write("xml/skill.xml", "<Skill");
+  content.write("xml/gameLevelInfo.xml", "<info");
+  restart();
+  u = user();
+  ASSERT_NE(u->findHeroWithTID(2), nullptr);
+  EXPECT_NE(u->findSkillWithTID(3), nullptr);
+  EXPECT_EQ(u->m_highestStage, 6);
+  u->setCrystal(10);
+  u->saveHeroInfoToLocalFile();
+  u->saveSkillInfoToLocalFile();
+
+  // The tables mended: everything is still there.
+  SetUp();
+  u = user();
+  ASSERT_NE(u->findHeroWithTID(2), nullptr);
+  EXPECT_EQ(u->findHeroWithTID(2)->getLevel(), 3);
+  EXPECT_NE(u->findSkillWithTID(3), nullptr);
+  EXPECT_EQ(u->m_highestStage, 6);
+  EXPECT_EQ(u->getCrystal(), 10u);
+}

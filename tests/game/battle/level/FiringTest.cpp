@@ -106,6 +106,12 @@ TEST_F(Firing, LastingBulletsLiveInSlots) {
   EXPECT_NE(hero->getOneBullets()[0].m_objectId, laser);
 }
 
+TEST_F(Firing, LaserRuleComesBeforeTheStrafeRule) {
+  hero->_initBullet("head_bullet(0,\"bullet_laser(1,0.0f,0.0f)bullet_strafe(1,0.0f,0.0f)\")", false);
+  ASSERT_EQ(hero->getOneBullets().size(), 1u);
+  EXPECT_TRUE(hero->getOneBullets()[0].m_launchInfo);
+}
+
 TEST_F(Firing, ForbiddenAttackStopsTheNormalListButNotThePowerUp) {
   hero->m_preview = false;  // and no enemy to aim at
   world.step(1);             // the permission is taken once a frame

@@ -157,6 +157,8 @@ TEST_F(HeroCollide, ArmourTakesTheHitEvenOfAHarmlessBarrier) {
   EXPECT_TRUE(hero->isInvincible());
   // The armour's stamp flies in the heads-up layer, five copies of its picture.
   EXPECT_EQ(m_battle->getFightUI()->getChildrenCount(), hudChildren + 5);
+  // No armour picture is made, so the scene does not shake.
+  EXPECT_EQ(m_battle->getActionByTag(1000), nullptr);
 }
 
 TEST_F(HeroCollide, AwakeDragonHitsEnemiesAndIgnoresItsWeakBox) {
