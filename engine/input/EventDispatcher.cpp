@@ -280,7 +280,8 @@ void EventDispatcher::dispatchTouch(EventTouch* event, const std::vector<EventLi
           if (event->getEventCode() == EventTouch::EventCode::CANCELLED) handler = &l->onTouchCancelled;
           if (*handler) callOn(l, event, [&] { (*handler)(touch, event); });
         }
-        if (l->m_swallow) break;
+        // No swallowing here: it was settled at began, and a listener that
+        // has since turned it on must not hide the touch from its other claimers.
       }
       if (event->isStopped()) return;
     }

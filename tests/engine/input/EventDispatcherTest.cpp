@@ -159,6 +159,25 @@ TEST_F(Dispatching, SwallowingIsReadAfterBeganSoAHandlerMayDecidePerTouch) {
   EXPECT_EQ(journal, (std::vector<std::string>{"buttons", "map began", "map ended"}));
 }
 
+TEST_F(Dispatching, EveryClaimerOfATouchSeesItsEndWhateverSwallowingLaterSays) {
+  // The same left-half buttons; a second finger on the left turns swallowing
+  // on while the first, claimed by both, is still down on the right.
+  auto* buttons = EventListenerTouchOneByOne::create();
+  buttons->onTouchBegan = [&](Touch* t, Event*) {
+    buttons->setSwallowTouches(t->getLocation().x < 400);
+    return true;
+  };
+  buttons->onTouchEnded = [&](Touch*, Event*) { journal.push_back("buttons ended"); };
+  dispatcher()->addEventListenerWithFixedPriority(buttons, -200);
+  dispatcher()->addEventListenerWithFixedPriority(touchListener("map", true, false), 1);
+  world.touchBegan(0, {600, 100});
+  world.touchBegan(1, {100, 100});
+  world.touchMoved(0, {610, 100});
+  world.touchEnded(0, {610, 100});
+  world.touchEnded(1, {100, 100});
+  EXPECT_EQ(journal, (std::vector<std::string>{"map began", "map moved", "buttons ended", "map ended", "buttons ended"}));
+}
+
 TEST_F(Dispatching, TouchesCarryTheirLocations) {
   Vec2 start, previous, now;
   auto* l = EventListenerTouchOneByOne::create();
