@@ -40,8 +40,7 @@ void ClippingNode::onExit() {
 }
 
 void ClippingNode::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
-  if (!isVisible()) return;
-  if (!m_stencil) {
+  if (!isVisible() || !m_stencil) {
     Node::visit(renderer, parentTransform, parentFlags);
     return;
   }

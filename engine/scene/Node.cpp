@@ -570,7 +570,11 @@ uint32_t Node::processParentFlags(const Mat4& parentTransform, uint32_t parentFl
 }
 
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
-  if (!m_visible) return;
+  if (!m_visible) {
+    // Hidden, it misses its ancestors' moves: rebuild its matrix when it shows again.
+    if (parentFlags & FLAGS_TRANSFORM_DIRTY) m_transformUpdated = true;
+    return;
+  }
   uint32_t flags = processParentFlags(parentTransform, parentFlags);
   sortAllChildren();
   size_t i = 0;

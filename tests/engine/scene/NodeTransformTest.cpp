@@ -183,3 +183,22 @@ TEST_F(NodeTransform, DrawingWalkOrderSkipsInvisibleAndFollowsMoves) {
   EXPECT_FLOAT_EQ(under->lastX, 30.f);
   EXPECT_FLOAT_EQ(over->lastX, 35.f);
 }
+
+TEST_F(NodeTransform, ANodeShownAgainIsDrawnWhereItsParentMovedWhileItWasHidden) {
+  std::vector<std::string> journal;
+  static int token;
+  world.director()->setRenderer(reinterpret_cast<Renderer*>(&token));
+  auto* scene = Scene::create();
+  Node* holder = Node::create();
+  DrawProbe* probe = DrawProbe::create(&journal, "probe");
+  scene->addChild(holder);
+  holder->addChild(probe);
+  world.run(scene);
+  EXPECT_FLOAT_EQ(probe->lastX, 0.f);
+  probe->setVisible(false);
+  holder->setPosition(40, 0);
+  world.step();
+  probe->setVisible(true);
+  world.step();
+  EXPECT_FLOAT_EQ(probe->lastX, 40.f);
+}
