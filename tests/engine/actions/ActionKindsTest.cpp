@@ -9,24 +9,18 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "tests/support/world/HeadlessWorld.h"
+#include "tests/support/world/NodeOnStage.h"
 
 using namespace engine;
 
 namespace {
 
-class ActionKinds : public ::testing::Test {
+class ActionKinds : public testing_support::NodeOnStage {
  protected:
   void SetUp() override {
-    scene = Scene::create();
-    world.run(scene);
-    node = Node::create();
+    NodeOnStage::SetUp();
     node->setPosition(10.f, 20.f);
-    scene->addChild(node);
   }
-  testing_support::HeadlessWorld world;
-  Scene* scene = nullptr;
-  Node* node = nullptr;
 };
 
 struct EndCase {

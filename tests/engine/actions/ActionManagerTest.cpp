@@ -5,24 +5,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "tests/support/world/HeadlessWorld.h"
+#include "tests/support/world/NodeOnStage.h"
 
 using namespace engine;
 
 namespace {
 
-class ActionManagement : public ::testing::Test {
- protected:
-  void SetUp() override {
-    scene = Scene::create();
-    world.run(scene);
-    node = Node::create();
-    scene->addChild(node);
-  }
-  testing_support::HeadlessWorld world;
-  Scene* scene = nullptr;
-  Node* node = nullptr;
-};
+class ActionManagement : public testing_support::NodeOnStage {};
 
 // Counts its destruction.
 class Mortal : public Node {

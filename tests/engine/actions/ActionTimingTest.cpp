@@ -9,24 +9,13 @@
 #include "engine/director/Scheduler.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "tests/support/world/HeadlessWorld.h"
+#include "tests/support/world/NodeOnStage.h"
 
 using namespace engine;
 
 namespace {
 
-class ActionTiming : public ::testing::Test {
- protected:
-  void SetUp() override {
-    scene = Scene::create();
-    world.run(scene);
-    node = Node::create();
-    scene->addChild(node);
-  }
-  testing_support::HeadlessWorld world;  // 0.025 s frames
-  Scene* scene = nullptr;
-  Node* node = nullptr;
-};
+class ActionTiming : public testing_support::NodeOnStage {};
 
 }  // namespace
 

@@ -10,24 +10,13 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/world/HeadlessWorld.h"
+#include "tests/support/world/NodeOnStage.h"
 
 using namespace engine;
 
 namespace {
 
-class Scheduling : public ::testing::Test {
- protected:
-  void SetUp() override {
-    scene = Scene::create();
-    world.run(scene);
-    node = Node::create();
-    scene->addChild(node);
-  }
-  testing_support::HeadlessWorld world;  // 0.025 s frames
-  Scene* scene = nullptr;
-  Node* node = nullptr;
-};
+class Scheduling : public testing_support::NodeOnStage {};
 
 // Journals its update into a shared list.
 class Updater : public Node {
