@@ -135,15 +135,7 @@ bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
-  Entry* e = find(target);
-  if (!e) return;
-  for (auto& t : e->timers) t->live = false;
-  if (e->update) {
-    e->update->live = false;
-    e->update = nullptr;
-  }
-  m_needsSweep = true;
-  dropIfEmpty(*e);
+  if (Entry* e = find(target)) unscheduleEntry(*e);
 }
 
 void Scheduler::unscheduleAll() {
@@ -152,15 +144,19 @@ void Scheduler::unscheduleAll() {
   RefPtr<Scheduler> self(this);
   for (size_t i = 0; i < m_entries.size(); ++i) {
     Entry* e = m_entries[i];
-    if (!e->target) continue;
-    for (auto& t : e->timers) t->live = false;
-    if (e->update) {
-      e->update->live = false;
-      e->update = nullptr;
-    }
-    m_needsSweep = true;
-    dropIfEmpty(*e);
+    if (e->target) unscheduleEntry(*e);
   }
+}
+
+// Ends every timer and the update of one target; the sweep removes them.
+void Scheduler::unscheduleEntry(Entry& e) {
+  for (auto& t : e.timers) t->live = false;
+  if (e.update) {
+    e.update->live = false;
+    e.update = nullptr;
+  }
+  m_needsSweep = true;
+  dropIfEmpty(e);
 }
 
 void Scheduler::dropIfEmpty(Entry& e) {

@@ -106,6 +106,7 @@ class Scheduler : public Ref {
   Entry* findOrCreate(Ref* target, bool paused);
   void fireTimers(Entry& entry, float dt);
   void insertUpdate(Update* update);
+  void unscheduleEntry(Entry& entry);
   void dropIfEmpty(Entry& entry);
   void sweep();
   static bool isEmpty(const Entry& entry);
