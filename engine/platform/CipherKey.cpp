@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/RegularFile.h"
+#include "engine/platform/XdgFolders.h"
 
 namespace engine {
 namespace {
@@ -21,10 +22,7 @@ std::optional<xxtea::Key> g_key;
 std::string g_settingsFile;
 
 std::string defaultSettingsFile() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && xdg[0] == '/') return std::string(xdg) + "/dragon-shmup/settings.ini";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : "/tmp") + "/.config/dragon-shmup/settings.ini";
+  return xdgConfigHome() + "/dragon-shmup/settings.ini";
 }
 
 std::optional<std::string> fromSettingsFile(const std::string& path) {

@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/RegularFile.h"
+#include "engine/platform/XdgFolders.h"
 
 namespace engine {
 namespace {
@@ -103,15 +104,7 @@ void FileUtils::setWritablePath(const std::string& dir) {
 
 std::string FileUtils::getWritablePath() {
   if (m_writablePath.empty()) {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    std::string base;
-    if (xdg && isAbsolute(xdg)) {
-      base = xdg;
-    } else {
-      const char* home = std::getenv("HOME");
-      base = std::string(home && *home ? home : "/tmp") + "/.local/share";
-    }
-    setWritablePath(base + "/dragon-shmup");
+    setWritablePath(xdgDataHome() + "/dragon-shmup");
   }
   if (!makeDirs(m_writablePath))
     log("ENGINE", "cannot create the writable folder %s: %s", m_writablePath.c_str(), std::strerror(errno));
