@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "game/battle/objects/CFSDrop.h"
 #include "game/battle/objects/CFSEnemy.h"
 #include "game/battle/scene/FightKinds.h"
@@ -33,13 +34,11 @@ class Pickup : public CFSDrop {
     return make();
   }
   static Pickup* make() {
-    auto* p = new Pickup();
-    p->init();
-    p->autorelease();
-    return p;
+    return engine::create<Pickup>();
   }
 
  private:
+  friend class engine::Creator;
   Pickup() : CFSDrop(nullptr) {}
 };
 
