@@ -7,6 +7,8 @@
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/base/Angles.h"
+#include "engine/base/Create.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSDrop.h"
@@ -33,13 +35,10 @@ CFSObject* makeKind(const char* kind, int id) {
 }  // namespace
 
 CFSEnemy* CFSEnemy::create(unsigned tid) {
-  auto* enemy = new CFSEnemy();
   const CTEnemy* record = CTEnemyManager::instance()->m_enemyMap.find(tid);
-  if (!enemy->init() || !record) {
-    delete enemy;
-    return nullptr;
-  }
-  enemy->autorelease();
+  if (!record) return nullptr;
+  CFSEnemy* enemy = engine::create<CFSEnemy>();
+  if (!enemy) return nullptr;
   enemy->m_table = record;
   // Summed in 64 bits: bars that each fit an int need not fit one together.
   const long long bars = std::accumulate(record->m_HP.begin(), record->m_HP.end(), 0LL);
@@ -192,7 +191,7 @@ void CFSEnemy::_checkIsHpDrop(int damage) {
   CFightScene* scene = CFightScene::instance();
   if (auto* drop = dynamic_cast<CFSDrop*>(scene ? makeKind("drop", tid) : nullptr)) {
     scene->addChild(drop);
-    const float a = RandomFloat(0.f, 360.f) * 0.017453292f;
+    const float a = engine::degreesToRadians(RandomFloat(0.f, 360.f));
     drop->setVelocity(Vec2(drop->baseSpeed() * std::cos(a), drop->baseSpeed() * std::sin(a)));
     drop->setPositionOut(getCenterPosition());
   }

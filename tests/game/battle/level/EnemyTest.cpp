@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 
+#include "engine/base/Create.h"
 #include "game/battle/objects/CFSDrop.h"
 #include "game/battle/objects/CFSEnemy.h"
 #include "game/battle/scene/FightKinds.h"
@@ -36,13 +37,11 @@ class Pickup : public CFSDrop {
     return make();
   }
   static Pickup* make() {
-    auto* p = new Pickup();
-    p->init();
-    p->autorelease();
-    return p;
+    return engine::create<Pickup>();
   }
 
  private:
+  friend class engine::Creator;
   Pickup() : CFSDrop(nullptr) {}
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -60,15 +61,12 @@ FightHero* FightHero::make(int hp) {
 }
 
 TestFightScene* TestFightScene::create(FightHero* hero, bool preview) {
-  auto* layer = new TestFightScene();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->m_heroToMake = hero;
-  layer->m_preview = preview;
-  layer->autorelease();
-  return layer;
+  return engine::createWith<TestFightScene>([&](TestFightScene& layer) {
+    if (!layer.init()) return false;
+    layer.m_heroToMake = hero;
+    layer.m_preview = preview;
+    return true;
+  });
 }
 
 engine::Scene* TestFightScene::scene(FightHero* hero) {
