@@ -193,11 +193,11 @@ void AnimationState::applyTrack(int index, Skeleton& skeleton) {
     float local = e.animation().localTime(t, e.loop);
     float lastLocal = current ? e.animation().localTime(last, e.loop) : local;
     for (const auto& timeline : e.animation().timelines()) {
-      int property = timeline->property();
-      if (property < 0 && !current) continue;  // only the current entry fires events
       float alpha = weight[k];
       MixBlend blend = base;
-      if (n > 1 && property >= 0) {
+      if (n > 1) {
+        int property = timeline->property();
+        if (property < 0 && !current) continue;  // only the current entry fires events
         // Blended in sequence, each entry's share is its weight over what the later keyers of the property leave.
         float later = 0.f;
         for (int j = k + 1; j < n; ++j)
