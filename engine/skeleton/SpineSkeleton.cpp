@@ -2,25 +2,22 @@
 
 #include <cmath>
 
+#include "engine/base/Angles.h"
+
 namespace engine::spine {
-namespace {
-constexpr float kPi = 3.14159265358979323846f;
-constexpr float kDegToRad = kPi / 180.f;
-constexpr float kRadToDeg = 180.f / kPi;
-}  // namespace
 
 Bone::Bone(const BoneData& data, Bone* parent) : m_data(&data), m_parent(parent) {
   setup = {data.x, data.y, data.rotation, data.scaleX, data.scaleY, data.shearX, data.shearY};
   local = setup;
 }
 
-float Bone::worldRotation() const { return std::atan2(c, a) * kRadToDeg; }
+float Bone::worldRotation() const { return radiansToDegrees(std::atan2(c, a)); }
 float Bone::worldScaleX() const { return std::sqrt(a * a + c * c); }
 float Bone::worldScaleY() const { return std::sqrt(b * b + d * d); }
 
 void Bone::updateWorldTransform(float skeletonX, float skeletonY) {
-  float rx = (local.rotation + local.shearX) * kDegToRad;
-  float ry = (local.rotation + 90.f + local.shearY) * kDegToRad;
+  float rx = degreesToRadians(local.rotation + local.shearX);
+  float ry = degreesToRadians(local.rotation + 90.f + local.shearY);
   float la = std::cos(rx) * local.scaleX, lb = std::cos(ry) * local.scaleY;
   float lc = std::sin(rx) * local.scaleX, ld = std::sin(ry) * local.scaleY;
   if (!m_parent) {
@@ -67,7 +64,7 @@ void Bone::updateWorldTransform(float skeletonX, float skeletonY) {
       // both axes at unit length, y a quarter turn on (mirrored with a
       // mirroring parent unless reflection is off too), then the bone's own
       // scale and shear.
-      float rot = local.rotation * kDegToRad;
+      float rot = degreesToRadians(local.rotation);
       float za = pa * std::cos(rot) + pb * std::sin(rot);
       float zc = pc * std::cos(rot) + pd * std::sin(rot);
       float len = std::sqrt(za * za + zc * zc);
@@ -79,7 +76,7 @@ void Bone::updateWorldTransform(float skeletonX, float skeletonY) {
       if (m_data->transform == TransformMode::NoScale && pa * pd - pb * pc < 0.f) s = -s;
       float turn = std::atan2(zc, za) + kPi / 2.f;
       float zb = std::cos(turn) * s, zd = std::sin(turn) * s;
-      float sx = local.shearX * kDegToRad, sy = (90.f + local.shearY) * kDegToRad;
+      float sx = degreesToRadians(local.shearX), sy = degreesToRadians(90.f + local.shearY);
       la = std::cos(sx) * local.scaleX;
       lb = std::cos(sy) * local.scaleY;
       lc = std::sin(sx) * local.scaleX;
