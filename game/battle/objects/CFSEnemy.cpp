@@ -1,5 +1,6 @@
 #include "game/battle/objects/CFSEnemy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -12,6 +13,7 @@
 #include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/CFSDrop.h"
+#include "game/battle/objects/HitPoints.h"
 #include "game/battle/objects/IHeroContact.h"
 #include "game/data/EnemyTable.h"
 
@@ -31,7 +33,9 @@ CFSEnemy* CFSEnemy::create(unsigned tid) {
   CFSEnemy* enemy = engine::create<CFSEnemy>();
   if (!enemy) return nullptr;
   enemy->m_table = record;
-  enemy->m_baseHP = enemy->m_curHP = std::accumulate(record->m_HP.begin(), record->m_HP.end(), 0);
+  // Summed in 64 bits: bars that each fit an int need not fit one together.
+  const long long bars = std::accumulate(record->m_HP.begin(), record->m_HP.end(), 0LL);
+  enemy->m_baseHP = enemy->m_curHP = std::max(0, toHitPoints(double(bars)));
   enemy->m_hurt = float(record->m_CollideHurt);
   enemy->m_absorbEN = record->m_AbsorbEN;
   enemy->m_bloodExps = record->m_expsBlood;
@@ -93,7 +97,7 @@ bool CFSEnemy::_beArmatureAction(const char* name) const {
 
 void CFSEnemy::ScaleBaseHP(float k) {
   if (k == 0.f) return;
-  m_baseHP = m_curHP = int(float(m_baseHP) * k);
+  m_baseHP = m_curHP = std::max(0, toHitPoints(float(m_baseHP) * k));
 }
 
 void CFSEnemy::hpToMax() { toHP(m_baseHP); }

@@ -22,7 +22,7 @@ FightObject* FightObject::make(Kind kind) { return started(new FightObject(kind)
 
 bool FightObject::toHP(int delta) {
   const int before = m_curHP;
-  m_curHP = std::max(0, std::min(m_baseHP, m_curHP + delta));
+  m_curHP = int(std::clamp<long long>(static_cast<long long>(m_curHP) + delta, 0, std::max(0, m_baseHP)));
   if (m_curHP == before) return false;
   if (m_curHP == 0 && !isDead()) {
     addStatus(FS_DEAD);
