@@ -115,7 +115,7 @@ void CFSHeroFiring::_updateOneBullets() {
     // A slot's bullet can leave the battle by any way (culled, killed, the
     // battle's clean-up): the slot is live only while its bullet is still there.
     unsigned& id = m_oneBullets[i].m_objectId;
-    if (id != 0 && !scene->findFSObject(id)) id = 0;
+    if (id != 0 && !field->findFSObject(id)) id = 0;
     const bool allowed = m_canAttack || m_oneBullets[i].m_always;
     if (allowed && m_oneBullets[i].m_objectId == 0) {
       // Copied: firing may add slots' bullets but never reshapes the list.

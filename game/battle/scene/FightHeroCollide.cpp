@@ -15,11 +15,8 @@
 #include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSHeroFiring.h"
 #include "game/battle/objects/CFSObject.h"
-<<<<<<< HEAD
 #include "game/battle/objects/FightRoles.h"
-=======
 #include "game/battle/objects/HitPoints.h"
->>>>>>> main
 #include "game/battle/objects/IHeroContact.h"
 #include "game/battle/objects/SOBBResult.h"
 #include "game/battle/scene/CFightScene.h"
