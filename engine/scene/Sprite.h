@@ -68,9 +68,8 @@ class Sprite : public Node {
   void updateDisplayedColor(const Color3B& parentColor) override;
 
  protected:
+  friend class Creator;
   Sprite() = default;
-  // Autoreleases a new sprite whose initialisation succeeded; releases it otherwise.
-  static Sprite* adopt(Sprite* sprite, bool ok);
   void updateQuadPositions();
   void updateQuadTexCoords();
   void updateQuadColor();
