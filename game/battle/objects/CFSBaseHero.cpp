@@ -6,15 +6,16 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/base/Angles.h"
+#include "engine/base/Create.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/render/Program.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
-#include "game/battle/objects/NodeCreation.h"
-#include "game/battle/scene/CFightScene.h"
 #include "game/data/DropTable.h"
 #include "game/data/HeroTable.h"
 #include "game/profile/Hero.h"
@@ -35,7 +36,7 @@ constexpr float kGuidedFloor = 0.3f;
 
 CFSBaseHero* CFSBaseHero::create(CHero* hero) {
   if (!hero) return nullptr;
-  CFSBaseHero* dragon = initialisedNode(new CFSBaseHero());
+  CFSBaseHero* dragon = engine::create<CFSBaseHero>();
   if (!dragon) return nullptr;
   dragon->m_profileHero = hero;
   dragon->m_tHero = hero->getTHero();
@@ -50,7 +51,7 @@ CFSBaseHero* CFSBaseHero::create(CHero* hero) {
 
 CFSBaseHero* CFSBaseHero::create(const CTHero* tHero) {
   if (!tHero) return nullptr;
-  CFSBaseHero* dragon = initialisedNode(new CFSBaseHero());
+  CFSBaseHero* dragon = engine::create<CFSBaseHero>();
   if (!dragon) return nullptr;
   dragon->m_tHero = tHero;
   dragon->m_tHeroInit = CTHeroManager::instance()->findHeroInit(tHero->TID, kPreviewLevel);
@@ -75,7 +76,7 @@ void CFSBaseHero::onEnter() {
   if (m_tHero && m_obbLists["idle"].empty()) addCollide(m_tHero->m_CollidesExps, "idle", 0, false, Vec2(0.5f, 0.5f));
   if (m_tHeroInit) {
     setBulletLists(m_tHeroInit->m_expsBulletList, m_tHeroInit->m_expsBulletPEList);
-    if (CFightScene::instance()) _initBullet(m_tHeroInit->m_expsBulletList, false);
+    if (CFSBattleField::of(this)) _initBullet(m_tHeroInit->m_expsBulletList, false);
   }
   m_greyProgram = engine::Program::createWithFragmentFile("greyScale.fsh");
 }
@@ -127,7 +128,7 @@ void CFSBaseHero::createDragon() {
   for (size_t i = 0; i < m_dragon->getNodeCount(); ++i) {
     if (DragonNode* segment = m_dragon->GetDragonNode(i)) parent->addChild(segment, int(kSegments) - int(i));
   }
-  const float angles[2] = {float(M_PI) / 2.f, -float(M_PI) / 2.f};
+  const float angles[2] = {engine::kPi / 2.f, -engine::kPi / 2.f};
   const int zOrders[2] = {1, int(kSegments)};
   for (int i = 0; i < 2; ++i) {
     WeaponNode* pearl = WeaponNode::create(angles[i], m_attr);
