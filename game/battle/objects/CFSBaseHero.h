@@ -31,6 +31,7 @@ class Scheduler;
 class Sprite;
 }  // namespace engine
 
+class CFSDrop;
 class CHero;
 class CTHero;
 class CTHeroInit;
@@ -98,6 +99,8 @@ class CFSBaseHero : public CFSObject,
   void cancleBulletTime();
   void endBulletTime();
   bool isBulletTime() const { return m_bulletTime; }
+  // Takes a hit-point, energy or power-up drop, then toggles bullet time.
+  void _toDrop(CFSDrop* drop);
 
   // The awake look: the bullets pause and the "awake" boxes (if any) are used.
   void startAwake();

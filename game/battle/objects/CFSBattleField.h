@@ -33,6 +33,14 @@ class CFSBattleField {
   // Shows a particle effect file at a point of the field (the battle's
   // _setParticle on itself).
   virtual void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) = 0;
+  // The object in the battle with that unique object id, or null (gone or never there).
+  virtual CFSObject* findFSObject(unsigned id) const = 0;
+  // The player's dragon, or null.
+  virtual CFSObject* getHero() const = 0;
+  // Whether the dragon's weak point lies in the visible rectangle.
+  virtual bool isHeroWeakInView() const = 0;
+  // Adds the object at the position and starts its AI (the battle's setTo entrance).
+  virtual void setTo(CFSObject* object, const engine::Vec2& position, const std::string& ai, float nihility) = 0;
 
   // The area objects count as inside: centred on the visible rectangle, the
   // size of the battle field. Worked out on first use in this battle.

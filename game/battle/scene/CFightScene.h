@@ -64,11 +64,11 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void addBG(engine::Node* node, int z, int tag);
   void addBG(engine::Node* node, int z, const std::string& name);
   engine::Node* getFightUI() const { return m_uiLayer; }
-  CFSObject* getHero() const { return m_hero; }
+  CFSObject* getHero() const override { return m_hero; }
 
   // --- registry (in child order) ---
   // The registered object with that unique object id, or null.
-  CFSObject* findFSObject(unsigned id) const;
+  CFSObject* findFSObject(unsigned id) const override;
   // Appends every registered object whose id is in the set; returns out's size.
   size_t findFSObject(const std::set<unsigned>& ids, ObjectList& out) const;
   // Whether any registered object is one the dragon aims at.
@@ -98,7 +98,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // The dragon's weak point, a point nothing moves from (0, 0), and whether
   // it lies in the visible rectangle.
   engine::Vec2 getHeroWeakPoint() const;
-  bool isHeroWeakInView() const;
+  bool isHeroWeakInView() const override;
   // The level script entry that spawned the object, or null.
   _CCopyObject* getCopyObject(const CFSObject* object) const;
 
@@ -139,7 +139,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // The slower, turning portal.
   void callTo2(CFSObject* object, float scale, float delay, const engine::Vec2& position, const std::string& name,
                float nihility);
-  void setTo(CFSObject* object, const engine::Vec2& position, const std::string& name, float nihility);
+  void setTo(CFSObject* object, const engine::Vec2& position, const std::string& name, float nihility) override;
   // Bobs up and down for ever; the last number is not used.
   void swingY(CFSObject* object, const engine::Vec2& position, float amplitude, float duration, float unused);
   // At column x, level with the dragon.
@@ -247,6 +247,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void _hitBarrier(CFSObject* bullet, CFSObject* barrier);
   // Damage of one dragon bullet's contact: the hurt scaled and the critical roll.
   float _heroHitDamage(float hurt, bool& critical) const;
+  // Drifting drops bounce inside the battle area while they last, repel each
+  // other, and drift out of the screen once their time is up.
+  void _updateDrop(float dt);
   void _checkDefeat();
   void _checkVictory();
   // The overlay layer, rebuilt every frame with the pictures switched on.
@@ -314,4 +317,5 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   ObjectList m_frameObjects;
   ObjectList m_frameBullets;
   ObjectList m_frameTargets;
+  ObjectList m_frameDrops;
 };

@@ -9,7 +9,7 @@
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
 #include "game/battle/scene/FightRoles.h"
-#include "game/battle/scene/ScriptArgs.h"
+#include "game/data/ExpressionArgs.h"
 #include "game/data/GoldTable.h"
 
 namespace {

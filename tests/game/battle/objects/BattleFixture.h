@@ -86,6 +86,22 @@ class TestField : public engine::Layer, public CFSBattleField {
   void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) override {
     particles.push_back({file, point, zOrder});
   }
+  CFSObject* findFSObject(unsigned id) const override {
+    for (engine::Node* holder : getChildren()) {
+      for (engine::Node* child : holder->getChildren()) {
+        auto* object = dynamic_cast<CFSObject*>(child);
+        if (object && object->getObjectId() == id) return object;
+      }
+    }
+    return nullptr;
+  }
+  CFSObject* getHero() const override { return hero; }
+  bool isHeroWeakInView() const override { return heroInView; }
+  void setTo(CFSObject* object, const engine::Vec2& position, const std::string& ai, float) override {
+    object->setPositionOut(position);
+    addChild(object);
+    placed.push_back(ai);
+  }
 
   struct Particle {
     std::string file;
@@ -98,6 +114,9 @@ class TestField : public engine::Layer, public CFSBattleField {
   std::vector<CFSObject*> dead;  // may dangle: compare only
   std::vector<std::string> made;
   std::vector<Particle> particles;
+  CFSObject* hero = nullptr;
+  bool heroInView = true;
+  std::vector<std::string> placed;  // the AI texts of setTo
 
  private:
   TestField() = default;
