@@ -1,11 +1,14 @@
 #include "engine/platform/CipherKey.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <optional>
+#include <sstream>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/RegularFile.h"
+#include "engine/platform/XdgFolders.h"
 
 namespace engine {
 namespace {
@@ -19,14 +22,13 @@ std::optional<xxtea::Key> g_key;
 std::string g_settingsFile;
 
 std::string defaultSettingsFile() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && xdg[0] == '/') return std::string(xdg) + "/dragon-shmup/settings.ini";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : "/tmp") + "/.config/dragon-shmup/settings.ini";
+  return xdgConfigHome() + "/dragon-shmup/settings.ini";
 }
 
 std::optional<std::string> fromSettingsFile(const std::string& path) {
-  std::ifstream in(path);
+  std::vector<uint8_t> bytes;
+  if (readRegularFile(path, kStateFileLimit, bytes) != FileRead::Read) return std::nullopt;
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
   std::string line;
   while (std::getline(in, line)) {
     if (line.compare(0, std::char_traits<char>::length(kSettingName), kSettingName) != 0) continue;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
@@ -10,18 +11,8 @@
 
 namespace engine {
 
-Sprite* Sprite::adopt(Sprite* s, bool ok) {
-  if (!ok) {
-    s->release();
-    return nullptr;
-  }
-  s->autorelease();
-  return s;
-}
-
 Sprite* Sprite::create() {
-  auto* s = new Sprite();
-  return adopt(s, s->init());
+  return engine::create<Sprite>();
 }
 
 Sprite* Sprite::create(const std::string& file) {
@@ -43,14 +34,12 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
   if (!texture) return nullptr;
-  auto* s = new Sprite();
-  return adopt(s, s->initWithTexture(texture, rect, rotated));
+  return engine::createWith<Sprite>([&](Sprite& s) { return s.initWithTexture(texture, rect, rotated); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
   if (!frame) return nullptr;
-  auto* s = new Sprite();
-  return adopt(s, s->initWithSpriteFrame(frame));
+  return engine::createWith<Sprite>([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {

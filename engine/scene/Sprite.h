@@ -66,9 +66,8 @@ class Sprite : public Node {
   void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
  protected:
+  friend class Creator;
   Sprite() = default;
-  // Autoreleases a new sprite whose initialisation succeeded; releases it otherwise.
-  static Sprite* adopt(Sprite* sprite, bool ok);
   void updateQuadPositions();
   void updateQuadTexCoords();
   void updateQuadColor();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Angles.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/skeleton/JsonFields.h"
@@ -175,7 +176,7 @@ class Reader {
     float y1 = -a.height / 2.f * a.scaleY + r.offsetY * rsy;
     float x2 = x1 + static_cast<float>(r.width) * rsx;
     float y2 = y1 + static_cast<float>(r.height) * rsy;
-    float rad = a.rotation * 3.14159265358979323846f / 180.f;
+    float rad = degreesToRadians(a.rotation);
     float c = std::cos(rad), s = std::sin(rad);
     const float corners[8] = {x1, y1, x1, y2, x2, y2, x2, y1};
     for (int i = 0; i < 4; ++i) {

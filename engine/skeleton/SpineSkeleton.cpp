@@ -2,24 +2,22 @@
 
 #include <cmath>
 
+#include "engine/base/Angles.h"
+
 namespace engine::spine {
-namespace {
-constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
-constexpr float kRadToDeg = 180.f / 3.14159265358979323846f;
-}  // namespace
 
 Bone::Bone(const BoneData& data, Bone* parent) : m_data(&data), m_parent(parent) {
   setup = {data.x, data.y, data.rotation, data.scaleX, data.scaleY, data.shearX, data.shearY};
   local = setup;
 }
 
-float Bone::worldRotation() const { return std::atan2(c, a) * kRadToDeg; }
+float Bone::worldRotation() const { return radiansToDegrees(std::atan2(c, a)); }
 float Bone::worldScaleX() const { return std::sqrt(a * a + c * c); }
 float Bone::worldScaleY() const { return std::sqrt(b * b + d * d); }
 
 void Bone::updateWorldTransform(float skeletonX, float skeletonY) {
-  float rx = (local.rotation + local.shearX) * kDegToRad;
-  float ry = (local.rotation + 90.f + local.shearY) * kDegToRad;
+  float rx = degreesToRadians(local.rotation + local.shearX);
+  float ry = degreesToRadians(local.rotation + 90.f + local.shearY);
   float la = std::cos(rx) * local.scaleX, lb = std::cos(ry) * local.scaleY;
   float lc = std::sin(rx) * local.scaleX, ld = std::sin(ry) * local.scaleY;
   if (!m_parent) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
+#include "host/desktop/ContentLocation.h"
 #include "host/desktop/EngineCheckScene.h"
 #include "host/desktop/FramePacer.h"
 #include "host/desktop/GameEntry.h"
@@ -67,7 +69,14 @@ void updateFrameSize(Window& window, engine::GLES2Renderer& renderer) {
 
 int runHost(const Options& options) {
   engine::FileUtils& files = engine::FileUtils::instance();
-  files.setContentRoot(options.contentDir);
+  std::string missing;
+  std::optional<std::string> content = locateContent(options.contentDir, contentPlacesOfThisProgram(), &missing);
+  if (!content) {
+    std::fprintf(stderr, "dragon-shmup: %s\n", missing.c_str());
+    return 1;
+  }
+  engine::log("APP", "content pack: %s", content->c_str());
+  files.setContentRoot(*content);
   if (!options.profileDir.empty()) files.setWritablePath(options.profileDir);
   engine::Director* director = engine::Director::getInstance();
   director->setFrameSize(engine::Size(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)));

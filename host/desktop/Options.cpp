@@ -34,7 +34,9 @@ bool parseWindow(const std::string& text, int* w, int* h) {
 const char* helpText() {
   return "usage: dragon-shmup [options]\n"
          "  --help              show this text\n"
-         "  --content DIR       folder of the content pack (default: content)\n"
+         "  --content DIR       folder of the content pack (default: the build tree's pack when run\n"
+         "                      from it, else PREFIX/share/dragon-shmup, else dragon-shmup in the\n"
+         "                      XDG data folders)\n"
          "  --profile-dir DIR   folder for the player profile and logs\n"
          "  --window WxH        window size in pixels (default: 960x540)\n"
          "  --fullscreen        start in fullscreen (Alt+Enter or F11 toggles)\n"

@@ -9,7 +9,7 @@ namespace host {
 
 struct Options {
   bool help = false;
-  std::string contentDir = "content";
+  std::string contentDir;  // empty: looked for (host/desktop/ContentLocation.h)
   std::string profileDir;  // empty: the default writable folder
   int windowWidth = 960;
   int windowHeight = 540;

@@ -8,6 +8,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/TransformActions.h"
+#include "engine/base/Angles.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -52,7 +53,7 @@ bool CFSBaseBullet::isHeroOut() const {
 
 void CFSBaseBullet::initBase(float speed, float angle, float distance) {
   m_speed = speed;
-  const float a = (angle + m_baseRotate) * 0.017453292f;
+  const float a = engine::degreesToRadians(angle + m_baseRotate);
   const Vec2 dir(std::cos(a), std::sin(a));
   m_velocity = Vec2(speed * dir.x, speed * dir.y);
   m_init = m_init + Vec2(distance * dir.x, distance * dir.y);

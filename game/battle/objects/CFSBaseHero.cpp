@@ -6,6 +6,8 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/base/Angles.h"
+#include "engine/base/Create.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/render/Program.h"
@@ -14,7 +16,6 @@
 #include "game/battle/objects/CFSDropKinds.h"
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
-#include "game/battle/objects/NodeCreation.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/data/DropTable.h"
 #include "game/data/HeroTable.h"
@@ -36,7 +37,7 @@ constexpr float kGuidedFloor = 0.3f;
 
 CFSBaseHero* CFSBaseHero::create(CHero* hero) {
   if (!hero) return nullptr;
-  CFSBaseHero* dragon = initialisedNode(new CFSBaseHero());
+  CFSBaseHero* dragon = engine::create<CFSBaseHero>();
   if (!dragon) return nullptr;
   dragon->m_profileHero = hero;
   dragon->m_tHero = hero->getTHero();
@@ -51,7 +52,7 @@ CFSBaseHero* CFSBaseHero::create(CHero* hero) {
 
 CFSBaseHero* CFSBaseHero::create(const CTHero* tHero) {
   if (!tHero) return nullptr;
-  CFSBaseHero* dragon = initialisedNode(new CFSBaseHero());
+  CFSBaseHero* dragon = engine::create<CFSBaseHero>();
   if (!dragon) return nullptr;
   dragon->m_tHero = tHero;
   dragon->m_tHeroInit = CTHeroManager::instance()->findHeroInit(tHero->TID, kPreviewLevel);
@@ -128,7 +129,7 @@ void CFSBaseHero::createDragon() {
   for (size_t i = 0; i < m_dragon->getNodeCount(); ++i) {
     if (DragonNode* segment = m_dragon->GetDragonNode(i)) parent->addChild(segment, int(kSegments) - int(i));
   }
-  const float angles[2] = {float(M_PI) / 2.f, -float(M_PI) / 2.f};
+  const float angles[2] = {engine::kPi / 2.f, -engine::kPi / 2.f};
   const int zOrders[2] = {1, int(kSegments)};
   for (int i = 0; i < 2; ++i) {
     WeaponNode* pearl = WeaponNode::create(angles[i], m_attr);

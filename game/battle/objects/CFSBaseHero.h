@@ -130,6 +130,7 @@ class CFSBaseHero : public CFSObject,
   bool _firingPreview() const override { return m_profileHero == nullptr; }
 
  private:
+  friend class engine::Creator;
   CFSBaseHero() = default;
   ~CFSBaseHero() override;
 

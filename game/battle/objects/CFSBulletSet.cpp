@@ -2,6 +2,7 @@
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/base/Create.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/data/BulletTable.h"
 #include "game/data/XmlValues.h"
@@ -9,9 +10,10 @@
 CFSBulletSet* CFSBulletSet::create(unsigned tid) {
   const CTBulletSet* record = CTBulletManager::instance()->m_setMap.find(tid);
   if (!record) return nullptr;
-  auto* set = new CFSBulletSet();
-  set->m_record = record;
-  return _created(set, set->init());
+  return engine::createWith<CFSBulletSet>([&](CFSBulletSet& set) {
+    set.m_record = record;
+    return set.init();
+  });
 }
 
 void CFSBulletSet::onEnter() {

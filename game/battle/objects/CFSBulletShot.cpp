@@ -1,14 +1,16 @@
 #include "game/battle/objects/CFSBulletShot.h"
 
+#include "engine/base/Create.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/data/BulletTable.h"
 
 CFSBulletShot* CFSBulletShot::create(unsigned tid) {
   const CTBulletShot* record = CTBulletManager::instance()->m_shotMap.find(tid);
   if (!record) return nullptr;
-  auto* shot = new CFSBulletShot();
-  shot->m_record = record;
-  return _created(shot, shot->init());
+  return engine::createWith<CFSBulletShot>([&](CFSBulletShot& shot) {
+    shot.m_record = record;
+    return shot.init();
+  });
 }
 
 int CFSBulletShot::fanStep(int i) {

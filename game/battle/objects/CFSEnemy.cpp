@@ -1,14 +1,18 @@
 #include "game/battle/objects/CFSEnemy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/base/Angles.h"
+#include "engine/base/Create.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSDrop.h"
+#include "game/battle/objects/HitPoints.h"
 #include "game/battle/objects/IHeroContact.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
@@ -31,15 +35,14 @@ CFSObject* makeKind(const char* kind, int id) {
 }  // namespace
 
 CFSEnemy* CFSEnemy::create(unsigned tid) {
-  auto* enemy = new CFSEnemy();
   const CTEnemy* record = CTEnemyManager::instance()->m_enemyMap.find(tid);
-  if (!enemy->init() || !record) {
-    delete enemy;
-    return nullptr;
-  }
-  enemy->autorelease();
+  if (!record) return nullptr;
+  CFSEnemy* enemy = engine::create<CFSEnemy>();
+  if (!enemy) return nullptr;
   enemy->m_table = record;
-  enemy->m_baseHP = enemy->m_curHP = std::accumulate(record->m_HP.begin(), record->m_HP.end(), 0);
+  // Summed in 64 bits: bars that each fit an int need not fit one together.
+  const long long bars = std::accumulate(record->m_HP.begin(), record->m_HP.end(), 0LL);
+  enemy->m_baseHP = enemy->m_curHP = std::max(0, toHitPoints(double(bars)));
   enemy->m_hurt = float(record->m_CollideHurt);
   enemy->m_absorbEN = record->m_AbsorbEN;
   enemy->m_bloodExps = record->m_expsBlood;
@@ -101,7 +104,7 @@ bool CFSEnemy::_beArmatureAction(const char* name) const {
 
 void CFSEnemy::ScaleBaseHP(float k) {
   if (k == 0.f) return;
-  m_baseHP = m_curHP = int(float(m_baseHP) * k);
+  m_baseHP = m_curHP = std::max(0, toHitPoints(float(m_baseHP) * k));
 }
 
 void CFSEnemy::hpToMax() { toHP(m_baseHP); }
@@ -188,7 +191,7 @@ void CFSEnemy::_checkIsHpDrop(int damage) {
   CFightScene* scene = CFightScene::instance();
   if (auto* drop = dynamic_cast<CFSDrop*>(scene ? makeKind("drop", tid) : nullptr)) {
     scene->addChild(drop);
-    const float a = RandomFloat(0.f, 360.f) * 0.017453292f;
+    const float a = engine::degreesToRadians(RandomFloat(0.f, 360.f));
     drop->setVelocity(Vec2(drop->baseSpeed() * std::cos(a), drop->baseSpeed() * std::sin(a)));
     drop->setPositionOut(getCenterPosition());
   }

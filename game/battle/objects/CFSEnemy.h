@@ -49,6 +49,7 @@ class CFSEnemy : public CFSObject, public IFightEnemy {
   void onEnter() override;
 
  protected:
+  friend class engine::Creator;
   CFSEnemy() = default;
 
   void _toHPDead(float fade);

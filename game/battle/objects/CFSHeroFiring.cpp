@@ -112,6 +112,10 @@ void CFSHeroFiring::_updateOneBullets() {
   if (!scene) return;
   m_canAttack = _firingPreview() || scene->canHeroAtkTo();
   for (size_t i = 0; i < m_oneBullets.size(); ++i) {
+    // A slot's bullet can leave the battle by any way (culled, killed, the
+    // battle's clean-up): the slot is live only while its bullet is still there.
+    unsigned& id = m_oneBullets[i].m_objectId;
+    if (id != 0 && !scene->findFSObject(id)) id = 0;
     const bool allowed = m_canAttack || m_oneBullets[i].m_always;
     if (allowed && m_oneBullets[i].m_objectId == 0) {
       // Copied: firing may add slots' bullets but never reshapes the list.

@@ -5,6 +5,7 @@
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/base/Angles.h"
 #include "engine/base/Random.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/battle/objects/BattleRandom.h"
@@ -130,7 +131,7 @@ void CFSObject::_back_drop(const Vec2&) {
     const float j1 = RandomFloat(-2.5f, 2.5f), j2 = RandomFloat(-2.5f, 2.5f);
     const Vec2 offset(float(i % e) * 10.f - float(e - 1) * 5.f + j1, float(i / e) * 10.f - float(e - 1) * 5.f + j2);
     field->getFieldNode()->addChild(drop);
-    const float a = RandomFloat(0.f, 360.f) * 3.14159265f / 180.f;
+    const float a = engine::degreesToRadians(RandomFloat(0.f, 360.f));
     const float s = RandomFloat(0.9f * drop->baseSpeed(), drop->baseSpeed());
     drop->setVelocity(Vec2(s * std::cos(a), s * std::sin(a)));
     drop->setPositionOut(point + offset);

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/objects/BattleSprites.h"
-#include "game/battle/objects/NodeCreation.h"
 
 WeaponNode* WeaponNode::create(float angle, int type) {
-  WeaponNode* pearl = initialisedNode(new WeaponNode());
+  WeaponNode* pearl = engine::create<WeaponNode>();
   if (!pearl) return nullptr;
   pearl->m_angle = angle;
   pearl->m_type = type;

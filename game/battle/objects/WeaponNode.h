@@ -31,6 +31,7 @@ class WeaponNode : public engine::Node {
   int getType() const { return m_type; }
 
  private:
+  friend class engine::Creator;
   WeaponNode() = default;
 
   void _addLook();

@@ -211,6 +211,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   static constexpr int kScriptActionTag = 0x5C41;
 
  protected:
+  friend class engine::Creator;
   CFightScene();
   ~CFightScene() override;
 

@@ -14,9 +14,10 @@
 
 namespace {
 
-void logUnknownKindOnce(const std::string& kind) {
+// Content faults are logged the first time only: they recur with every wave.
+void logOnce(const std::string& line) {
   static std::set<std::string> logged;
-  if (logged.insert(kind).second) engine::log("APP", "battle: no object kind \"%s\"; nothing made", kind.c_str());
+  if (logged.insert(line).second) engine::log("APP", "battle: %s", line.c_str());
 }
 
 // Where a "bullet_bezier" flies; false when it has nowhere to go.
@@ -49,13 +50,25 @@ void setUpBullet(CFSObject* object, CFSObject* creator, const ExpArgs& args, boo
 size_t CFightScene::createTo(CFSObject* creator, const std::string& kind, const ExpArgs& args, ObjectList& out,
                              bool timeFlag) {
   if (kind == "goldSet") {
-    const CTGoldSet* set = CTGoldManager::instance()->m_goldSetMap.find(unsigned(argInt(args, 0)));
-    if (set && !set->m_expsSetList.empty()) createTo(creator, set->m_expsSetList, out, timeFlag);
+    const unsigned id = unsigned(argInt(args, 0));
+    const CTGoldSet* set = CTGoldManager::instance()->m_goldSetMap.find(id);
+    if (!set) return out.size();
+    // A set holds coins only. Anything else in it is not made, so a set that
+    // names itself, or sets naming each other, cannot nest without end.
+    ExpItemMap items;
+    _expressions(set->m_expsSetList.c_str(), items);
+    for (const auto& item : items) {
+      if (item.first == "gold") {
+        createTo(creator, item.first, item.second, out, timeFlag);
+      } else {
+        logOnce("gold set " + std::to_string(id) + " holds \"" + item.first + "\", which is no coin; nothing made");
+      }
+    }
     return out.size();
   }
   const FightKind* made = findFightKind(kind);
   if (!made || !made->m_maker) {
-    logUnknownKindOnce(kind);
+    logOnce("no object kind \"" + kind + "\"; nothing made");
     return out.size();
   }
   switch (made->m_form) {

@@ -86,6 +86,7 @@ class LevelBattle : public CFightScene {
   int m_completions = 0;
 
  private:
+  friend class engine::Creator;
   LevelBattle() = default;
   engine::RefPtr<StandInHero> m_heroToMake;
 };

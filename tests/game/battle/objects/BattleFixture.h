@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Create.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -53,10 +54,7 @@ class TestObject : public CFSObject {
 class TestField : public engine::Layer, public CFSBattleField {
  public:
   static TestField* create() {
-    auto* field = new TestField();
-    field->init();
-    field->autorelease();
-    return field;
+    return engine::create<TestField>();
   }
 
   // Wraps the object in a holder at the holder position.
@@ -119,6 +117,7 @@ class TestField : public engine::Layer, public CFSBattleField {
   std::vector<std::string> placed;  // the AI texts of setTo
 
  private:
+  friend class engine::Creator;
   TestField() = default;
 };
 

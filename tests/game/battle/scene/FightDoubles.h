@@ -127,6 +127,7 @@ class TestFightScene : public CFightScene {
   void _missonComplete() override { ++m_completions; }
 
  private:
+  friend class engine::Creator;
   TestFightScene() = default;
   engine::RefPtr<FightHero> m_heroToMake;
 };
