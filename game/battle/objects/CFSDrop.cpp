@@ -3,9 +3,9 @@
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/TransformActions.h"
+#include "engine/base/Create.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/CFSDropKinds.h"
-#include "game/battle/objects/NodeCreation.h"
 #include "game/data/DropTable.h"
 #include "game/data/ExpressionArgs.h"
 #include "game/data/GoldTable.h"
@@ -22,20 +22,20 @@ CFSDrop* makeDrop(const CTDrop* record, const std::string& name, const ExpArgs& 
   auto arg = [&args](size_t i) { return i < args.size() ? args[i] : std::string(); };
   CFSDrop* drop = nullptr;
   if (name == "hp" || name == "en" || name == "pe") {
-    if (name == "hp") drop = initialisedNode(new CFSDropHP(record, argFloat(args, 2)));
-    else if (name == "en") drop = initialisedNode(new CFSDropEN(record, argFloat(args, 2)));
-    else drop = initialisedNode(new CFSDropPE(record));
+    if (name == "hp") drop = engine::create<CFSDropHP>(record, argFloat(args, 2));
+    else if (name == "en") drop = engine::create<CFSDropEN>(record, argFloat(args, 2));
+    else drop = engine::create<CFSDropPE>(record);
     if (!drop) return nullptr;
     drop->addCollide(record->m_CollidesExps, "idle", 0, false, kCentre);
     drop->setTextureFrame2(arg(0), arg(1));
   } else if (name == "gold") {
     const CTGold* gold = CTGoldManager::instance()->m_goldMap.find(unsigned(argInt(args, 0)));
-    if (!gold || !(drop = initialisedNode(new CFSDropGold(record, gold->m_Value)))) return nullptr;
+    if (!gold || !(drop = engine::create<CFSDropGold>(record, gold->m_Value))) return nullptr;
     drop->addCollide(gold->m_CollidesExps, "idle", 0, false, kCentre);
     drop->setTextureFrame(gold->m_TextureFilePath);
   } else if (name == "item") {
     const CTItem* item = CTItemManager::instance()->m_itemMap.find(unsigned(argInt(args, 0)));
-    if (!item || !(drop = initialisedNode(new CFSDropItem(record, item)))) return nullptr;
+    if (!item || !(drop = engine::create<CFSDropItem>(record, item))) return nullptr;
     drop->addCollide(record->m_CollidesExps, "idle", 0, false, kCentre);
     drop->setTextureFrame(item->m_Image);
   }
@@ -44,8 +44,11 @@ CFSDrop* makeDrop(const CTDrop* record, const std::string& name, const ExpArgs& 
 
 }  // namespace
 
-CFSDrop::CFSDrop(const CTDrop* record) : m_record(record) {
-  if (record) m_survivalTime = record->m_survivalTime;
+bool CFSDrop::init(const CTDrop* record) {
+  if (!CFSObject::init()) return false;
+  m_record = record;
+  m_survivalTime = record ? record->m_survivalTime : 0.f;
+  return true;
 }
 
 CFSDrop* CFSDrop::create(unsigned tid) {

@@ -30,6 +30,8 @@ class CFSDrop : public CFSObject {
   bool isDrifting() const { return m_drifting; }
   void setDrifting(bool drifting) { m_drifting = drifting; }
   const CTDrop* getRecord() const { return m_record; }
+  // Keeps the record and starts its survival time.
+  bool init(const CTDrop* record);
 
   // The picture as child and content size, pulsing between 0.9 and 1.
   void setTextureFrame(const std::string& picture);
@@ -38,7 +40,7 @@ class CFSDrop : public CFSObject {
   void setTextureFrame2(const std::string& picture, const std::string& glow);
 
  protected:
-  explicit CFSDrop(const CTDrop* record);
+  CFSDrop() = default;
 
   engine::Vec2 m_velocity;  // points per second
   float m_survivalTime = 0.f;

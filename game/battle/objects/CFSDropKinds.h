@@ -9,49 +9,44 @@ class CTItem;
 // A drop that gives an amount: hit points (truncated when applied) or energy.
 class CFSDropAmount : public CFSDrop {
  public:
+  bool init(const CTDrop* record, float amount) {
+    m_amount = amount;
+    return CFSDrop::init(record);
+  }
   float getAmount() const { return m_amount; }
 
- protected:
-  CFSDropAmount(const CTDrop* record, float amount) : CFSDrop(record), m_amount(amount) {}
-
  private:
-  float m_amount;
+  float m_amount = 0.f;
 };
 
-class CFSDropHP : public CFSDropAmount {
- public:
-  CFSDropHP(const CTDrop* record, float amount) : CFSDropAmount(record, amount) {}
-};
+class CFSDropHP : public CFSDropAmount {};
 
-class CFSDropEN : public CFSDropAmount {
- public:
-  CFSDropEN(const CTDrop* record, float amount) : CFSDropAmount(record, amount) {}
-};
+class CFSDropEN : public CFSDropAmount {};
 
-class CFSDropPE : public CFSDrop {
- public:
-  explicit CFSDropPE(const CTDrop* record) : CFSDrop(record) {}
-};
+class CFSDropPE : public CFSDrop {};
 
-class CFSDropAW : public CFSDrop {
- public:
-  explicit CFSDropAW(const CTDrop* record) : CFSDrop(record) {}
-};
+class CFSDropAW : public CFSDrop {};
 
 class CFSDropGold : public CFSDrop {
  public:
-  CFSDropGold(const CTDrop* record, int value) : CFSDrop(record), m_value(value) {}
+  bool init(const CTDrop* record, int value) {
+    m_value = value;
+    return CFSDrop::init(record);
+  }
   int getValue() const { return m_value; }
 
  private:
-  int m_value;
+  int m_value = 0;
 };
 
 class CFSDropItem : public CFSDrop {
  public:
-  CFSDropItem(const CTDrop* record, const CTItem* item) : CFSDrop(record), m_item(item) {}
+  bool init(const CTDrop* record, const CTItem* item) {
+    m_item = item;
+    return CFSDrop::init(record);
+  }
   const CTItem* getTItem() const { return m_item; }
 
  private:
-  const CTItem* m_item;
+  const CTItem* m_item = nullptr;
 };

@@ -5,12 +5,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Create.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/ArmatureAnimation.h"
 #include "engine/skeleton/ArmatureDataManager.h"
 #include "game/battle/objects/CFSBattleField.h"
-#include "game/battle/objects/NodeCreation.h"
 #include "game/data/BarrierTable.h"
 
 using engine::Vec2;
@@ -24,7 +24,7 @@ float wrap(float angle) { return angle - 360.f * float(int(angle / 360.f)); }
 
 }  // namespace
 
-CFSEmitter* CFSEmitter::create() { return initialisedNode(new CFSEmitter()); }
+CFSEmitter* CFSEmitter::create() { return engine::create<CFSEmitter>(); }
 
 const CTEmitter* CFSEmitter::getTable() { return CTBarrierManager::instance()->m_emitterMap.find(1); }
 

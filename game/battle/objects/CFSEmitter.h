@@ -8,6 +8,7 @@
 #include "game/battle/objects/CFSBaseBarrier.h"
 
 namespace engine {
+class Creator;
 class Armature;
 class ArmatureBone;
 enum class MovementEventType;
@@ -45,6 +46,7 @@ class CFSEmitter : public CFSBaseBarrier {
   engine::Armature* getArmature() const { return m_armature; }
 
  private:
+  friend class engine::Creator;
   CFSEmitter() = default;
   void _turnTo(float rotation);
   void _lock(const CTEmitter& record, float target);

@@ -4,12 +4,12 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/base/Random.h"
+#include "engine/base/Create.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/EffectExps.h"
-#include "game/battle/objects/NodeCreation.h"
 #include "game/data/BarrierTable.h"
 
 using engine::Vec2;
@@ -33,15 +33,16 @@ engine::Sprite* addGlow(engine::Node* parent, const std::string& file) {
 CFSMeteo* CFSMeteo::create(unsigned tid) {
   const CTMeteo* record = CTBarrierManager::instance()->m_meteoMap.find(tid);
   if (!record) return nullptr;
-  CFSMeteo* meteo = initialisedNode(new CFSMeteo());
-  if (!meteo) return nullptr;
-  meteo->m_record = record;
-  meteo->m_absorbEN = record->m_AbsorbEN;
-  meteo->m_hurt = float(record->m_Hurt);
-  meteo->m_deadEN = record->m_DeadEN;
-  meteo->setContentSize(engine::Size(record->m_Size.x, record->m_Size.y));
-  meteo->addCollide(record->m_CollidesExps, "idle", 0, false, Vec2(0.5f, 0.5f));
-  return meteo;
+  return engine::createWith<CFSMeteo>([record](CFSMeteo& meteo) {
+    if (!meteo.init()) return false;
+    meteo.m_record = record;
+    meteo.m_absorbEN = record->m_AbsorbEN;
+    meteo.m_hurt = float(record->m_Hurt);
+    meteo.m_deadEN = record->m_DeadEN;
+    meteo.setContentSize(engine::Size(record->m_Size.x, record->m_Size.y));
+    meteo.addCollide(record->m_CollidesExps, "idle", 0, false, Vec2(0.5f, 0.5f));
+    return true;
+  });
 }
 
 void CFSMeteo::onEnter() {

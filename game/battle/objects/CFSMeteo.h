@@ -9,6 +9,10 @@
 
 #include "game/battle/objects/CFSBaseBarrier.h"
 
+namespace engine {
+class Creator;
+}
+
 class CTMeteo;
 
 class CFSMeteo : public CFSBaseBarrier {
@@ -30,6 +34,7 @@ class CFSMeteo : public CFSBaseBarrier {
   const std::vector<std::pair<float, float>>& getDustRanges() const { return m_dustRanges; }
 
  private:
+  friend class engine::Creator;
   CFSMeteo() = default;
   void _addGlows();
   void _puffDust();

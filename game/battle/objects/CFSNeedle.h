@@ -4,6 +4,10 @@
 
 #include "game/battle/objects/CFSBaseBarrier.h"
 
+namespace engine {
+class Creator;
+}
+
 class CTNeedle;
 
 class CFSNeedle : public CFSBaseBarrier {
@@ -16,6 +20,7 @@ class CFSNeedle : public CFSBaseBarrier {
   const CTNeedle* getTable() const { return m_record; }
 
  private:
+  friend class engine::Creator;
   CFSNeedle() = default;
 
   const CTNeedle* m_record = nullptr;

@@ -1,9 +1,9 @@
 #include "game/battle/objects/CFSPinboard.h"
 
+#include "engine/base/Create.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/objects/NodeCreation.h"
 
-CFSPinboard* CFSPinboard::create() { return initialisedNode(new CFSPinboard()); }
+CFSPinboard* CFSPinboard::create() { return engine::create<CFSPinboard>(); }
 
 void CFSPinboard::onEnter() {
   CFSBaseBarrier::onEnter();

@@ -3,11 +3,16 @@
 
 #include "game/battle/objects/CFSBaseBarrier.h"
 
+namespace engine {
+class Creator;
+}
+
 class CFSPinboard : public CFSBaseBarrier {
  public:
   static CFSPinboard* create();
   void onEnter() override;
 
  private:
+  friend class engine::Creator;
   CFSPinboard() = default;
 };

@@ -2,10 +2,10 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
+#include "engine/base/Create.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/objects/NodeCreation.h"
 
-CFSSoil* CFSSoil::create() { return initialisedNode(new CFSSoil()); }
+CFSSoil* CFSSoil::create() { return engine::create<CFSSoil>(); }
 
 void CFSSoil::onEnter() {
   CFSBaseBarrier::onEnter();

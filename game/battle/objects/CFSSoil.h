@@ -7,6 +7,7 @@
 #include "game/battle/objects/CFSBaseBarrier.h"
 
 namespace engine {
+class Creator;
 class Event;
 class Touch;
 }
@@ -23,6 +24,7 @@ class CFSSoil : public CFSBaseBarrier {
   virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
 
  private:
+  friend class engine::Creator;
   CFSSoil() = default;
 
   engine::RefPtr<engine::EventListenerTouchOneByOne> m_touchListener;

@@ -5,10 +5,10 @@
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/base/Create.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/CFSMeteo.h"
-#include "game/battle/objects/NodeCreation.h"
 #include "game/battle/objects/Shake.h"
 #include "game/data/BarrierTable.h"
 #include "game/data/ExpressionArgs.h"
@@ -18,9 +18,10 @@ using engine::Vec2;
 CWarnMeteo* CWarnMeteo::create(unsigned tid) {
   const CTWarnMeteo* record = CTBarrierManager::instance()->m_warnMeteoMap.find(tid);
   if (!record) return nullptr;
-  CWarnMeteo* warn = initialisedNode(new CWarnMeteo());
-  if (warn) warn->m_record = record;
-  return warn;
+  return engine::createWith<CWarnMeteo>([record](CWarnMeteo& warn) {
+    warn.m_record = record;
+    return warn.init();
+  });
 }
 
 void CWarnMeteo::setPositionOut(const Vec2& p) { setPosition(Vec2(m_init.x, m_init.y + p.y)); }

@@ -8,6 +8,7 @@
 #include "game/data/Expressions.h"
 
 namespace engine {
+class Creator;
 class Sprite;
 }
 
@@ -41,6 +42,7 @@ class CWarnMeteo : public CFSObject {
   void _callWarnLinked(size_t step);
 
  private:
+  friend class engine::Creator;
   CWarnMeteo() { m_isHovering = true; }
   void _launch(const ExpArgs& args);
 
