@@ -95,7 +95,7 @@ void CWarnMeteo::_callWarnLinked(size_t step) {
 void CWarnMeteo::_launch(const ExpArgs& args) {
   CFSBattleField* field = CFSBattleField::of(this);
   if (!field || args.empty()) return;
-  CFSObject* meteo = field->makeObject(this, args[0]);
+  CFSObject* meteo = field->makeObject(this, args[0], false);
   if (!meteo) return;
   meteo->m_batchLinked = m_batchLinked;
   meteo->m_setIndex = m_setIndex;

@@ -12,10 +12,8 @@
 #include "game/battle/objects/CFSPinboard.h"
 #include "game/battle/objects/CFSSoil.h"
 #include "game/battle/objects/CWarnMeteo.h"
-#include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
-#include "game/data/CopyTable.h"
 
 namespace {
 
@@ -34,8 +32,7 @@ CFSObject* makePlain(int) {
 CFSObject* makeEnemy(int id) {
   CFSEnemy* enemy = id < 0 ? nullptr : CFSEnemy::create(unsigned(id));
   CFightScene* battle = CFightScene::instance();
-  const _CBatchLinked* script = battle ? battle->getMainScript() : nullptr;
-  if (enemy && script && script->m_copy) enemy->ScaleBaseHP(script->m_copy->m_BaseHPScale);
+  if (enemy && battle) enemy->ScaleBaseHP(battle->getBaseHPScale());
   return enemy;
 }
 
