@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libfreetype-dev
   libcurl4-openssl-dev ca-certificates
   libvorbis-dev libmp3lame-dev
+  librsvg2-dev libfontconfig-dev
   fonts-dejavu-core
   xvfb xauth python3
 )

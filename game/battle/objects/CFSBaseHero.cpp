@@ -14,9 +14,9 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Armature.h"
+#include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
-#include "game/battle/scene/CFightScene.h"
 #include "game/data/DropTable.h"
 #include "game/data/HeroTable.h"
 #include "game/profile/Hero.h"
@@ -77,7 +77,7 @@ void CFSBaseHero::onEnter() {
   if (m_tHero && m_obbLists["idle"].empty()) addCollide(m_tHero->m_CollidesExps, "idle", 0, false, Vec2(0.5f, 0.5f));
   if (m_tHeroInit) {
     setBulletLists(m_tHeroInit->m_expsBulletList, m_tHeroInit->m_expsBulletPEList);
-    if (CFightScene::instance()) _initBullet(m_tHeroInit->m_expsBulletList, false);
+    if (CFSBattleField::of(this)) _initBullet(m_tHeroInit->m_expsBulletList, false);
   }
   m_greyProgram = engine::Program::createWithFragmentFile("greyScale.fsh");
 }

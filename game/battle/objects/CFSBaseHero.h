@@ -21,9 +21,9 @@
 #include "game/battle/objects/CFSHeroFiring.h"
 #include "game/battle/objects/CFSHeroSteering.h"
 #include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/FightRoles.h"
 #include "game/battle/objects/IHeroContact.h"
 #include "game/battle/objects/WeaponNode.h"
-#include "game/battle/scene/FightRoles.h"
 
 namespace engine {
 class ActionManager;

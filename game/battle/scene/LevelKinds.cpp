@@ -5,10 +5,8 @@
 #include "game/battle/objects/CFSBulletShot.h"
 #include "game/battle/objects/CFSBulletSpiral.h"
 #include "game/battle/objects/CFSEnemy.h"
-#include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
-#include "game/data/CopyTable.h"
 
 namespace {
 
@@ -21,8 +19,7 @@ CFSObject* make(int id) {
 CFSObject* makeEnemy(int id) {
   CFSEnemy* enemy = id < 0 ? nullptr : CFSEnemy::create(unsigned(id));
   CFightScene* battle = CFightScene::instance();
-  const _CBatchLinked* script = battle ? battle->getMainScript() : nullptr;
-  if (enemy && script && script->m_copy) enemy->ScaleBaseHP(script->m_copy->m_BaseHPScale);
+  if (enemy && battle) enemy->ScaleBaseHP(battle->getBaseHPScale());
   return enemy;
 }
 

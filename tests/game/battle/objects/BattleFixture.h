@@ -81,9 +81,27 @@ class TestField : public engine::Layer, public CFSBattleField {
   engine::Node* getFieldNode() override { return this; }
   engine::Size getBattleContentSize() const override { return contentSize; }
   void objectDead(CFSObject* object) override { dead.push_back(object); }
-  CFSObject* makeObject(CFSObject* creator, const std::string& exps) override {
+  float getBaseHPScale() const override { return 1.f; }
+  CFSObject* getHero() const override { return hero; }
+  CFSObject* findFSObject(unsigned id) const override {
+    for (engine::Node* holder : getChildren())
+      for (engine::Node* child : holder->getChildren())
+        if (child->getObjectId() == id) return dynamic_cast<CFSObject*>(child);
+    return nullptr;
+  }
+  bool canHeroAtkTo() const override { return true; }
+  CFSObject* makeObject(CFSObject* creator, const std::string& exps, bool) override {
     made.push_back(exps);
     return factory ? factory(creator, exps) : nullptr;
+  }
+  size_t makeObjects(CFSObject* creator, const std::string& kind, const ExpArgs&, ObjectList& out, bool) override {
+    made.push_back(kind);
+    if (CFSObject* object = factory ? factory(creator, kind) : nullptr) out.push_back(object);
+    return out.size();
+  }
+  CFSObject* makeKind(const std::string& kind, int id) override {
+    made.push_back(kind + "(" + std::to_string(id) + ")");
+    return factory ? factory(nullptr, kind) : nullptr;
   }
   void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) override {
     particles.push_back({file, point, zOrder});
@@ -96,6 +114,7 @@ class TestField : public engine::Layer, public CFSBattleField {
   };
 
   engine::Size contentSize{800, 480};
+  CFSObject* hero = nullptr;
   std::function<CFSObject*(CFSObject*, const std::string&)> factory;
   std::vector<CFSObject*> dead;  // may dangle: compare only
   std::vector<std::string> made;
