@@ -13,6 +13,7 @@
 #include "engine/render/Program.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/Armature.h"
 #include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/CFSDropKinds.h"
 #include "game/battle/objects/DragonHero.h"
@@ -317,4 +318,10 @@ void CFSBaseHero::Fade_out(float t) {
 void CFSBaseHero::Fade_in(float t) {
   if (m_dragon) m_dragon->fadeIn(t);
   for (const auto& pearl : m_weapons) pearl->setVisible(true);
+}
+
+void CFSBaseHero::_backMovementEvent(engine::Armature* armature, engine::MovementEventType type, const std::string&) {
+  const bool ended = type == engine::MovementEventType::COMPLETE || type == engine::MovementEventType::LOOP_COMPLETE;
+  if (!ended || !armature || armature->getAnimation()->getCurrentMovementID() != "long_xishou") return;
+  armature->removeFromParentAndCleanup(true);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/skeleton/ArmatureAnimation.h"
 #include "game/battle/objects/CFSHeroFiring.h"
 #include "game/battle/objects/CFSHeroSteering.h"
 #include "game/battle/objects/CFSObject.h"
@@ -88,6 +89,9 @@ class CFSBaseHero : public CFSObject,
   void playHurtParticalSystem() override;
   // The body tinted grey and back, times times over the duration.
   void _collideHpAnim(int ignored, float duration, int times) override;
+  // Movement callback of an absorbing armature: once its "long_xishou" movement
+  // has played through, the armature removes itself.
+  static void _backMovementEvent(engine::Armature* armature, engine::MovementEventType type, const std::string& id);
   // Centre of the first box; (0, 0) without boxes.
   engine::Vec2 getWeakWorldPosition() const override;
   // The dragon there, the body straight behind it and the pearls on their places.

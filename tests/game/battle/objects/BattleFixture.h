@@ -35,6 +35,10 @@ class TestObject : public CFSObject {
   engine::Node* bloodBar() const { return m_bloodBar; }
   engine::Sprite* bloodFill() const { return m_bloodFill; }
   int aiPathLegs() const { return m_aiPathLegs; }
+  void addHurtStatus(emFSStatus bit, float remaining, float interval, float damage) {
+    addStatus(bit);
+    m_hurtStatus[bit] = _hurtStatus{remaining, interval, damage, 0.f};
+  }
 
   // Frame numbers (of the field's frame counter) when the death hooks ran.
   std::function<void(const char*)> onHook;
