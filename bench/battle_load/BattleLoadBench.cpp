@@ -9,12 +9,13 @@
 #include <memory>
 
 #include "bench/support/AllocationCount.h"
+#include "engine/base/Create.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/objects/CFSBaseBullet.h"
 #include "game/battle/objects/CFSEnemy.h"
+#include "game/battle/objects/FightRoles.h"
 #include "game/battle/scene/CFightScene.h"
-#include "game/battle/scene/FightRoles.h"
 #include "game/battle/scene/LevelKinds.h"
 #include "game/data/BulletTable.h"
 #include "game/data/EnemyTable.h"
@@ -54,10 +55,7 @@ class Shooter : public CFSObject, public IFightHero {
 class LoadBattle : public CFightScene {
  public:
   static LoadBattle* create() {
-    auto* b = new LoadBattle();
-    b->init();
-    b->autorelease();
-    return b;
+    return engine::create<LoadBattle>();
   }
 
  protected:

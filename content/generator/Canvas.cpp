@@ -161,4 +161,35 @@ void Canvas::blit(const Canvas& src, int x, int y) {
   }
 }
 
+void Canvas::draw(const Canvas& src, int x, int y) {
+  for (int sy = 0; sy < src.m_height; ++sy)
+    for (int sx = 0; sx < src.m_width; ++sx) {
+      const uint8_t* s = &src.m_pixels[(static_cast<size_t>(sy) * src.m_width + sx) * 4];
+      blend(x + sx, y + sy, Rgba{s[0], s[1], s[2], s[3]}, 1.f);
+    }
+}
+
+Canvas Canvas::fitted(int maxWidth, int maxHeight) const {
+  double scale = std::min({1.0, static_cast<double>(maxWidth) / m_width, static_cast<double>(maxHeight) / m_height});
+  Canvas out(std::max(1, static_cast<int>(m_width * scale)), std::max(1, static_cast<int>(m_height * scale)));
+  for (int y = 0; y < out.m_height; ++y)
+    for (int x = 0; x < out.m_width; ++x) {
+      // Average the source pixels this one covers, premultiplied so transparent ones add no colour.
+      int x0 = x * m_width / out.m_width, x1 = std::max(x0 + 1, (x + 1) * m_width / out.m_width);
+      int y0 = y * m_height / out.m_height, y1 = std::max(y0 + 1, (y + 1) * m_height / out.m_height);
+      double sum[4] = {0, 0, 0, 0};
+      for (int sy = y0; sy < y1; ++sy)
+        for (int sx = x0; sx < x1; ++sx) {
+          const uint8_t* p = &m_pixels[(static_cast<size_t>(sy) * m_width + sx) * 4];
+          for (int k = 0; k < 3; ++k) sum[k] += p[k] * p[3];
+          sum[3] += p[3];
+        }
+      uint8_t* d = &out.m_pixels[(static_cast<size_t>(y) * out.m_width + x) * 4];
+      double n = static_cast<double>(x1 - x0) * (y1 - y0);
+      for (int k = 0; k < 3; ++k) d[k] = sum[3] > 0 ? static_cast<uint8_t>(std::lround(sum[k] / sum[3])) : 0;
+      d[3] = static_cast<uint8_t>(std::lround(sum[3] / n));
+    }
+  return out;
+}
+
 }  // namespace generator

@@ -26,6 +26,7 @@ class Canvas {
   int width() const { return m_width; }
   int height() const { return m_height; }
   const std::vector<uint8_t>& pixels() const { return m_pixels; }
+  std::vector<uint8_t>& pixels() { return m_pixels; }
 
   // Paints one of the manifest's shapes over the whole canvas.
   void paintShape(const std::string& shape, const Rgba& color);
@@ -36,6 +37,10 @@ class Canvas {
             const Rgba& color);
   // Copies another canvas in at (x, y) (top-left).
   void blit(const Canvas& src, int x, int y);
+  // Blends another canvas over this one at (x, y) (top-left).
+  void draw(const Canvas& src, int x, int y);
+  // A copy shrunk (never grown) to fit within maxWidth by maxHeight, averaging by coverage.
+  Canvas fitted(int maxWidth, int maxHeight) const;
 
  private:
   void blend(int x, int y, const Rgba& c, float coverage);

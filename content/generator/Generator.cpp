@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "content/generator/ContactSheet.h"
+
 // Private to this file, so the engine's own copy of the writer does not clash with it.
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -49,6 +51,14 @@ Canvas drawPicture(const PictureEntry& e, const Font& font) {
     c.text(font, e.label, 1, 1, e.width - 2, e.height - 2, size, Rgba{255, 255, 255, 255});
   }
   return c;
+}
+
+bool drawEntry(const PictureEntry& e, const Font& font, SvgRenderer& art, Canvas* out, std::string* why) {
+  if (e.source.empty()) {
+    *out = drawPicture(e, font);
+    return true;
+  }
+  return art.render(e, out, why);
 }
 
 Canvas drawGlyphs(const GlyphsEntry& e, const Font& font) {
@@ -113,18 +123,33 @@ std::string sheetPlist(const std::vector<PackedFrame>& frames, const std::string
   return out;
 }
 
-int generateAll(const Manifest& manifest, const std::string& outDir, const Font& font,
+int generateAll(const Manifest& manifest, const std::string& outDir, const Font& font, SvgRenderer& art,
                 std::vector<std::string>* errors) {
   int written = 0;
+  ContactSheet contact;
   auto write = [&](const Canvas& c, const std::string& name) {
     if (writePicture(c, outDir + "/" + name))
       ++written;
     else
       errors->push_back("cannot write " + name);
   };
-  for (const PictureEntry& p : manifest.pictures)
-    if (p.sheet.empty()) write(drawPicture(p, font), p.name);
-  for (const GlyphsEntry& g : manifest.glyphs) write(drawGlyphs(g, font), g.name);
+  auto draw = [&](const PictureEntry& p, Canvas* out) {
+    std::string why;
+    if (drawEntry(p, font, art, out, &why)) return true;
+    errors->push_back(p.name + ": " + why);
+    return false;
+  };
+  for (const PictureEntry& p : manifest.pictures) {
+    Canvas c(1, 1);
+    if (!p.sheet.empty() || !draw(p, &c)) continue;
+    write(c, p.name);
+    contact.add(p.name, c);
+  }
+  for (const GlyphsEntry& g : manifest.glyphs) {
+    Canvas c = drawGlyphs(g, font);
+    write(c, g.name);
+    contact.add(g.name, c);
+  }
   for (const SheetEntry& s : manifest.sheets) {
     std::vector<const PictureEntry*> frames;
     for (const PictureEntry& p : manifest.pictures)
@@ -136,7 +161,12 @@ int generateAll(const Manifest& manifest, const std::string& outDir, const Font&
     int w = 0, h = 0;
     std::vector<PackedFrame> placed = packFrames(frames, &w, &h);
     Canvas sheet(w, h);
-    for (const PackedFrame& f : placed) sheet.blit(drawPicture(*f.entry, font), f.x, f.y);
+    for (const PackedFrame& f : placed) {
+      Canvas c(1, 1);
+      if (!draw(*f.entry, &c)) continue;
+      sheet.blit(c, f.x, f.y);
+      contact.add(s.plist + ": " + f.entry->name, c);
+    }
     std::string folder = s.plist.rfind('/') == std::string::npos ? "" : s.plist.substr(0, s.plist.rfind('/') + 1);
     write(sheet, folder + s.png);
     std::string plistPath = outDir + "/" + s.plist;
@@ -148,6 +178,7 @@ int generateAll(const Manifest& manifest, const std::string& outDir, const Font&
     else
       errors->push_back("cannot write " + s.plist);
   }
+  write(contact.draw(font), kContactSheet);
   return written;
 }
 

@@ -6,11 +6,14 @@
 
 #include "content/generator/Canvas.h"
 #include "content/generator/Manifest.h"
+#include "content/generator/SvgRenderer.h"
 
 namespace generator {
 
-// The placeholder art of one entry: its shape in its colour, an outline and its label.
+// A flat-shape entry: its shape in its colour, an outline and its label.
 Canvas drawPicture(const PictureEntry& entry, const Font& font);
+// Any entry: drawn from its vector source, or as its flat shape. False with why when the source fails.
+bool drawEntry(const PictureEntry& entry, const Font& font, SvgRenderer& art, Canvas* out, std::string* why);
 // A strip of equal cells, one per character, for character-atlas labels.
 Canvas drawGlyphs(const GlyphsEntry& entry, const Font& font);
 
@@ -24,8 +27,12 @@ std::vector<PackedFrame> packFrames(const std::vector<const PictureEntry*>& fram
 // The sprite sheet's property list (format 2), frames unrotated and untrimmed.
 std::string sheetPlist(const std::vector<PackedFrame>& frames, const std::string& pngName, int width, int height);
 
-// Writes everything below outDir; problems are added to errors. Returns the number of files written.
-int generateAll(const Manifest& manifest, const std::string& outDir, const Font& font,
+// The review sheet's file, written below outDir beside the pack.
+constexpr const char* kContactSheet = "contact-sheet.png";
+
+// Writes everything below outDir, and the contact sheet of every picture, frame and glyph strip;
+// problems are added to errors. Returns the number of files written.
+int generateAll(const Manifest& manifest, const std::string& outDir, const Font& font, SvgRenderer& art,
                 std::vector<std::string>* errors);
 
 }  // namespace generator

@@ -34,6 +34,37 @@ std::string restOf(std::istringstream& in) {
 
 }  // namespace
 
+bool parseParams(const std::string& text, std::vector<Param>* out, std::string* why) {
+  size_t i = 0;
+  while (true) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i >= text.size()) return true;
+    size_t eq = text.find('=', i);
+    size_t space = text.find_first_of(" \t", i);
+    if (eq == std::string::npos || eq == i || (space != std::string::npos && space < eq)) {
+      *why = "parameter '" + text.substr(i, space == std::string::npos ? std::string::npos : space - i) +
+             "' is not NAME=VALUE";
+      return false;
+    }
+    Param p{text.substr(i, eq - i), ""};
+    i = eq + 1;
+    if (i < text.size() && text[i] == '"') {
+      size_t close = text.find('"', i + 1);
+      if (close == std::string::npos) {
+        *why = "parameter " + p.name + " has no closing quote";
+        return false;
+      }
+      p.value = text.substr(i + 1, close - i - 1);
+      i = close + 1;
+    } else {
+      size_t end = text.find_first_of(" \t", i);
+      p.value = text.substr(i, end == std::string::npos ? std::string::npos : end - i);
+      i = end == std::string::npos ? text.size() : end;
+    }
+    out->push_back(p);
+  }
+}
+
 bool parseColor(const std::string& text, Rgba* out) {
   if (text.size() != 7 && text.size() != 9) return false;
   if (text[0] != '#') return false;
@@ -66,11 +97,31 @@ Manifest parseManifest(const std::string& text, std::vector<std::string>* errors
       PictureEntry e;
       std::string w, h, color;
       if (kind == "frame") in >> e.sheet;
-      in >> e.name >> w >> h >> e.shape >> color;
+      in >> e.name >> w >> h >> e.shape;
       if (e.name.empty() || !parseSize(w, &e.width) || !parseSize(h, &e.height)) {
         fail("needs a name, a width and a height (1 to 4096)");
         continue;
       }
+      if (e.shape.rfind("art/", 0) == 0) {
+        size_t hash = e.shape.find('#');
+        e.source = e.shape.substr(0, hash);
+        if (hash != std::string::npos) e.part = e.shape.substr(hash + 1);
+        e.shape.clear();
+        e.label = "-";
+        std::string why;
+        if (e.source.size() < 8 || e.source.compare(e.source.size() - 4, 4, ".svg") != 0 ||
+            (hash != std::string::npos && e.part.empty())) {
+          fail("source '" + e.source + "' is not art/NAME.svg or art/NAME.svg#PART");
+          continue;
+        }
+        if (!parseParams(restOf(in), &e.params, &why)) {
+          fail(why);
+          continue;
+        }
+        m.pictures.push_back(e);
+        continue;
+      }
+      in >> color;
       if (!knownShape(e.shape)) {
         fail("unknown shape '" + e.shape + "'");
         continue;
@@ -80,10 +131,7 @@ Manifest parseManifest(const std::string& text, std::vector<std::string>* errors
         continue;
       }
       e.label = restOf(in);
-      if (e.label.empty()) {
-        size_t slash = e.name.rfind('/');
-        e.label = slash == std::string::npos ? e.name : e.name.substr(slash + 1);
-      }
+      if (e.label.empty()) e.label = "-";  // a picture never shows its file name
       m.pictures.push_back(e);
     } else if (kind == "sheet") {
       SheetEntry e;

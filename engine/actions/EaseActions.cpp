@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/actions/ActionFactory.h"
+#include "engine/base/Angles.h"
 #include "engine/base/Log.h"
 
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
 constexpr float kBackOvershoot = 1.70158f;
 
 float bounceOut(float t) {

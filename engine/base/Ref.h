@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Creator;  // the create helper (Create.h), which classes with hidden constructors befriend
+
 class Ref {
  public:
   Ref(const Ref&) = delete;

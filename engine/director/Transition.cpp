@@ -3,6 +3,7 @@
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -68,14 +69,11 @@ void TransitionScene::visit(Renderer* renderer, const Mat4& parentTransform, uin
 }
 
 TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
-  auto* t = new TransitionFade();
-  if (!t->initWithDuration(duration, scene)) {
-    t->release();
-    return nullptr;
-  }
-  t->m_color = color;
-  t->autorelease();
-  return t;
+  return engine::createWith<TransitionFade>([&](TransitionFade& t) {
+    if (!t.initWithDuration(duration, scene)) return false;
+    t.m_color = color;
+    return true;
+  });
 }
 
 void TransitionFade::onEnter() {

@@ -47,6 +47,7 @@ class TransitionFade : public TransitionScene {
   void onExit() override;
 
  private:
+  friend class Creator;
   TransitionFade() = default;
 
   Color3B m_color;

@@ -1,12 +1,10 @@
 #include "engine/platform/Analytics.h"
 
-#include <cstdio>
-
 #include <nlohmann/json.hpp>
 
-#include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -21,13 +19,7 @@ void writeRecord(const std::string& kind, Json fields) {
 
   auto path = FileUtils::instance().writablePathFor(Analytics::kFileName);
   if (!path) return;
-  std::FILE* file = std::fopen(path->c_str(), "a");
-  if (!file) {
-    log("ENGINE", "cannot append to %s", path->c_str());
-    return;
-  }
-  std::fwrite(line.data(), 1, line.size(), file);
-  std::fclose(file);
+  appendToRegularFile(*path, line.data(), line.size());
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "engine/platform/CipherKey.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <optional>
+#include <sstream>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/platform/XdgFolders.h"
 
 namespace engine {
@@ -24,7 +26,9 @@ std::string defaultSettingsFile() {
 }
 
 std::optional<std::string> fromSettingsFile(const std::string& path) {
-  std::ifstream in(path);
+  std::vector<uint8_t> bytes;
+  if (readRegularFile(path, kStateFileLimit, bytes) != FileRead::Read) return std::nullopt;
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
   std::string line;
   while (std::getline(in, line)) {
     if (line.compare(0, std::char_traits<char>::length(kSettingName), kSettingName) != 0) continue;

@@ -4,20 +4,21 @@
 #include "engine/platform/CipherContainer.h"
 #include "engine/platform/CipherKey.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/RegularFile.h"
 
 namespace engine {
 namespace {
 
+// The bytes of a regular file; nothing for a missing file or anything else in its place (logged).
 std::optional<std::vector<uint8_t>> rawBytes(const std::string& path) {
-  FileUtils& files = FileUtils::instance();
-  if (!files.isFileExist(path)) return std::nullopt;
-  return files.getDataFromFile(path);
+  std::vector<uint8_t> bytes;
+  if (readRegularFile(path, kStateFileLimit, bytes) != FileRead::Read) return std::nullopt;
+  return bytes;
 }
 
-// The payload of one file; `present` tells a missing file from a damaged one.
-std::optional<std::vector<uint8_t>> openFile(const std::string& path, const xxtea::Key& key, bool* present = nullptr) {
+// The payload of one file; nothing when it is missing or damaged (logged).
+std::optional<std::vector<uint8_t>> openFile(const std::string& path, const xxtea::Key& key) {
   auto raw = rawBytes(path);
-  if (present) *present = raw.has_value();
   if (!raw) return std::nullopt;
   std::string why;
   auto payload = openCipherContainer(raw->data(), raw->size(), key, &why);
@@ -57,9 +58,9 @@ std::optional<std::vector<uint8_t>> readEncipheredFile(const std::string& name) 
   auto path = FileUtils::instance().writablePathFor(name);
   if (!path) return std::nullopt;
   const xxtea::Key key = CipherKey::get();
-  bool present = false;
-  if (auto payload = openFile(*path, key, &present)) return payload;
-  if (!present) return std::nullopt;
+  if (auto payload = openFile(*path, key)) return payload;
+  // A main file that is missing, damaged or not a file at all leaves the backup
+  // as the last good generation.
   auto backup = openFile(backupNameFor(*path), key);
   if (backup) log("ENGINE", "read the backup of %s", path->c_str());
   return backup;

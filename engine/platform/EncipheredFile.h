@@ -3,9 +3,9 @@
 // under the key of the settings (CipherKey.h).
 //
 // A write replaces the file atomically and keeps the previous good generation
-// beside it as "<name>.bak". A read that finds the file damaged logs it and
-// reads the backup instead; a file that is missing, or damaged with no good
-// backup, reads as nothing.
+// beside it as "<name>.bak". A read that finds the file missing, damaged or
+// something other than a regular file reads the backup instead (logged when
+// the backup is used); with no good backup either it reads as nothing.
 
 #include <cstddef>
 #include <cstdint>

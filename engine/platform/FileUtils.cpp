@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/platform/XdgFolders.h"
 
 namespace engine {
@@ -34,19 +34,6 @@ bool makeDirs(const std::string& dir) {
     if ((dir[i] == '/' || i + 1 == dir.size()) && partial.size() > 1) {
       if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return false;
     }
-  }
-  return true;
-}
-
-bool writeAll(int fd, const uint8_t* p, size_t n) {
-  while (n > 0) {
-    ssize_t w = ::write(fd, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += w;
-    n -= static_cast<size_t>(w);
   }
   return true;
 }
@@ -162,13 +149,10 @@ std::optional<std::vector<uint8_t>> FileUtils::getDataFromFile(const std::string
     log("ENGINE", "file not found: %s", name.c_str());
     return std::nullopt;
   }
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) {
-    log("ENGINE", "cannot open %s", path->c_str());
-    return std::nullopt;
-  }
-  std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  // Files of the writable folder are the user's to change, so they are held to a bound.
+  const bool writable = !m_writablePath.empty() && path->compare(0, m_writablePath.size(), m_writablePath) == 0;
+  std::vector<uint8_t> data;
+  if (readRegularFile(*path, writable ? kStateFileLimit : kNoFileLimit, data) != FileRead::Read) {
     log("ENGINE", "cannot read %s", path->c_str());
     return std::nullopt;
   }
@@ -203,14 +187,11 @@ bool FileUtils::writeFileAtomically(const std::string& name, const void* data, s
     return false;
   }
   // One temporary name per file: a write cut short by a crash leaves it
-  // behind, and the next write of the same file truncates and reuses it.
+  // behind, and the next write of the same file removes it and starts anew.
   std::string tmp = *path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    log("ENGINE", "cannot write %s: %s", tmp.c_str(), std::strerror(errno));
-    return false;
-  }
-  bool ok = writeAll(fd, static_cast<const uint8_t*>(data), size) && ::fsync(fd) == 0;
+  int fd = createFreshFile(tmp);
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
   int savedErrno = errno;
   ok = (::close(fd) == 0) && ok;
   if (!ok || ::rename(tmp.c_str(), path->c_str()) != 0) {

@@ -34,13 +34,15 @@ class FileUtils {
   std::optional<std::string> fullPathForFilename(const std::string& name) const;
   bool isFileExist(const std::string& name) const { return fullPathForFilename(name).has_value(); }
 
-  // Whole-file reads; nothing (and one log line) when the file is missing or unreadable.
+  // Whole-file reads of regular files; nothing (and a log line) when the file is
+  // missing or unreadable. Files of the writable folder are held to kStateFileLimit.
   std::optional<std::vector<uint8_t>> getDataFromFile(const std::string& name) const;
   std::optional<std::string> getStringFromFile(const std::string& name) const;
 
   // Whole-file write of a file in the writable folder (a plain name or a full
-  // path inside it), atomic: temporary file, flush, fsync, rename over the old
-  // file, fsync of the folder. The old file is either kept whole or replaced whole.
+  // path inside it), atomic: temporary file (created anew, never through a
+  // link), flush, fsync, rename over the old file, fsync of the folder. The old
+  // file is either kept whole or replaced whole.
   bool writeFileAtomically(const std::string& name, const void* data, size_t size);
   bool removeWritableFile(const std::string& name);
 

@@ -1,5 +1,6 @@
 #include "engine/scene/ClippingNode.h"
 
+#include "engine/base/Create.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -7,14 +8,11 @@ namespace engine {
 ClippingNode* ClippingNode::create() { return create(nullptr); }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
-  auto* c = new ClippingNode();
-  if (!c->init()) {
-    c->release();
-    return nullptr;
-  }
-  c->setStencil(stencil);
-  c->autorelease();
-  return c;
+  return engine::createWith<ClippingNode>([&](ClippingNode& c) {
+    if (!c.init()) return false;
+    c.setStencil(stencil);
+    return true;
+  });
 }
 
 ClippingNode::~ClippingNode() {

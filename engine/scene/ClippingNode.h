@@ -28,6 +28,7 @@ class ClippingNode : public Node {
   void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
 
  protected:
+  friend class Creator;
   ClippingNode() = default;
   ~ClippingNode() override;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Angles.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -10,17 +12,10 @@ namespace engine {
 
 namespace {
 constexpr int kCircleSegments = 24;
-constexpr float kPi = 3.14159265358979f;
 }  // namespace
 
 DrawNode* DrawNode::create() {
-  auto* d = new DrawNode();
-  if (!d->init()) {
-    d->release();
-    return nullptr;
-  }
-  d->autorelease();
-  return d;
+  return engine::create<DrawNode>();
 }
 
 bool DrawNode::hasRoom(size_t vertices) const {

@@ -33,6 +33,7 @@ class DrawNode : public Node {
   void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
  protected:
+  friend class Creator;
   DrawNode() = default;
 
  private:

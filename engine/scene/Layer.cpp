@@ -1,17 +1,12 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/base/Create.h"
 #include "engine/director/Director.h"
 
 namespace engine {
 
 Layer* Layer::create() {
-  auto* l = new Layer();
-  if (!l->init()) {
-    l->release();
-    return nullptr;
-  }
-  l->autorelease();
-  return l;
+  return engine::create<Layer>();
 }
 
 bool Layer::init() {

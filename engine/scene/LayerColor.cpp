@@ -1,5 +1,6 @@
 #include "engine/scene/LayerColor.h"
 
+#include "engine/base/Create.h"
 #include "engine/director/Director.h"
 
 namespace engine {
@@ -10,13 +11,7 @@ LayerColor* LayerColor::create(const Color4B& color) {
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-  auto* l = new LayerColor();
-  if (!l->initWithColor(color, width, height)) {
-    l->release();
-    return nullptr;
-  }
-  l->autorelease();
-  return l;
+  return engine::createWith<LayerColor>([&](LayerColor& l) { return l.initWithColor(color, width, height); });
 }
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {

@@ -25,6 +25,7 @@ class LayerColor : public Layer {
   void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
  protected:
+  friend class Creator;
   LayerColor() = default;
 
  private:

@@ -5,6 +5,8 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Angles.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
@@ -16,7 +18,6 @@ namespace {
 
 uint64_t g_nextArrival = 1;
 
-constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 
 // parent * local, where local is the node's 2D transform with its z scale:
 // only the columns that local touches are combined.
@@ -59,13 +60,7 @@ Node::~Node() {
 }
 
 Node* Node::create() {
-  Node* node = new Node();
-  if (!node->init()) {
-    node->release();
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
+  return engine::create<Node>();
 }
 
 bool Node::init() { return true; }
@@ -365,8 +360,8 @@ const AffineTransform& Node::getNodeToParentAffineTransform() const {
   if (!m_transformDirty) return m_transform;
   // Local point -> minus anchor -> skew -> scale and rotate each axis -> position.
   Vec2 anchor = getAnchorPointInPoints();
-  float rx = -m_rotationX * kDegToRad;  // turns the node's y axis
-  float ry = -m_rotationY * kDegToRad;  // turns the node's x axis
+  float rx = degreesToRadians(-m_rotationX);  // turns the node's y axis
+  float ry = degreesToRadians(-m_rotationY);  // turns the node's x axis
   float cosX = 1.f, sinX = 0.f;
   if (rx != 0.f) {
     cosX = std::cos(rx);
@@ -381,7 +376,7 @@ const AffineTransform& Node::getNodeToParentAffineTransform() const {
   float yAxisX = -sinX * m_scaleY, yAxisY = cosX * m_scaleY;
   AffineTransform t{xAxisX, xAxisY, yAxisX, yAxisY, 0.f, 0.f};
   if (m_skewX != 0.f || m_skewY != 0.f) {
-    AffineTransform skew{1.f, std::tan(m_skewY * kDegToRad), std::tan(m_skewX * kDegToRad), 1.f, 0.f, 0.f};
+    AffineTransform skew{1.f, std::tan(degreesToRadians(m_skewY)), std::tan(degreesToRadians(m_skewX)), 1.f, 0.f, 0.f};
     t = t.concat(skew);
   }
   Vec2 origin = m_position;

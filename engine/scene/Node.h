@@ -211,6 +211,7 @@ class Node : public Ref {
   virtual void draw(Renderer* renderer, const Mat4& transform, uint32_t flags);
 
  protected:
+  friend class Creator;
   Node();
   ~Node() override;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Angles.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Plist.h"
@@ -11,7 +13,6 @@
 namespace engine {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.f;
 const char* const kChannels[4] = {"Red", "Green", "Blue", "Alpha"};
 
 float num(const ValueMap& d, const std::string& key) { return valueFor(d, key).asFloat(); }
@@ -28,13 +29,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
 }
 
 ParticleSystem* ParticleSystem::createWithDictionary(const ValueMap& definition, const std::string& textureDir) {
-  auto* p = new ParticleSystem();
-  if (!p->initWithDictionary(definition, textureDir)) {
-    p->release();
-    return nullptr;
-  }
-  p->autorelease();
-  return p;
+  return engine::createWith<ParticleSystem>([&](ParticleSystem& p) { return p.initWithDictionary(definition, textureDir); });
 }
 
 bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& textureDir) {
@@ -154,7 +149,7 @@ void ParticleSystem::emit() {
   p.rotation = vary(m_startSpin);
   p.deltaRotation = (vary(m_endSpin) - p.rotation) / p.timeToLive;
   p.startPos = emitterOrigin();
-  float a = vary(m_angle) * kDegToRad;
+  float a = degreesToRadians(vary(m_angle));
   if (m_mode == Mode::GRAVITY) {
     p.dir = Vec2(std::cos(a), std::sin(a)) * vary(m_speed);
     p.radialAccel = vary(m_radialAccel);
@@ -163,7 +158,7 @@ void ParticleSystem::emit() {
     p.radius = vary(m_startRadius);
     p.deltaRadius = m_endRadiusEqualsStart ? 0.f : (vary(m_endRadius) - p.radius) / p.timeToLive;
     p.angle = a;
-    p.degreesPerSecond = vary(m_rotatePerSecond) * kDegToRad;
+    p.degreesPerSecond = degreesToRadians(vary(m_rotatePerSecond));
   }
   m_particles.push_back(p);
 }
@@ -228,7 +223,7 @@ void ParticleSystem::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
     auto byte = [a](float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * a * 255.f); };
     Color4B color(byte(p.color.r), byte(p.color.g), byte(p.color.b), static_cast<uint8_t>(a * 255.f));
     float h = p.size * 0.5f;
-    float r = -p.rotation * kDegToRad;  // degrees clockwise
+    float r = degreesToRadians(-p.rotation);  // degrees clockwise
     float cs = std::cos(r), sn = std::sin(r);
     const Vec2 corners[4] = {{-h, -h}, {h, -h}, {-h, h}, {h, h}};
     const float uv[4][2] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};

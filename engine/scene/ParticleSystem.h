@@ -67,6 +67,7 @@ class ParticleSystem : public Node {
   void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
  protected:
+  friend class Creator;
   ParticleSystem() = default;
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -19,15 +20,12 @@ float clockwiseFromUp(const Vec2& d) {
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
   if (!sprite) return nullptr;
-  auto* p = new ProgressTimer();
-  if (!p->init()) {
-    p->release();
-    return nullptr;
-  }
-  p->setAnchorPoint(Vec2(0.5f, 0.5f));
-  p->setSprite(sprite);
-  p->autorelease();
-  return p;
+  return engine::createWith<ProgressTimer>([&](ProgressTimer& p) {
+    if (!p.init()) return false;
+    p.setAnchorPoint(Vec2(0.5f, 0.5f));
+    p.setSprite(sprite);
+    return true;
+  });
 }
 
 void ProgressTimer::setSprite(Sprite* sprite) {

@@ -39,6 +39,7 @@ class ProgressTimer : public Node {
   void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
  protected:
+  friend class Creator;
   ProgressTimer() = default;
 
  private:

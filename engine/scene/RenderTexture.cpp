@@ -1,5 +1,6 @@
 #include "engine/scene/RenderTexture.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
@@ -14,12 +15,13 @@ RenderTexture* RenderTexture::create(int width, int height) {
   }
   auto target = std::make_unique<RenderTarget>();
   if (!renderer->initRenderTarget(target.get(), width, height)) return nullptr;
-  auto* rt = new RenderTexture();
-  bool ok = rt->initWithTexture(target->texture.get(), Rect(0, 0, static_cast<float>(width),
-                                                            static_cast<float>(height)), false);
-  rt->m_target = std::move(target);
-  rt->setFlippedY(true);  // the GPU fills it bottom row first
-  return static_cast<RenderTexture*>(adopt(rt, ok));
+  return engine::createWith<RenderTexture>([&](RenderTexture& rt) {
+    const bool ok = rt.initWithTexture(target->texture.get(),
+                                       Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), false);
+    rt.m_target = std::move(target);  // freed with the node even when it failed
+    rt.setFlippedY(true);             // the GPU fills it bottom row first
+    return ok;
+  });
 }
 
 void RenderTexture::renderNode(Node* node, const Color4F& clearColor) {

@@ -23,6 +23,7 @@ class RenderTexture : public Sprite {
   Texture2D* getRenderedTexture() const { return m_target->texture.get(); }
 
  protected:
+  friend class Creator;
   RenderTexture() = default;
 
  private:

@@ -1,17 +1,12 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/base/Create.h"
 #include "engine/director/Director.h"
 
 namespace engine {
 
 Scene* Scene::create() {
-  auto* s = new Scene();
-  if (!s->init()) {
-    s->release();
-    return nullptr;
-  }
-  s->autorelease();
-  return s;
+  return engine::create<Scene>();
 }
 
 bool Scene::init() {

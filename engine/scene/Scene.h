@@ -11,6 +11,7 @@ class Scene : public Node {
   bool init() override;
 
  protected:
+  friend class Creator;
   Scene() = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/skeleton/ArmatureDataManager.h"
@@ -18,13 +19,7 @@ AffineTransform toAffine(const armature::BoneTransform& t) {
 }  // namespace
 
 Armature* Armature::create(const std::string& name) {
-  auto* node = new Armature();
-  if (!node->initWithName(name)) {
-    node->release();
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
+  return engine::createWith<Armature>([&](Armature& node) { return node.initWithName(name); });
 }
 
 bool Armature::initWithName(const std::string& name) {

@@ -36,6 +36,7 @@ class Armature : public Node {
   void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
  private:
+  friend class Creator;
   Armature() = default;
   bool initWithName(const std::string& name);
   void refreshBones();

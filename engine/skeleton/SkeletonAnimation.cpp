@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/skeleton/SpineJson.h"
@@ -38,13 +39,7 @@ SkeletonAnimation* SkeletonAnimation::createWithFile(const std::string& jsonFile
                                                      float scale) {
   auto data = sharedData(jsonFile, atlasFile, scale);
   if (!data) return nullptr;
-  auto* node = new SkeletonAnimation();
-  if (!node->initWithData(std::move(data))) {
-    node->release();
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
+  return engine::createWith<SkeletonAnimation>([&](SkeletonAnimation& node) { return node.initWithData(std::move(data)); });
 }
 
 bool SkeletonAnimation::initWithData(std::shared_ptr<const spine::SkeletonData> data) {

@@ -61,6 +61,7 @@ class SkeletonAnimation : public Node {
   void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
  private:
+  friend class Creator;
   SkeletonAnimation() = default;
   bool initWithData(std::shared_ptr<const spine::SkeletonData> data);
 

@@ -1,5 +1,6 @@
 #include "engine/text/Label.h"
 
+#include "engine/base/Create.h"
 #include "engine/scene/Image.h"
 
 namespace engine {
@@ -8,20 +9,17 @@ Label* Label::create() { return createWithSystemFont("", "Marker Felt", 12.f); }
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                    const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
-  auto* l = new Label();
-  if (!l->Sprite::init()) {
-    l->release();
-    return nullptr;
-  }
-  l->m_text = text;
-  l->m_style.fontName = font;
-  l->m_style.fontSize = fontSize;
-  l->m_style.dimensions = dimensions;
-  l->m_style.hAlign = hAlign;
-  l->m_style.vAlign = vAlign;
-  l->refresh();
-  l->autorelease();
-  return l;
+  return engine::createWith<Label>([&](Label& l) {
+    if (!l.Sprite::init()) return false;
+    l.m_text = text;
+    l.m_style.fontName = font;
+    l.m_style.fontSize = fontSize;
+    l.m_style.dimensions = dimensions;
+    l.m_style.hAlign = hAlign;
+    l.m_style.vAlign = vAlign;
+    l.refresh();
+    return true;
+  });
 }
 
 void Label::refresh() {

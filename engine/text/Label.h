@@ -42,6 +42,7 @@ class Label : public Sprite {
   bool isShadowEnabled() const { return m_style.shadow; }
 
  protected:
+  friend class Creator;
   Label() = default;
 
  private:

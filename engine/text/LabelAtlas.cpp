@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/TextureCache.h"
 
@@ -11,19 +12,16 @@ LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charM
                                int itemHeight, int startCharMap) {
   Texture2D* texture = TextureCache::instance().addImage(charMapFile);
   if (!texture || itemWidth <= 0 || itemHeight <= 0) return nullptr;
-  auto* l = new LabelAtlas();
-  if (!l->init()) {
-    l->release();
-    return nullptr;
-  }
-  l->m_texture = texture;
-  l->m_itemWidth = itemWidth;
-  l->m_itemHeight = itemHeight;
-  l->m_startChar = startCharMap;
-  l->m_text = text;
-  l->rebuild();
-  l->autorelease();
-  return l;
+  return engine::createWith<LabelAtlas>([&](LabelAtlas& l) {
+    if (!l.init()) return false;
+    l.m_texture = texture;
+    l.m_itemWidth = itemWidth;
+    l.m_itemHeight = itemHeight;
+    l.m_startChar = startCharMap;
+    l.m_text = text;
+    l.rebuild();
+    return true;
+  });
 }
 
 void LabelAtlas::setString(const std::string& text) {

@@ -24,6 +24,7 @@ class LabelAtlas : public Node {
   void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
  protected:
+  friend class Creator;
   LabelAtlas() = default;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 
@@ -11,13 +12,7 @@ CheckBox* CheckBox::create(const std::string& background, const std::string& bac
                            const std::string& cross, const std::string& backgroundDisabled,
                            const std::string& crossDisabled) {
   const std::string files[5] = {background, backgroundPressed, cross, backgroundDisabled, crossDisabled};
-  auto* box = new CheckBox();
-  if (!box->initWithFiles(files)) {
-    box->release();
-    return nullptr;
-  }
-  box->autorelease();
-  return box;
+  return engine::createWith<CheckBox>([&](CheckBox& box) { return box.initWithFiles(files); });
 }
 
 bool CheckBox::initWithFiles(const std::string* files) {

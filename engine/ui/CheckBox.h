@@ -34,6 +34,11 @@ class CheckBox : public Widget {
   void onTouchCancelled(Touch* touch, Event* event) override;
 
  private:
+  friend class engine::Creator;
+  friend class engine::Creator;
+  friend class engine::Creator;
+  friend class engine::Creator;
+  friend class engine::Creator;
   CheckBox() = default;
   bool initWithFiles(const std::string* files);
   void refresh();

@@ -1,5 +1,6 @@
 #include "engine/ui/EditBox.h"
 
+#include "engine/base/Create.h"
 #include "engine/input/Touch.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Scale9Sprite.h"
@@ -27,13 +28,7 @@ std::string withoutLastCharacter(const std::string& text) {
 }  // namespace
 
 EditBox* EditBox::create(const Size& size, Scale9Sprite* background) {
-  auto* box = new EditBox();
-  if (!box->initWithSize(size, background)) {
-    box->release();
-    return nullptr;
-  }
-  box->autorelease();
-  return box;
+  return engine::createWith<EditBox>([&](EditBox& box) { return box.initWithSize(size, background); });
 }
 
 EditBox::~EditBox() { TextInput::instance().detach(this); }

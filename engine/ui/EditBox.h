@@ -57,6 +57,11 @@ class EditBox : public Widget, public TextInputReceiver {
   void finishInput() override;
 
  private:
+  friend class engine::Creator;
+  friend class engine::Creator;
+  friend class engine::Creator;
+  friend class engine::Creator;
+  friend class engine::Creator;
   EditBox() = default;
   ~EditBox() override;
   bool initWithSize(const Size& size, Scale9Sprite* background);

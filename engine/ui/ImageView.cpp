@@ -1,5 +1,6 @@
 #include "engine/ui/ImageView.h"
 
+#include "engine/base/Create.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine::ui {
@@ -7,13 +8,7 @@ namespace engine::ui {
 ImageView* ImageView::create() { return create(std::string()); }
 
 ImageView* ImageView::create(const std::string& file) {
-  auto* v = new ImageView();
-  if (!v->initWithFile(file)) {
-    v->release();
-    return nullptr;
-  }
-  v->autorelease();
-  return v;
+  return engine::createWith<ImageView>([&](ImageView& v) { return v.initWithFile(file); });
 }
 
 bool ImageView::initWithFile(const std::string& file) {

@@ -22,6 +22,11 @@ class ImageView : public Widget {
   Sprite* getSprite() const { return m_sprite; }
 
  private:
+  friend class engine::Creator;
+  friend class engine::Creator;
+  friend class engine::Creator;
+  friend class engine::Creator;
+  friend class engine::Creator;
   ImageView() = default;
   bool initWithFile(const std::string& file);
 

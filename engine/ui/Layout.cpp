@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/base/Create.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Scale9Sprite.h"
 
@@ -12,13 +13,7 @@ constexpr int kBackgroundZ = INT_MIN / 2;
 }  // namespace
 
 Layout* Layout::create() {
-  auto* l = new Layout();
-  if (!l->init()) {
-    l->release();
-    return nullptr;
-  }
-  l->autorelease();
-  return l;
+  return engine::create<Layout>();
 }
 
 void Layout::setBackGroundColor(const Color3B& color) {

@@ -24,6 +24,11 @@ class Layout : public Widget {
   void setContentSize(const Size& size) override;
 
  protected:
+  friend class engine::Creator;
+  friend class engine::Creator;
+  friend class engine::Creator;
+  friend class engine::Creator;
+  friend class engine::Creator;
   Layout() = default;
 
  private:

@@ -1,5 +1,6 @@
 #include "engine/ui/Menu.h"
 
+#include "engine/base/Create.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -11,13 +12,7 @@ namespace engine::ui {
 Menu* Menu::create() { return create({}); }
 
 Menu* Menu::create(std::initializer_list<MenuItemImage*> items) {
-  auto* m = new Menu();
-  if (!m->initWithItems(items)) {
-    m->release();
-    return nullptr;
-  }
-  m->autorelease();
-  return m;
+  return engine::createWith<Menu>([&](Menu& m) { return m.initWithItems(items); });
 }
 
 bool Menu::initWithItems(std::initializer_list<MenuItemImage*> items) {

@@ -30,6 +30,10 @@ class Menu : public Node {
   void onExit() override;
 
  private:
+  friend class engine::Creator;
+  friend class engine::Creator;
+  friend class engine::Creator;
+  friend class engine::Creator;
   Menu() = default;
   bool initWithItems(std::initializer_list<MenuItemImage*> items);
   MenuItemImage* itemAt(Touch* touch) const;

@@ -1,5 +1,6 @@
 #include "engine/ui/MenuItemImage.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
 
@@ -11,14 +12,11 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, Callback callback) {
-  auto* item = new MenuItemImage();
-  if (!item->initWithFiles(normal, selected, disabled)) {
-    item->release();
-    return nullptr;
-  }
-  item->m_callback = std::move(callback);
-  item->autorelease();
-  return item;
+  return engine::createWith<MenuItemImage>([&](MenuItemImage& item) {
+    if (!item.initWithFiles(normal, selected, disabled)) return false;
+    item.m_callback = std::move(callback);
+    return true;
+  });
 }
 
 bool MenuItemImage::initWithFiles(const std::string& normal, const std::string& selected,

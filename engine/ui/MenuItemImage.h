@@ -40,6 +40,10 @@ class MenuItemImage : public Node {
   Rect rect() const;
 
  private:
+  friend class engine::Creator;
+  friend class engine::Creator;
+  friend class engine::Creator;
+  friend class engine::Creator;
   MenuItemImage() = default;
   bool initWithFiles(const std::string& normal, const std::string& selected, const std::string& disabled);
   void refresh();

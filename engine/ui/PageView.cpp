@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
+
 namespace engine::ui {
 namespace {
 constexpr float kTurnSeconds = 0.3f;
@@ -10,13 +12,7 @@ constexpr float kTurnFraction = 0.25f;
 }  // namespace
 
 PageView* PageView::create() {
-  auto* p = new PageView();
-  if (!p->init()) {
-    p->release();
-    return nullptr;
-  }
-  p->autorelease();
-  return p;
+  return engine::create<PageView>();
 }
 
 bool PageView::init() {

@@ -36,6 +36,7 @@ class PageView : public ScrollView {
   void setContentSize(const Size& size) override;
 
  protected:
+  friend class engine::Creator;
   PageView() = default;
   void scrollFinished() override;
   void dragEnded() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
 
@@ -10,13 +11,7 @@ namespace engine::ui {
 Scale9Sprite* Scale9Sprite::create(const std::string& file) { return create(file, Rect()); }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& capInsets) {
-  auto* s = new Scale9Sprite();
-  if (!s->initWithFile(file, capInsets)) {
-    s->release();
-    return nullptr;
-  }
-  s->autorelease();
-  return s;
+  return engine::createWith<Scale9Sprite>([&](Scale9Sprite& s) { return s.initWithFile(file, capInsets); });
 }
 
 bool Scale9Sprite::initWithFile(const std::string& file, const Rect& capInsets) {

@@ -31,6 +31,7 @@ class Scale9Sprite : public Node {
   void setContentSize(const Size& size) override;
 
  private:
+  friend class engine::Creator;
   Scale9Sprite() = default;
   bool initWithFile(const std::string& file, const Rect& capInsets);
   void layoutPieces();

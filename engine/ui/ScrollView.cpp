@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
@@ -16,13 +17,7 @@ constexpr float kOverPull = 0.5f;
 }  // namespace
 
 ScrollView* ScrollView::create() {
-  auto* s = new ScrollView();
-  if (!s->init()) {
-    s->release();
-    return nullptr;
-  }
-  s->autorelease();
-  return s;
+  return engine::create<ScrollView>();
 }
 
 bool ScrollView::init() {

@@ -62,6 +62,7 @@ class ScrollView : public Layout {
   void update(float dt) override;
 
  protected:
+  friend class engine::Creator;
   ScrollView() = default;
 
   // The container's lower-left corner, limited to the scrolling range.

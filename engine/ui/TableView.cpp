@@ -1,5 +1,6 @@
 #include "engine/ui/TableView.h"
 
+#include "engine/base/Create.h"
 #include "engine/input/Touch.h"
 
 namespace engine::ui {
@@ -8,26 +9,17 @@ constexpr float kTapSlop = 8.f;
 }
 
 TableViewCell* TableViewCell::create() {
-  auto* c = new TableViewCell();
-  if (!c->init()) {
-    c->release();
-    return nullptr;
-  }
-  c->autorelease();
-  return c;
+  return engine::create<TableViewCell>();
 }
 
 TableView* TableView::create(TableViewDataSource* source, const Size& size) {
-  auto* t = new TableView();
-  if (!t->init()) {
-    t->release();
-    return nullptr;
-  }
-  t->m_source = source;
-  t->setDirection(Direction::VERTICAL);
-  t->setContentSize(size);
-  t->autorelease();
-  return t;
+  return engine::createWith<TableView>([&](TableView& t) {
+    if (!t.init()) return false;
+    t.m_source = source;
+    t.setDirection(Direction::VERTICAL);
+    t.setContentSize(size);
+    return true;
+  });
 }
 
 void TableView::reloadData() {

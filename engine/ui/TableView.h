@@ -18,6 +18,7 @@ class TableViewCell : public Node {
 
  private:
   friend class TableView;
+  friend class engine::Creator;
   TableViewCell() = default;
   ptrdiff_t m_idx = -1;
 };
@@ -61,6 +62,7 @@ class TableView : public ScrollView {
   void onTouchEnded(Touch* touch, Event* event) override;
 
  private:
+  friend class engine::Creator;
   TableView() = default;
 
   TableViewDataSource* m_source = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/base/Create.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
@@ -8,13 +9,7 @@
 namespace engine::ui {
 
 Widget* Widget::create() {
-  auto* w = new Widget();
-  if (!w->init()) {
-    w->release();
-    return nullptr;
-  }
-  w->autorelease();
-  return w;
+  return engine::create<Widget>();
 }
 
 Widget::~Widget() {

@@ -47,6 +47,7 @@ class Widget : public Node {
   virtual void onTouchCancelled(Touch* touch, Event* event);
 
  protected:
+  friend class engine::Creator;
   Widget() = default;
   ~Widget() override;
   void report(TouchEventType type);

@@ -1,7 +1,9 @@
 #include "game/data/CopyTable.h"
 
+#include <cmath>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 #define F(field) LOAD_XML_FIELD(node, field)
@@ -25,6 +27,11 @@ bool CTCopyObject::load(const TiXmlNode* node) {
 bool CTGameCopy::load(const TiXmlNode* document) {
   LoadXmlNode(document, "BatchSpeed", m_BatchSpeed);
   LoadXmlNode(document, "BaseHPScale", m_BaseHPScale);
+  // A negative or endless factor would give every enemy of the level no or unbounded hit points.
+  if (!std::isfinite(m_BaseHPScale) || m_BaseHPScale < 0.f) {
+    engine::log("APP", "level \"BaseHPScale\" %g is not usable: 1.0 is taken", double(m_BaseHPScale));
+    m_BaseHPScale = 1.f;
+  }
   LoadXmlNode(document, "Background", m_backgroundMap);
   LoadXmlNode(document, "Batch", m_batchMap);
   LoadXmlNode(document, "BatchLinked", m_BatchLinked);

@@ -113,7 +113,7 @@ CItem* CUser::addItem(unsigned id, int n) {
   } else if (auto created = CItem::create(id)) {
     // A new stack holds what was added, at least one.
     created->setCount(1);
-    created->addCount(n - 1);
+    created->addCount(std::max(n, 1) - 1);
     item = created.get();
     m_items[id] = std::move(created);
   }

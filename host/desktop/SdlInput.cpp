@@ -1,12 +1,14 @@
 #include "host/desktop/SdlInput.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/ui/TextInput.h"
 #include "host/desktop/InputMapping.h"
 #include "host/desktop/Window.h"
@@ -21,11 +23,12 @@ enum Phase { kBegan, kMoved, kEnded };
 
 void SdlInput::loadControllerMappings() {
   std::string path = engine::FileUtils::instance().getWritablePath() + "gamecontrollerdb.txt";
-  if (SDL_RWops* f = SDL_RWFromFile(path.c_str(), "rb")) {
-    SDL_RWclose(f);
-    int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
-    engine::log("APP", "controller mappings from %s: %d", path.c_str(), added);
-  }
+  // Read by us, so only a regular file of bounded size reaches SDL.
+  std::vector<uint8_t> text;
+  if (engine::readRegularFile(path, engine::kStateFileLimit, text) != engine::FileRead::Read) return;
+  SDL_RWops* memory = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  int added = memory ? SDL_GameControllerAddMappingsFromRW(memory, 1) : -1;
+  engine::log("APP", "controller mappings from %s: %d", path.c_str(), added);
 }
 
 void SdlInput::touch(int phase, int id, float pixelX, float pixelY) {

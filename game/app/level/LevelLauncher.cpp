@@ -7,6 +7,7 @@
 
 #include <ctime>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Application.h"
@@ -18,6 +19,7 @@
 #include "game/data/InfoTable.h"
 #include "game/data/ScreenInfo.h"
 #include "game/services/CThreadAudio.h"
+#include "game/ui/common/ScreenScene.h"
 #include "host/desktop/GameEntry.h"
 
 namespace {
@@ -26,15 +28,7 @@ namespace {
 class CLevelBattle : public CFightScene {
  public:
   static engine::Scene* scene() {
-    auto* layer = new CLevelBattle();
-    if (!layer->init()) {
-      delete layer;
-      return nullptr;
-    }
-    layer->autorelease();
-    engine::Scene* scene = engine::Scene::create();
-    if (scene) scene->addChild(layer);
-    return scene;
+    return screenScene(engine::create<CLevelBattle>());
   }
 
  protected:
@@ -48,6 +42,7 @@ class CLevelBattle : public CFightScene {
   }
 
  private:
+  friend class engine::Creator;
   CLevelBattle() = default;
   static void _again() {
     if (engine::Scene* battle = scene()) engine::Director::getInstance()->replaceScene(battle);

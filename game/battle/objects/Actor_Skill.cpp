@@ -2,15 +2,16 @@
 
 #include <cmath>
 
+#include "engine/base/Angles.h"
+#include "engine/base/Create.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/objects/BattleSprites.h"
 #include "game/battle/objects/FigureFlash.h"
-#include "game/battle/objects/NodeCreation.h"
 #include "game/data/ActorTable.h"
 
 Actor_Skill* Actor_Skill::create(int actorId) {
-  Actor_Skill* actor = initialisedNode(new Actor_Skill());
+  Actor_Skill* actor = engine::create<Actor_Skill>();
   if (actor) actor->m_actorId = actorId;
   return actor;
 }
@@ -32,7 +33,7 @@ void Actor_Skill::onEnter() {
 
 void Actor_Skill::update(float) {
   m_phase += 10.f;
-  setPosition(m_start + engine::Vec2(0.f, m_amplitude * std::sin(m_phase * float(M_PI) / 180.f)));
+  setPosition(m_start + engine::Vec2(0.f, m_amplitude * std::sin(engine::degreesToRadians(m_phase))));
 }
 
 void Actor_Skill::appear() {

@@ -30,6 +30,7 @@ class Actor_Skill : public engine::Node {
   engine::SkeletonAnimation* getSpine() const { return m_spine; }
 
  private:
+  friend class engine::Creator;
   Actor_Skill() = default;
 
   int m_actorId = 0;

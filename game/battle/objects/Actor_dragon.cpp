@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/BattleSprites.h"
 #include "game/battle/objects/FigureFlash.h"
-#include "game/battle/objects/NodeCreation.h"
 #include "game/data/ActorTable.h"
 
 Actor_dragon* Actor_dragon::create(int actorId) {
-  Actor_dragon* actor = initialisedNode(new Actor_dragon());
+  Actor_dragon* actor = engine::create<Actor_dragon>();
   if (actor) actor->m_actorId = actorId;
   return actor;
 }

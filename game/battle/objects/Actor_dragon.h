@@ -27,6 +27,7 @@ class Actor_dragon : public engine::Node {
   engine::Sprite* getAwakePicture() const { return m_awake; }
 
  private:
+  friend class engine::Creator;
   Actor_dragon() = default;
 
   int m_actorId = 0;

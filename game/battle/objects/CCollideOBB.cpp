@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/base/Angles.h"
 #include "game/battle/objects/SOBBResult.h"
 
 using engine::Vec2;
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
 
 Vec2 midpoint(const Vec2& a, const Vec2& b) { return (a + b) * 0.5f; }
 
@@ -33,7 +33,7 @@ CCollideOBB::CCollideOBB(float x, float y, float width, float height) : m_rect(x
 
 void CCollideOBB::setRotation(float degrees) {
   if (degrees == 0.f) return;
-  m_rotation = engine::Mat4::rotationZ(degrees * kDegreesToRadians);
+  m_rotation = engine::Mat4::rotationZ(engine::degreesToRadians(degrees));
   m_rotated = true;
 }
 
@@ -68,6 +68,10 @@ void CCollideOBB::getProjection(_SProjection& out, const Vec2& axis) const {
     out.min = std::min(out.min, p);
     out.max = std::max(out.max, p);
   }
+}
+
+void CCollideOBB::getAxies(Vec2 (&out)[4]) const {
+  for (int i = 0; i < 4; ++i) out[i] = m_axes[i];
 }
 
 bool CCollideOBB::_separatedOnOwnAxes(const CCollideOBB& other) const {

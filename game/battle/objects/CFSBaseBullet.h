@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/battle/objects/CFSObject.h"
-#include "game/battle/scene/FightRoles.h"
+#include "game/battle/objects/FightRoles.h"
 
 namespace engine {
 class ActionManager;
@@ -75,16 +75,6 @@ class CFSBaseBullet : public CFSObject, public IFightBullet {
   virtual void _initRotateTo(float seconds);
   virtual void _initActionTo(const char* exps);
 
-  // Hands a made bullet to reference counting when ok, else deletes it.
-  template <class T>
-  static T* _created(T* bullet, bool ok) {
-    if (!ok) {
-      delete bullet;
-      return nullptr;
-    }
-    bullet->autorelease();
-    return bullet;
-  }
   // Leaves the battle at the next action step: a launcher that is done while
   // it enters must not pull its holder out of the battle's own add.
   void _removeSoon();

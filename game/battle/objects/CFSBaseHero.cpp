@@ -6,15 +6,18 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/base/Angles.h"
+#include "engine/base/Create.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/render/Program.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/Armature.h"
+#include "game/battle/objects/CFSBattleField.h"
+#include "game/battle/objects/CFSDropKinds.h"
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
-#include "game/battle/objects/NodeCreation.h"
-#include "game/battle/scene/CFightScene.h"
 #include "game/data/DropTable.h"
 #include "game/data/HeroTable.h"
 #include "game/profile/Hero.h"
@@ -35,7 +38,7 @@ constexpr float kGuidedFloor = 0.3f;
 
 CFSBaseHero* CFSBaseHero::create(CHero* hero) {
   if (!hero) return nullptr;
-  CFSBaseHero* dragon = initialisedNode(new CFSBaseHero());
+  CFSBaseHero* dragon = engine::create<CFSBaseHero>();
   if (!dragon) return nullptr;
   dragon->m_profileHero = hero;
   dragon->m_tHero = hero->getTHero();
@@ -50,7 +53,7 @@ CFSBaseHero* CFSBaseHero::create(CHero* hero) {
 
 CFSBaseHero* CFSBaseHero::create(const CTHero* tHero) {
   if (!tHero) return nullptr;
-  CFSBaseHero* dragon = initialisedNode(new CFSBaseHero());
+  CFSBaseHero* dragon = engine::create<CFSBaseHero>();
   if (!dragon) return nullptr;
   dragon->m_tHero = tHero;
   dragon->m_tHeroInit = CTHeroManager::instance()->findHeroInit(tHero->TID, kPreviewLevel);
@@ -75,7 +78,7 @@ void CFSBaseHero::onEnter() {
   if (m_tHero && m_obbLists["idle"].empty()) addCollide(m_tHero->m_CollidesExps, "idle", 0, false, Vec2(0.5f, 0.5f));
   if (m_tHeroInit) {
     setBulletLists(m_tHeroInit->m_expsBulletList, m_tHeroInit->m_expsBulletPEList);
-    if (CFightScene::instance()) _initBullet(m_tHeroInit->m_expsBulletList, false);
+    if (CFSBattleField::of(this)) _initBullet(m_tHeroInit->m_expsBulletList, false);
   }
   m_greyProgram = engine::Program::createWithFragmentFile("greyScale.fsh");
 }
@@ -127,7 +130,7 @@ void CFSBaseHero::createDragon() {
   for (size_t i = 0; i < m_dragon->getNodeCount(); ++i) {
     if (DragonNode* segment = m_dragon->GetDragonNode(i)) parent->addChild(segment, int(kSegments) - int(i));
   }
-  const float angles[2] = {float(M_PI) / 2.f, -float(M_PI) / 2.f};
+  const float angles[2] = {engine::kPi / 2.f, -engine::kPi / 2.f};
   const int zOrders[2] = {1, int(kSegments)};
   for (int i = 0; i < 2; ++i) {
     WeaponNode* pearl = WeaponNode::create(angles[i], m_attr);
@@ -268,6 +271,21 @@ void CFSBaseHero::endBulletTime() {
   if (m_scheduler) m_scheduler->setTimeScale(1.f);
 }
 
+void CFSBaseHero::_toDrop(CFSDrop* drop) {
+  if (auto* hp = dynamic_cast<CFSDropHP*>(drop)) {
+    toHP(int(hp->getAmount()));
+  } else if (auto* en = dynamic_cast<CFSDropEN*>(drop)) {
+    toEN(int(en->getAmount()));
+  } else if (dynamic_cast<CFSDropPE*>(drop)) {
+    toPE(m_profileHero ? m_profileHero->getsidewalkTime() : 0.f);
+  }
+  if (m_bulletTime) {
+    cancleBulletTime();
+  } else {
+    enterBulletTime();
+  }
+}
+
 void CFSBaseHero::cancleBulletTime() {
   if (!m_bulletTime) return;
   unschedule("endBulletTime");
@@ -300,4 +318,10 @@ void CFSBaseHero::Fade_out(float t) {
 void CFSBaseHero::Fade_in(float t) {
   if (m_dragon) m_dragon->fadeIn(t);
   for (const auto& pearl : m_weapons) pearl->setVisible(true);
+}
+
+void CFSBaseHero::_backMovementEvent(engine::Armature* armature, engine::MovementEventType type, const std::string&) {
+  const bool ended = type == engine::MovementEventType::COMPLETE || type == engine::MovementEventType::LOOP_COMPLETE;
+  if (!ended || !armature || armature->getAnimation()->getCurrentMovementID() != "long_xishou") return;
+  armature->removeFromParentAndCleanup(true);
 }

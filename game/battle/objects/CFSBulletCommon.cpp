@@ -4,14 +4,14 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/TransformActions.h"
+#include "engine/base/Create.h"
 #include "game/battle/objects/RotationAt.h"
 #include "game/data/BulletTable.h"
 
 CFSBulletCommon* CFSBulletCommon::create(unsigned tid) {
   const CTBulletCommon* record = CTBulletManager::instance()->m_commonMap.find(tid);
   if (!record) return nullptr;
-  auto* bullet = new CFSBulletCommon();
-  return _created(bullet, bullet->init() && bullet->_initWith(record));
+  return engine::createWith<CFSBulletCommon>([&](CFSBulletCommon& bullet) { return bullet.init() && bullet._initWith(record); });
 }
 
 bool CFSBulletCommon::_initWith(const CTBulletCommon* record) {

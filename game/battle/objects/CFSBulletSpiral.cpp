@@ -4,13 +4,13 @@
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/base/Create.h"
 #include "game/data/BulletTable.h"
 
 CFSBulletSpiral* CFSBulletSpiral::create(unsigned tid) {
   const CTBulletSpiral* record = CTBulletManager::instance()->m_spiralMap.find(tid);
   if (!record) return nullptr;
-  auto* bullet = new CFSBulletSpiral();
-  return _created(bullet, bullet->init() && bullet->_initWith(record));
+  return engine::createWith<CFSBulletSpiral>([&](CFSBulletSpiral& bullet) { return bullet.init() && bullet._initWith(record); });
 }
 
 bool CFSBulletSpiral::_initWith(const CTBulletSpiral* record) {

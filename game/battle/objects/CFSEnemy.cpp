@@ -1,17 +1,20 @@
 #include "game/battle/objects/CFSEnemy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/base/Angles.h"
+#include "engine/base/Create.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/objects/BattleRandom.h"
+#include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/CFSDrop.h"
+#include "game/battle/objects/HitPoints.h"
 #include "game/battle/objects/IHeroContact.h"
-#include "game/battle/scene/CFightScene.h"
-#include "game/battle/scene/FightKinds.h"
 #include "game/data/EnemyTable.h"
 
 using engine::Vec2;
@@ -22,24 +25,17 @@ const char* const kDeadKey = "enemyDead";
 // Damage a boss takes between two item drops.
 constexpr int kDamagePerDrop = 6999;
 
-// A new object of a registered kind, or null while nobody makes that kind.
-CFSObject* makeKind(const char* kind, int id) {
-  const FightKind* made = findFightKind(kind);
-  return made && made->m_maker ? made->m_maker(id) : nullptr;
-}
-
 }  // namespace
 
 CFSEnemy* CFSEnemy::create(unsigned tid) {
-  auto* enemy = new CFSEnemy();
   const CTEnemy* record = CTEnemyManager::instance()->m_enemyMap.find(tid);
-  if (!enemy->init() || !record) {
-    delete enemy;
-    return nullptr;
-  }
-  enemy->autorelease();
+  if (!record) return nullptr;
+  CFSEnemy* enemy = engine::create<CFSEnemy>();
+  if (!enemy) return nullptr;
   enemy->m_table = record;
-  enemy->m_baseHP = enemy->m_curHP = std::accumulate(record->m_HP.begin(), record->m_HP.end(), 0);
+  // Summed in 64 bits: bars that each fit an int need not fit one together.
+  const long long bars = std::accumulate(record->m_HP.begin(), record->m_HP.end(), 0LL);
+  enemy->m_baseHP = enemy->m_curHP = std::max(0, toHitPoints(double(bars)));
   enemy->m_hurt = float(record->m_CollideHurt);
   enemy->m_absorbEN = record->m_AbsorbEN;
   enemy->m_bloodExps = record->m_expsBlood;
@@ -58,8 +54,8 @@ bool CFSEnemy::canHeroAtkTo() const {
 }
 
 bool CFSEnemy::canLockTarget() const {
-  CFightScene* scene = CFightScene::instance();
-  CFSObject* hero = scene ? scene->getHero() : nullptr;
+  CFSBattleField* field = CFSBattleField::of(this);
+  CFSObject* hero = field ? field->getHero() : nullptr;
   return !hero || !hero->isNihility();
 }
 
@@ -101,7 +97,7 @@ bool CFSEnemy::_beArmatureAction(const char* name) const {
 
 void CFSEnemy::ScaleBaseHP(float k) {
   if (k == 0.f) return;
-  m_baseHP = m_curHP = int(float(m_baseHP) * k);
+  m_baseHP = m_curHP = std::max(0, toHitPoints(float(m_baseHP) * k));
 }
 
 void CFSEnemy::hpToMax() { toHP(m_baseHP); }
@@ -163,16 +159,16 @@ void CFSEnemy::_toHPDead(float fade) {
 void CFSEnemy::_dead(float) { callExplode(); }
 
 void CFSEnemy::_EnemyExploreDrop() {
-  CFightScene* scene = CFightScene::instance();
-  CFSObject* hero = scene ? scene->getHero() : nullptr;
-  if (!scene || (hero && hero->isDead())) return;
+  CFSBattleField* field = CFSBattleField::of(this);
+  CFSObject* hero = field ? field->getHero() : nullptr;
+  if (!field || (hero && hero->isDead())) return;
   const Vec2 p = getCenterPosition();
   const auto* contact = dynamic_cast<IHeroContact*>(hero);
   const bool awake = contact && contact->isAwake();
   const int coins = (awake || isBoss()) ? m_table->m_DropGold : 0;
-  auto dropCoin = [scene, &p](int goldId) {
-    if (CFSObject* coin = makeKind("gold", goldId)) {
-      scene->addChild(coin);
+  auto dropCoin = [field, &p](int goldId) {
+    if (CFSObject* coin = field->makeKind("gold", goldId)) {
+      field->getFieldNode()->addChild(coin);
       coin->setPositionOut(p);
     }
   };
@@ -185,10 +181,10 @@ void CFSEnemy::_checkIsHpDrop(int damage) {
   if (m_damageForDrop <= kDamagePerDrop) return;
   const float r = RandomFloat(0.f, 10.f);
   const int tid = (r >= 1.f && r < 3.f) ? 3 : (r >= 3.f && r < 5.f) ? 2 : (r >= 5.f && r <= 9.f) ? 1 : 4;
-  CFightScene* scene = CFightScene::instance();
-  if (auto* drop = dynamic_cast<CFSDrop*>(scene ? makeKind("drop", tid) : nullptr)) {
-    scene->addChild(drop);
-    const float a = RandomFloat(0.f, 360.f) * 0.017453292f;
+  CFSBattleField* field = CFSBattleField::of(this);
+  if (auto* drop = dynamic_cast<CFSDrop*>(field ? field->makeKind("drop", tid) : nullptr)) {
+    field->getFieldNode()->addChild(drop);
+    const float a = engine::degreesToRadians(RandomFloat(0.f, 360.f));
     drop->setVelocity(Vec2(drop->baseSpeed() * std::cos(a), drop->baseSpeed() * std::sin(a)));
     drop->setPositionOut(getCenterPosition());
   }

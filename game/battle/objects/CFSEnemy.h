@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/battle/objects/CFSObject.h"
-#include "game/battle/scene/FightRoles.h"
+#include "game/battle/objects/FightRoles.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -49,6 +49,7 @@ class CFSEnemy : public CFSObject, public IFightEnemy {
   void onEnter() override;
 
  protected:
+  friend class engine::Creator;
   CFSEnemy() = default;
 
   void _toHPDead(float fade);

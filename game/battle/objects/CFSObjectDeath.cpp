@@ -5,6 +5,7 @@
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/base/Angles.h"
 #include "engine/base/Random.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/battle/objects/BattleRandom.h"
@@ -124,13 +125,13 @@ void CFSObject::_back_drop(const Vec2&) {
   for (int i = n - 1; i > 0; --i) std::swap(drops[i], drops[engine::globalRandom().nextLong() % (i + 1)]);
 
   for (int i = 0; i < n; ++i) {
-    CFSObject* made = field->makeObject(this, drops[i]);
+    CFSObject* made = field->makeObject(this, drops[i], false);
     CFSDrop* drop = made && made->isDrop() ? static_cast<CFSDrop*>(made) : nullptr;
     if (!drop) continue;
     const float j1 = RandomFloat(-2.5f, 2.5f), j2 = RandomFloat(-2.5f, 2.5f);
     const Vec2 offset(float(i % e) * 10.f - float(e - 1) * 5.f + j1, float(i / e) * 10.f - float(e - 1) * 5.f + j2);
     field->getFieldNode()->addChild(drop);
-    const float a = RandomFloat(0.f, 360.f) * 3.14159265f / 180.f;
+    const float a = engine::degreesToRadians(RandomFloat(0.f, 360.f));
     const float s = RandomFloat(0.9f * drop->baseSpeed(), drop->baseSpeed());
     drop->setVelocity(Vec2(s * std::cos(a), s * std::sin(a)));
     drop->setPositionOut(point + offset);

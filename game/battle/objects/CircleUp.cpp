@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Angles.h"
 #include "engine/scene/Node.h"
 
 CircleUp* CircleUp::create(float duration, const engine::Vec2& centre, float radius, float rise, float sweep) {
@@ -18,7 +19,7 @@ CircleUp* CircleUp::create(float duration, const engine::Vec2& centre, float rad
 
 void CircleUp::update(float t) {
   if (!m_target) return;
-  const float theta = t * m_sweep * float(M_PI) / 180.f;
+  const float theta = engine::degreesToRadians(t * m_sweep);
   m_target->setPosition(m_centre.x + m_radius * std::cos(theta),
                         m_centre.y + t * m_rise + m_radius * std::sin(theta) * 0.3f);
 }

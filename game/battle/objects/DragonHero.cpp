@@ -8,6 +8,7 @@
 #include "engine/actions/Animation.h"
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/base/Angles.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/Actor_dragon.h"
@@ -19,7 +20,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kDegToRad = float(M_PI) / 180.f;
 constexpr size_t kHead = 1;
 constexpr size_t kTail = 20;
 constexpr float kLayoutSpacing = 17.f;
@@ -155,6 +155,7 @@ Sprite* DragonHero::_addPart(size_t segment, const char* name, const char* suffi
 
 void DragonHero::SetDragonPostion(const Vec2& p) {
   m_headPosition = p;
+  m_headVelocity = Vec2();
   for (size_t i = 0; i < m_nodes.size(); ++i) {
     DragonNode* node = m_nodes[i];
     if (!node) continue;
@@ -177,11 +178,12 @@ void DragonHero::Update(float dt) {
     node->start();
     if (i == 0) {
       node->m_position = m_headPosition;
+      node->m_velocity = m_headVelocity;
       continue;
     }
     const DragonNode* p = m_nodes[i - 1];
     if (!p) continue;
-    const float a = p->getRotation() * kDegToRad;
+    const float a = engine::degreesToRadians(p->getRotation());
     const Vec2 attach(p->m_position.x - kAttachBehind * std::cos(a), p->m_position.y + kAttachBehind * std::sin(a));
     Vec2 d = attach - node->m_position;
     float length = d.length();
@@ -203,7 +205,7 @@ void DragonHero::Update(float dt) {
     const DragonNode* p = i > 0 ? m_nodes[i - 1] : nullptr;
     if (!p) continue;
     const Vec2 toBefore = p->m_position - node->m_position;
-    node->setRotation(-std::atan2(toBefore.y, toBefore.x) / kDegToRad);
+    node->setRotation(engine::radiansToDegrees(-std::atan2(toBefore.y, toBefore.x)));
   }
 }
 

@@ -1,12 +1,12 @@
 #include "game/battle/objects/DragonNode.h"
 
 #include "engine/actions/ColorActions.h"
+#include "engine/base/Create.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/BattleSprites.h"
-#include "game/battle/objects/NodeCreation.h"
 
 DragonNode* DragonNode::create(const std::string& name, bool fromFile) {
-  DragonNode* node = initialisedNode(new DragonNode());
+  DragonNode* node = engine::create<DragonNode>();
   if (!node) return nullptr;
   node->m_name = name;
   node->m_fromFile = fromFile;

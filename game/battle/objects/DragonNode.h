@@ -42,6 +42,7 @@ class DragonNode : public engine::Node {
  private:
   friend class DragonHero;
 
+  friend class engine::Creator;
   DragonNode() = default;
 
   engine::Vec2 m_position;  // where the rope has the segment, in the parent's coordinates

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Angles.h"
 #include "engine/scene/Node.h"
 
 LRTuoyuanBy* LRTuoyuanBy::create(float duration, const engine::Vec2& point, float sweepDegrees, float tiltDegrees,
@@ -13,8 +14,8 @@ LRTuoyuanBy* LRTuoyuanBy::create(float duration, const engine::Vec2& point, floa
   action->m_point = point;
   action->m_sweepDegrees = sweepDegrees;
   action->m_tiltDegrees = tiltDegrees;
-  action->m_sweep = sweepDegrees / 360.f * 2.f * float(M_PI);
-  action->m_tilt = tiltDegrees / 360.f * 2.f * float(M_PI);
+  action->m_sweep = engine::degreesToRadians(sweepDegrees);
+  action->m_tilt = engine::degreesToRadians(tiltDegrees);
   action->m_a = a;
   action->m_b = b;
   return action;

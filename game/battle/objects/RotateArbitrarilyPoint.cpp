@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Angles.h"
 #include "engine/scene/Node.h"
 
 RotateArbitrarilyPoint* RotateArbitrarilyPoint::create(float duration, const engine::Vec2& pivot, float sweep) {
@@ -21,7 +22,7 @@ void RotateArbitrarilyPoint::startWithTarget(engine::Node* target) {
 
 void RotateArbitrarilyPoint::update(float t) {
   if (!m_target) return;
-  m_target->setPosition(m_start.rotateByAngle(m_pivot, t * m_sweep * float(M_PI) / 180.f));
+  m_target->setPosition(m_start.rotateByAngle(m_pivot, engine::degreesToRadians(t * m_sweep)));
 }
 
 RotateArbitrarilyPoint* RotateArbitrarilyPoint::clone() const { return create(m_duration, m_pivot, m_sweep); }

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "engine/base/Angles.h"
+
 namespace {
-constexpr float kRadiansToDegrees = 180.f / 3.14159265358979f;
 }
 
 float _getRotationAt(const engine::Vec2& from, const engine::Vec2& to, bool nodeSense) {
@@ -11,9 +12,9 @@ float _getRotationAt(const engine::Vec2& from, const engine::Vec2& to, bool node
   if (nodeSense) {
     if (dy == 0.f) return dx < 0.f ? 270.f : (dx > 0.f ? 90.f : 0.f);
     if (dx == 0.f) return dy > 0.f ? 0.f : 180.f;
-    return std::atan2(dx, dy) * kRadiansToDegrees;
+    return engine::radiansToDegrees(std::atan2(dx, dy));
   }
   if (dx == 0.f) return dy < 0.f ? 270.f : (dy > 0.f ? 90.f : 0.f);
   if (dy == 0.f) return dx > 0.f ? 0.f : 180.f;
-  return std::atan2(dy, dx) * kRadiansToDegrees;
+  return engine::radiansToDegrees(std::atan2(dy, dx));
 }

@@ -2,14 +2,15 @@
 
 #include <cmath>
 
+#include "engine/actions/ColorActions.h"
+#include "engine/base/Create.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/objects/BattleSprites.h"
-#include "game/battle/objects/NodeCreation.h"
 
 WeaponNode* WeaponNode::create(float angle, int type) {
-  WeaponNode* pearl = initialisedNode(new WeaponNode());
+  WeaponNode* pearl = engine::create<WeaponNode>();
   if (!pearl) return nullptr;
   pearl->m_angle = angle;
   pearl->m_type = type;
@@ -87,6 +88,10 @@ engine::Vec2 WeaponNode::getPlace() const {
 void WeaponNode::SetPosImmediately(const engine::Vec2& center) {
   m_center = center;
   setPosition(getPlace());
+}
+
+void WeaponNode::Fade(float duration, uint8_t opacity) {
+  for (engine::Node* child : getChildren()) child->runAction(engine::FadeTo::create(duration, opacity));
 }
 
 void WeaponNode::update(float) {

@@ -1,11 +1,7 @@
 #include "game/battle/scene/CFSNode.h"
 
+#include "engine/base/Create.h"
+
 _CFSNode* _CFSNode::create() {
-  auto* node = new _CFSNode();
-  if (!node->init()) {
-    delete node;
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
+  return engine::create<_CFSNode>();
 }

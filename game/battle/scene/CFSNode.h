@@ -13,5 +13,6 @@ class _CFSNode : public engine::Node {
   CFSObject* m_object = nullptr;  // not owned: the holder's child
 
  protected:
+  friend class engine::Creator;
   _CFSNode() = default;
 };

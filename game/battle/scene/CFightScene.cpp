@@ -1,17 +1,19 @@
 #include "game/battle/scene/CFightScene.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/FightRoles.h"
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
-#include "game/battle/scene/FightRoles.h"
 #include "game/data/InfoTable.h"
 #include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
 #include "game/ui/common/CVisibleRect.h"
+#include "game/ui/common/ScreenScene.h"
 
 using engine::Node;
 
@@ -29,23 +31,16 @@ CFightScene::~CFightScene() {
 }
 
 CFightScene* CFightScene::create(const CTHero* hero, bool preview) {
-  auto* layer = new CFightScene();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->m_preview = preview;
-  layer->m_previewHero = hero;
-  layer->autorelease();
-  return layer;
+  return engine::createWith<CFightScene>([&](CFightScene& layer) {
+    if (!layer.init()) return false;
+    layer.m_preview = preview;
+    layer.m_previewHero = hero;
+    return true;
+  });
 }
 
 engine::Scene* CFightScene::_Scene(const CTHero* hero) {
-  CFightScene* layer = create(hero, false);
-  if (!layer) return nullptr;
-  engine::Scene* scene = engine::Scene::create();
-  if (scene) scene->addChild(layer);
-  return scene;
+  return screenScene(create(hero, false));
 }
 
 engine::Scene* CFightScene::scene() { return _Scene(nullptr); }

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/TransformActions.h"
-#include "engine/actions/ColorActions.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Vibration.h"
@@ -15,11 +15,12 @@
 #include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSHeroFiring.h"
 #include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/FightRoles.h"
+#include "game/battle/objects/HitPoints.h"
 #include "game/battle/objects/IHeroContact.h"
 #include "game/battle/objects/SOBBResult.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/effect_tip.h"
-#include "game/battle/scene/FightRoles.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/GameitemTable.h"
 #include "game/data/HeroTable.h"
@@ -59,7 +60,7 @@ void CFightScene::_heroBodyHit(float damage, bool onlyPositive) {
     if (const CTGameitemInfo* goods = CTGameitemInfoManager::instance()->m_gameitemMap.find(kArmourGoods))
       engine::Analytics::getInstance().use(goods->m_SID, 1, double(goods->m_counts));
   } else if (armour && (!onlyPositive || damage > 0.f)) {
-    const int h = int(-damage);
+    const int h = -toHitPoints(damage);
     m_hero->toHP(h);
     if (auto* contact = dynamic_cast<IHeroContact*>(m_hero)) {
       contact->_collideHpAnim(h, invincible, 7);
@@ -75,7 +76,7 @@ void CFightScene::_heroAbsorb(CFSObject* source, int box, bool counterShot) {
   const float e = source->getAbsorbEN();
   if (!(e > 0.f)) return;
   auto* contact = dynamic_cast<IHeroContact*>(m_hero);
-  if (contact) contact->toEN(int(e));
+  if (contact) contact->toEN(toHitPoints(e));
   m_hero->timeEnUp(CTHeroManager::instance()->m_absorb_duration_en);
   if (!counterShot) return;
   if (auto* firing = dynamic_cast<CFSHeroFiring*>(m_hero)) firing->trackAttack(m_hero->getCollideCentrePosition(box));
@@ -87,7 +88,7 @@ void CFightScene::_heroAwakeHit(CFSObject* enemy, const Vec2& p) {
   if (!record) return;
   float a = record->m_awakeAttack;
   if (uniform() <= record->m_critRate) a *= RandomFloat(record->m_critMinPower, record->m_critMaxPower);
-  const int h = int(-a);
+  const int h = -toHitPoints(a);
   const float invincible = CTEnemyManager::instance()->m_invincible_duration;
   enemy->toHP(h);
   if (auto* role = dynamic_cast<IFightEnemy*>(enemy)) role->_delHpAnim(h, invincible);

@@ -6,17 +6,20 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/FightRoles.h"
+#include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
-#include "game/battle/scene/FightRoles.h"
-#include "game/battle/scene/ScriptArgs.h"
+#include "game/data/CopyTable.h"
+#include "game/data/ExpressionArgs.h"
 #include "game/data/GoldTable.h"
 
 namespace {
 
-void logUnknownKindOnce(const std::string& kind) {
+// Content faults are logged the first time only: they recur with every wave.
+void logOnce(const std::string& line) {
   static std::set<std::string> logged;
-  if (logged.insert(kind).second) engine::log("APP", "battle: no object kind \"%s\"; nothing made", kind.c_str());
+  if (logged.insert(line).second) engine::log("APP", "battle: %s", line.c_str());
 }
 
 // Where a "bullet_bezier" flies; false when it has nowhere to go.
@@ -49,13 +52,25 @@ void setUpBullet(CFSObject* object, CFSObject* creator, const ExpArgs& args, boo
 size_t CFightScene::createTo(CFSObject* creator, const std::string& kind, const ExpArgs& args, ObjectList& out,
                              bool timeFlag) {
   if (kind == "goldSet") {
-    const CTGoldSet* set = CTGoldManager::instance()->m_goldSetMap.find(unsigned(argInt(args, 0)));
-    if (set && !set->m_expsSetList.empty()) createTo(creator, set->m_expsSetList, out, timeFlag);
+    const unsigned id = unsigned(argInt(args, 0));
+    const CTGoldSet* set = CTGoldManager::instance()->m_goldSetMap.find(id);
+    if (!set) return out.size();
+    // A set holds coins only. Anything else in it is not made, so a set that
+    // names itself, or sets naming each other, cannot nest without end.
+    ExpItemMap items;
+    _expressions(set->m_expsSetList.c_str(), items);
+    for (const auto& item : items) {
+      if (item.first == "gold") {
+        createTo(creator, item.first, item.second, out, timeFlag);
+      } else {
+        logOnce("gold set " + std::to_string(id) + " holds \"" + item.first + "\", which is no coin; nothing made");
+      }
+    }
     return out.size();
   }
   const FightKind* made = findFightKind(kind);
   if (!made || !made->m_maker) {
-    logUnknownKindOnce(kind);
+    logOnce("no object kind \"" + kind + "\"; nothing made");
     return out.size();
   }
   switch (made->m_form) {
@@ -100,4 +115,13 @@ CFSObject* CFightScene::createToOne(CFSObject* creator, const std::string& text,
   ObjectList made;
   createTo(creator, text, made, timeFlag);
   return made.empty() ? nullptr : made.front();
+}
+
+CFSObject* CFightScene::makeKind(const std::string& kind, int id) {
+  const FightKind* made = findFightKind(kind);
+  return made && made->m_maker ? made->m_maker(id) : nullptr;
+}
+
+float CFightScene::getBaseHPScale() const {
+  return m_mainScript && m_mainScript->m_copy ? m_mainScript->m_copy->m_BaseHPScale : 1.f;
 }

@@ -9,10 +9,11 @@
 #include "game/app/NewbieRouter.h"
 #include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/FightRoles.h"
+#include "game/battle/objects/HitPoints.h"
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
 #include "game/battle/scene/CFightScene.h"
-#include "game/battle/scene/FightRoles.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/HeroTable.h"
 #include "game/profile/User.h"
@@ -64,7 +65,8 @@ void CFightScene::update(float dt) {
   _heroCollide(dt);
   _heroBulletsTo(false);
   _heroBulletsTo(true);
-  // Specials, the skill, drops and gold join the frame here.
+  // Specials and the skill join the frame here, gold after the drops.
+  _updateDrop(dt);
   _checkDefeat();
   _checkVictory();
   _debugOverlay();
@@ -185,8 +187,9 @@ void CFightScene::_hitEnemy(CFSObject* bullet, CFSObject* enemy, SOBBResult& res
     if (role) role->collideSuccess(bullet, result, 0.f);
     return;
   }
-  const bool changed = enemy->toHP(-int(damage));
-  if (role) role->_delHpAnim(-int(damage), invincible);
+  const int loss = -toHitPoints(damage);
+  const bool changed = enemy->toHP(loss);
+  if (role) role->_delHpAnim(loss, invincible);
   enemy->timeInvincible(invincible);
   if (changed && enemy->getCurHP() < 1 && enemy->getScore() > 0) m_pendingScore += enemy->getScore();
   // The hit effects and jumping numbers are not built yet.
@@ -196,7 +199,7 @@ void CFightScene::_hitEnemy(CFSObject* bullet, CFSObject* enemy, SOBBResult& res
 void CFightScene::_hitBarrier(CFSObject* bullet, CFSObject* barrier) {
   bool critical = false;
   const float damage = _heroHitDamage(bullet->getHurt(), critical);
-  const bool changed = barrier->toHP(-int(damage));
+  const bool changed = barrier->toHP(-toHitPoints(damage));
   barrier->timeInvincible(CTEnemyManager::instance()->m_invincible_duration);
   // The coins a needle spills and the jumping numbers are not built yet.
   if (changed && barrier->getCurHP() < 1 && barrier->getScore() > 0) m_pendingScore += barrier->getScore();

@@ -7,12 +7,13 @@
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Angles.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Analytics.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFightScene.h"
-#include "game/battle/scene/ScriptArgs.h"
+#include "game/data/ExpressionArgs.h"
 #include "game/data/CopyTable.h"
 #include "game/data/ScreenInfo.h"
 #include "game/profile/Hero.h"
@@ -173,8 +174,8 @@ void CFightScene::_createCopyObject(_CBatchLinked* script, int setIndex, int bat
     object->m_moveSpeed = record.m_MvoeSpeed;
     object->m_moveAngle = record.m_MoveAngle;
     if (record.m_MoveAngle != 0.f) {
-      object->m_moveDirX = std::cos(record.m_MoveAngle * 0.017453292f);
-      object->m_moveDirY = std::sin(record.m_MoveAngle * 0.017453292f);
+      object->m_moveDirX = std::cos(engine::degreesToRadians(record.m_MoveAngle));
+      object->m_moveDirY = std::sin(engine::degreesToRadians(record.m_MoveAngle));
     }
     object->m_isHovering = record.m_NotHovering;
     object->m_dropExps = record.m_expsDrop;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
+
 namespace {
 const char* const kDefaultFont = "Marker Felt";
 constexpr float kDefaultFontSize = 12.f;
@@ -13,19 +15,16 @@ CUILabel* CUILabel::create() {
 
 CUILabel* CUILabel::create(const std::string& text, float fontSize, const engine::Size& dimensions,
                            engine::TextHAlignment hAlign, engine::TextVAlignment vAlign) {
-  auto* label = new CUILabel();
-  if (!label->init()) {
-    label->release();
-    return nullptr;
-  }
-  // Style first while the text is empty, so that the text is laid out once.
-  label->setSystemFontName(kDefaultFont);
-  label->setSystemFontSize(fontSize);
-  label->setDimensions(dimensions.width, dimensions.height);
-  label->setAlignment(hAlign, vAlign);
-  label->setString(text);
-  label->autorelease();
-  return label;
+  return engine::createWith<CUILabel>([&](CUILabel& label) {
+    if (!label.init()) return false;
+    // Style first while the text is empty, so that the text is laid out once.
+    label.setSystemFontName(kDefaultFont);
+    label.setSystemFontSize(fontSize);
+    label.setDimensions(dimensions.width, dimensions.height);
+    label.setAlignment(hAlign, vAlign);
+    label.setString(text);
+    return true;
+  });
 }
 
 CUILabel* CUILabel::create(const std::string& text, float fontSize) {

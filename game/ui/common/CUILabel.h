@@ -28,5 +28,6 @@ class CUILabel : public engine::Label {
   static const std::string& utext(const std::string& text) { return text; }
 
  private:
+  friend class engine::Creator;
   CUILabel() = default;
 };

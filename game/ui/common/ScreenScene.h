@@ -1,18 +1,11 @@
 #pragma once
-// The shared making of a screen: initialise the layer, hand it to reference
-// counting and wrap it in a fresh scene.
+// A screen's layer, made with the engine's create helper, in a fresh scene of its own.
 
 #include "engine/scene/Scene.h"
 
-// Takes the new layer's reference; null (the layer freed) when it fails to
-// initialise or no scene can be made.
-template <class Layer>
-engine::Scene* createScreenScene(Layer* layer) {
-  if (!layer->init()) {
-    layer->release();
-    return nullptr;
-  }
-  layer->autorelease();
+// Null when there is no layer (its creation failed) or no scene can be made.
+inline engine::Scene* screenScene(engine::Node* layer) {
+  if (!layer) return nullptr;
   engine::Scene* scene = engine::Scene::create();
   if (scene) scene->addChild(layer);
   return scene;

@@ -20,6 +20,7 @@ class CAccountsUI : public CUIBaseLayer {
   void leave();
 
  private:
+  friend class engine::Creator;
   CAccountsUI() = default;
   Values m_values{};
   std::function<void()> m_back;

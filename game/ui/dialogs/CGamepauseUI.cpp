@@ -1,9 +1,9 @@
 #include "game/ui/dialogs/CGamepauseUI.h"
 
-#include "game/ui/dialogs/DialogCreate.h"
+#include "engine/base/Create.h"
 
 CGamepauseUI* CGamepauseUI::create(std::function<void()> resume, std::function<void()> back) {
-  CGamepauseUI* dialog = createDialog(new CGamepauseUI());
+  CGamepauseUI* dialog = engine::create<CGamepauseUI>();
   if (!dialog) return nullptr;
   dialog->m_resume = std::move(resume);
   dialog->m_back = std::move(back);

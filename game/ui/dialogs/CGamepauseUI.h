@@ -16,6 +16,7 @@ class CGamepauseUI : public CUIBaseLayer {
   void backOut();
 
  private:
+  friend class engine::Creator;
   CGamepauseUI() = default;
   std::function<void()> m_resume, m_back;
 };

@@ -14,6 +14,7 @@ class CNewbiLevelup : public CUIBaseLayer {
   const CTNewbieLevelup* getRecord() const { return m_record; }
 
  private:
+  friend class engine::Creator;
   CNewbiLevelup() = default;
   const CTNewbieLevelup* m_record = nullptr;
 };

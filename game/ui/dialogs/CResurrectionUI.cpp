@@ -1,10 +1,10 @@
 #include "game/ui/dialogs/CResurrectionUI.h"
 
-#include "game/ui/dialogs/DialogCreate.h"
+#include "engine/base/Create.h"
 
 CResurrectionUI* CResurrectionUI::create(std::function<void()> revive, std::function<void()> giveUp,
                                          std::function<void()> levelUp, int kind, bool fromBattle) {
-  CResurrectionUI* dialog = createDialog(new CResurrectionUI());
+  CResurrectionUI* dialog = engine::create<CResurrectionUI>();
   if (!dialog) return nullptr;
   dialog->m_revive = std::move(revive);
   dialog->m_giveUp = std::move(giveUp);

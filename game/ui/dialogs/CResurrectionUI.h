@@ -18,6 +18,7 @@ class CResurrectionUI : public CUIBaseLayer {
   void levelUp();
 
  private:
+  friend class engine::Creator;
   CResurrectionUI() = default;
   std::function<void()> m_revive, m_giveUp, m_levelUp;
   int m_kind = 0;

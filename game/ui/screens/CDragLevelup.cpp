@@ -1,9 +1,11 @@
 #include "game/ui/screens/CDragLevelup.h"
 
+#include "engine/base/Create.h"
 #include "game/ui/common/ScreenScene.h"
 
 engine::Scene* CDragLevelup::scene(int caller) {
-  auto* layer = new CDragLevelup();
-  layer->m_caller = caller;
-  return createScreenScene(layer);
+  return screenScene(engine::createWith<CDragLevelup>([&](CDragLevelup& layer) {
+    layer.m_caller = caller;
+    return layer.init();
+  }));
 }

@@ -14,6 +14,7 @@ class CDragLevelup : public CUIBaseLayer {
   int getCaller() const { return m_caller; }
 
  private:
+  friend class engine::Creator;
   CDragLevelup() = default;
   int m_caller = 0;
 };

@@ -14,6 +14,7 @@ class ui_StageSelect : public CUIBaseLayer {
   int getCaller() const { return m_caller; }
 
  private:
+  friend class engine::Creator;
   ui_StageSelect() = default;
   int m_caller = 0;
 };

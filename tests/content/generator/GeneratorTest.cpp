@@ -25,16 +25,39 @@ TEST(GeneratorManifest, ReadsEntriesAndReportsBadLinesByNumber) {
       "picture odd.png 20 20 hexagon #ffffff\n"
       "picture pale.png 20 20 box white\n"
       "frame nosheet.plist x.png 8 8 box #ffffff\n"
-      "sound boom.ogg\n",
+      "sound boom.ogg\n"
+      "picture drawn.png 20 10 art/button.svg#pressed caption=\"Two words\" size=3\n"
+      "picture whole.png 20 10 art/sky.svg\n"
+      "picture b.png 8 8 art/button.png\n"
+      "picture c.png 8 8 art/button.svg#\n"
+      "picture d.png 8 8 art/button.svg size\n"
+      "picture e.png 8 8 art/button.svg caption=\"open\n",
       &errors);
-  ASSERT_EQ(m.pictures.size(), 3u);
+  ASSERT_EQ(m.pictures.size(), 5u);
   EXPECT_EQ(m.pictures[0].label, "HP bar");
   EXPECT_EQ(m.pictures[1].sheet, "dragon.plist");
-  EXPECT_EQ(m.pictures[1].label, "head_f.png");
+  EXPECT_EQ(m.pictures[1].label, "-") << "a picture never shows its file name";
+  const PictureEntry& drawn = m.pictures[3];
+  EXPECT_EQ(drawn.source, "art/button.svg");
+  EXPECT_EQ(drawn.part, "pressed");
+  EXPECT_TRUE(drawn.shape.empty());
+  ASSERT_EQ(drawn.params.size(), 2u);
+  EXPECT_EQ(drawn.params[0].name, "caption");
+  EXPECT_EQ(drawn.params[0].value, "Two words");
+  EXPECT_EQ(drawn.params[1].value, "3");
+  EXPECT_EQ(m.pictures[4].source, "art/sky.svg");
+  EXPECT_TRUE(m.pictures[4].part.empty());
   EXPECT_EQ(m.pictures[1].color.a, 0x80);
   ASSERT_EQ(m.glyphs.size(), 1u);
   EXPECT_EQ(m.glyphs[0].characters, "/0123456789");
-  std::vector<std::string> expected = {"line 6:", "line 7: unknown shape", "line 8: colour", "line 10: unknown entry",
+  std::vector<std::string> expected = {"line 6:",
+                                       "line 7: unknown shape",
+                                       "line 8: colour",
+                                       "line 10: unknown entry",
+                                       "line 13: source 'art/button.png'",
+                                       "line 14: source 'art/button.svg'",
+                                       "line 15: parameter 'size' is not NAME=VALUE",
+                                       "line 16: parameter caption has no closing quote",
                                        "frame x.png names sheet nosheet.plist"};
   ASSERT_EQ(errors.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(errors[i].rfind(expected[i], 0), 0u) << errors[i];
@@ -76,7 +99,8 @@ TEST(GeneratorOutput, TheEngineLoadsWhatItWrites) {
       &errors);
   Font font;
   ASSERT_TRUE(font.load(engine::kSystemFont));
-  EXPECT_EQ(generateAll(m, world.contentDir(), font, &errors), 4);
+  SvgRenderer art(std::string(std::getenv("DRAGON_SOURCE_DIR")) + "/content", engine::kSystemFont);
+  EXPECT_EQ(generateAll(m, world.contentDir(), font, art, &errors), 5);
   EXPECT_TRUE(errors.empty());
 
   engine::Sprite* explosion = engine::Sprite::create("ex/ex1.jpg");

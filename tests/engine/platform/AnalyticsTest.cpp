@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/support/HostileFile.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 using engine::Analytics;
@@ -79,6 +82,24 @@ TEST_F(AnalyticsTest, TextThatCouldBreakTheLineStaysInsideItsField) {
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0]["attributes"]["point"], "a\"b\nc\\d");
   EXPECT_EQ(got[1]["level"], "bad\xEF\xBF\xBDutf8");
+}
+
+TEST_F(AnalyticsTest, RecordsGoOnlyToARegularFileInTheFolder) {
+  using testing_support::Hostile;
+  testing_support::TempDir elsewhere;
+  const std::string target = elsewhere.write("target.txt", "kept\n");
+  for (Hostile kind : {Hostile::LinkElsewhere, Hostile::Fifo, Hostile::Folder}) {
+    SCOPED_TRACE(testing_support::describe(kind));
+    testing_support::LogCapture logs;
+    placeHostile(dir.path() + Analytics::kFileName, kind, target);
+    Analytics::getInstance().startLevel("level_1");  // logged and dropped, without waiting
+    EXPECT_TRUE(logs.contains(Analytics::kFileName));
+    EXPECT_EQ(elsewhere.read("target.txt"), "kept\n");
+  }
+  std::filesystem::remove_all(dir.path() + Analytics::kFileName);
+  Analytics::getInstance().startLevel("level_2");
+  ASSERT_EQ(records().size(), 1u);
+  EXPECT_EQ(records()[0]["level"], "level_2");
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "engine/platform/RegularFile.h"
+
+#include "tests/support/HostileFile.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -67,4 +71,28 @@ TEST_F(CipherKeyTest, KeyIsKeptUntilReset) {
   EXPECT_EQ(CipherKey::get(), keyFromText("AAAABBBBCCCCDDDD"));
   CipherKey::reset();
   EXPECT_EQ(CipherKey::get(), keyFromText("1111222233334444"));
+}
+
+TEST_F(CipherKeyTest, SettingsThatAreNoRegularFileOrTooLargeGiveTheDefaultAndALogLine) {
+  using testing_support::Hostile;
+  const auto defaultKey = CipherKey::get();
+  const std::string settings = dir.path() + "settings.ini";
+  const std::string key = "profile_key=FFFFEEEEDDDDCCCC\n";
+  for (Hostile kind : {Hostile::Fifo, Hostile::LinkToDevZero, Hostile::Folder}) {
+    SCOPED_TRACE(testing_support::describe(kind));
+    logs.clear();
+    placeHostile(settings, kind);
+    CipherKey::reset();
+    EXPECT_EQ(CipherKey::get(), defaultKey);
+    EXPECT_TRUE(logs.contains("not a regular file"));
+  }
+  std::filesystem::remove_all(settings);
+  // A key at the head of a file past the bound is not taken: the file is not read at all.
+  dir.write("settings.ini", key + std::string(engine::kStateFileLimit, '#'));
+  CipherKey::reset();
+  EXPECT_EQ(CipherKey::get(), defaultKey);
+  EXPECT_TRUE(logs.contains("larger than"));
+  dir.write("settings.ini", key);
+  CipherKey::reset();
+  EXPECT_EQ(CipherKey::get(), keyFromText("FFFFEEEEDDDDCCCC"));
 }

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
+#include <filesystem>
 
 #include "engine/platform/CipherKey.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/support/HostileFile.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -105,4 +108,37 @@ TEST_F(EncipheredFileTest, FailedWriteIsReportedAndLeavesTheOldFile) {
   EXPECT_EQ(read(), "first");
   EXPECT_TRUE(write("second"));  // the next write tries again
   EXPECT_EQ(read(), "second");
+}
+
+TEST_F(EncipheredFileTest, MainFileMissingOrNotAFileGivesWayToAGoodBackup) {
+  using testing_support::Hostile;
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> replace;
+    bool writable;  // whether a write can put a file in its place
+  } cases[] = {
+      {"deleted", [](const std::string& p) { std::filesystem::remove(p); }, true},
+      {"a folder", [](const std::string& p) { placeHostile(p, Hostile::Folder); }, false},
+      {"a FIFO", [](const std::string& p) { placeHostile(p, Hostile::Fifo); }, true},
+      {"a link to /dev/zero", [](const std::string& p) { placeHostile(p, Hostile::LinkToDevZero); }, true},
+      {"a sparse file beyond any profile",
+       [](const std::string& p) { std::filesystem::resize_file(p, std::uintmax_t{1} << 34); }, true},
+  };
+  const std::string main = dir.path() + "save/tmp4_1.5.0.dt";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir.path() + "save");
+    ASSERT_TRUE(write("first"));
+    ASSERT_TRUE(write("second"));
+    c.replace(main);
+    logs.clear();
+    EXPECT_EQ(read(), "first");
+    EXPECT_TRUE(logs.contains("read the backup"));
+    // What is written from here on descends from the backup, which stays until a good file replaces it.
+    EXPECT_EQ(write("third"), c.writable);
+    auto backup = readEncipheredFile("tmp4_1.5.0.dt.bak");
+    ASSERT_TRUE(backup.has_value());
+    EXPECT_EQ(std::string(backup->begin(), backup->end()), "first");
+    EXPECT_EQ(read(), c.writable ? "third" : "first");
+  }
 }

@@ -1,10 +1,12 @@
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/RegularFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/HostileFile.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -83,6 +85,33 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesWholeAndReadsBackByFullPath) {
   EXPECT_FALSE(std::filesystem::exists(writable.path() + "escape.dt"));
   EXPECT_TRUE(files.removeWritableFile("tmp4_1.5.0.dt"));
   EXPECT_FALSE(files.isFileExist(root + "tmp4_1.5.0.dt"));
+}
+
+TEST_F(FileUtilsTest, AtomicWriteNeverFollowsALinkNorWaitsOnAFifo) {
+  using testing_support::Hostile;
+  const std::string root = files.getWritablePath();
+  const std::string target = outside.path() + "secret.txt";
+  for (Hostile kind : {Hostile::LinkElsewhere, Hostile::LinkToDevZero, Hostile::Fifo}) {
+    SCOPED_TRACE(testing_support::describe(kind));
+    placeHostile(root + "state.dt.tmp", kind, target);
+    ASSERT_TRUE(files.writeFileAtomically("state.dt", "state", 5));
+    EXPECT_EQ(files.getStringFromFile(root + "state.dt"), "state");
+    EXPECT_FALSE(std::filesystem::is_symlink(root + "state.dt"));
+    EXPECT_EQ(outside.read("secret.txt"), "secret") << "the link's target is untouched";
+  }
+}
+
+TEST_F(FileUtilsTest, WritableFilesAreReadOnlyWhenRegularAndWithinTheBound) {
+  using testing_support::Hostile;
+  const std::string root = files.getWritablePath();
+  writable.write("profile/huge.dt", std::string(engine::kStateFileLimit + 1, 'x'));
+  EXPECT_FALSE(files.getDataFromFile(root + "huge.dt").has_value());
+  EXPECT_TRUE(logs.contains("larger than"));
+  writable.write("profile/bounded.dt", std::string(engine::kStateFileLimit, 'x'));
+  EXPECT_EQ(files.getDataFromFile(root + "bounded.dt")->size(), engine::kStateFileLimit);
+  // Content is the game's own and has no such bound.
+  content.write("big.bin", std::string(engine::kStateFileLimit + 1, 'x'));
+  EXPECT_EQ(files.getDataFromFile("big.bin")->size(), engine::kStateFileLimit + 1);
 }
 
 TEST(NormalizePath, FoldsDotsAndRefusesClimbing) {

@@ -4,6 +4,7 @@
 
 #include "game/data/FightBackCellTable.h"
 #include "tests/game/data/TableFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -40,6 +41,26 @@ TEST_F(CopyTableTest, LevelReadsEachPlanOnce) {
   EXPECT_FLOAT_EQ(wave->find(1)->m_MvoeSpeed, 80.0f);
   EXPECT_TRUE(level.findObjectMap("empty")->empty());
   EXPECT_EQ(level.findObjectMap("other"), nullptr);
+}
+
+TEST_F(CopyTableTest, AnUnusableHitPointFactorIsTakenAsOneWithALogLine) {
+  struct Case {
+    const char* text;
+    float expected;
+    bool logged;
+  } cases[] = {
+      {"-2", 1.f, true}, {"nan", 1.f, true}, {"inf", 1.f, true}, {"1e39", 1.f, true},
+      {"0.5", 0.5f, false}, {"0", 0.f, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    testing_support::LogCapture logs;
+    write("xml/copy/copy0.xml", std::string("<BaseHPScale>") + c.text + "</BaseHPScale>");
+    CTGameCopy level;
+    ASSERT_TRUE(level.loadXml("xml/copy/copy0.xml"));
+    EXPECT_FLOAT_EQ(level.m_BaseHPScale, c.expected);
+    EXPECT_EQ(logs.contains("BaseHPScale"), c.logged);
+  }
 }
 
 TEST_F(CopyTableTest, ManagerReadsTheSpecialAndThirtyNumberedLevels) {

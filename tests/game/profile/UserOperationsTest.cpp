@@ -44,6 +44,8 @@ TEST_F(UserOperationsTest, ItemsAreAddedUsedAndSaturated) {
   u->addItem(1, 1);
   EXPECT_EQ(revive->getCount(), 65535);
   // A stack not yet held starts with what was added, at least one.
+  EXPECT_EQ(u->addItem(2, 0)->getCount(), 1);
+  u->useItem(2, 1);
   EXPECT_EQ(u->addItem(2, 4)->getCount(), 4);
   u->useItem(2, 4);
   restart();

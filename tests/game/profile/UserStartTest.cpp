@@ -182,6 +182,21 @@ TEST_F(UserStartTest, DamagedFileIsReadFromItsBackupAndBothDamagedGiveDefaults) 
   EXPECT_EQ(user()->getCrystal(), 8000u);
 }
 
+TEST_F(UserStartTest, MissingFileIsReadFromItsBackupAndLaterSavesKeepIt) {
+  user()->setCrystal(100);
+  user()->setCrystal(200);  // the backup now holds 100
+  std::filesystem::remove(save.path() + "tmp4_1.5.0.dt");
+  restart();
+  EXPECT_EQ(user()->getCrystal(), 100u);
+  EXPECT_TRUE(logs.contains("read the backup"));
+  // Two saves: the second turns the first into the backup; neither is the defaults.
+  user()->addCrystal(1);
+  user()->addCrystal(1);
+  std::filesystem::remove(save.path() + "tmp4_1.5.0.dt");
+  restart();
+  EXPECT_EQ(user()->getCrystal(), 101u);
+}
+
 TEST_F(UserStartTest, FailedWriteKeepsTheStateAndTheNextChangeWritesAgain) {
   user()->setCrystal(100);
   const std::string blocker = save.path() + "tmp4_1.5.0.dt.tmp";

@@ -2,7 +2,11 @@
 // the death itself, in a headless battle.
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
+#include <limits>
 
+#include "engine/base/Create.h"
 #include "game/battle/objects/CFSDrop.h"
 #include "game/battle/objects/CFSEnemy.h"
 #include "game/battle/scene/FightKinds.h"
@@ -33,14 +37,12 @@ class Pickup : public CFSDrop {
     return make();
   }
   static Pickup* make() {
-    auto* p = new Pickup();
-    p->init();
-    p->autorelease();
-    return p;
+    return engine::create<Pickup>(nullptr);
   }
 
  private:
-  Pickup() : CFSDrop(nullptr) {}
+  friend class engine::Creator;
+  Pickup() = default;
 };
 
 class Enemy : public LevelTest {
@@ -81,6 +83,34 @@ TEST_F(Enemy, RecordGivesHitPointsAndValues) {
   EXPECT_EQ(enemy->getCurHP(), 7500);
   EXPECT_EQ(CFSEnemy::create(99), nullptr);
   EXPECT_TRUE(CFSEnemy::create(2)->isBoss());
+}
+
+TEST_F(Enemy, MaximumHitPointsAreHeldInTheIntRange) {
+  struct Case {
+    const char* bars;
+    float scale;  // 0: not scaled
+    int expected;
+  } cases[] = {
+      {"2000000000,2000000000", 0.f, INT_MAX},
+      {"2147483647,2147483647,2147483647", 0.f, INT_MAX},
+      {"-5,3", 0.f, 0},
+      {"3000,2000", 1e30f, INT_MAX},
+      {"3000,2000", std::numeric_limits<float>::infinity(), INT_MAX},
+      {"3000,2000", -2.f, 0},
+      {"2000000000,2000000000", 0.5f, 1073741824},  // the sum held first, then scaled
+  };
+  std::string records;
+  for (size_t i = 0; i < std::size(cases); ++i) records += enemyRecord(int(10 + i), 0, cases[i].bars, 0);
+  writeTable("enemy.xml", records);
+  enter();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].bars + std::string(" x ") + std::to_string(cases[i].scale));
+    CFSEnemy* enemy = CFSEnemy::create(unsigned(10 + i));
+    ASSERT_NE(enemy, nullptr);
+    enemy->ScaleBaseHP(cases[i].scale);
+    EXPECT_EQ(enemy->getBaseHP(), cases[i].expected);
+    EXPECT_EQ(enemy->getCurHP(), cases[i].expected);
+  }
 }
 
 TEST_F(Enemy, TheFactoryScalesHitPointsByTheLevel) {

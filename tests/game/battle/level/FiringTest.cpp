@@ -106,6 +106,25 @@ TEST_F(Firing, LastingBulletsLiveInSlots) {
   EXPECT_NE(hero->getOneBullets()[0].m_objectId, laser);
 }
 
+TEST_F(Firing, ASlotFiresAgainWhenItsBulletLeavesTheBattleAnyWay) {
+  hero->_initBullet("head_bullet(0,\"bullet_laser(1,0.0f,0.0f)\")", false);
+  world.step(1);
+  // Not through the slot reset: taken off the battle as culling, a kill or the
+  // battle's clean-up take it.
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    const unsigned id = hero->getOneBullets()[0].m_objectId;
+    CFSObject* bullet = m_battle->findFSObject(id);
+    ASSERT_NE(bullet, nullptr);
+    bullet->removeFromParentAndCleanup(true);
+    world.step(1);
+    const unsigned next = hero->getOneBullets()[0].m_objectId;
+    EXPECT_NE(next, id);
+    EXPECT_NE(m_battle->findFSObject(next), nullptr);
+    EXPECT_EQ(shots(), 1u);
+  }
+}
+
 TEST_F(Firing, LaserRuleComesBeforeTheStrafeRule) {
   hero->_initBullet("head_bullet(0,\"bullet_laser(1,0.0f,0.0f)bullet_strafe(1,0.0f,0.0f)\")", false);
   ASSERT_EQ(hero->getOneBullets().size(), 1u);

@@ -1,6 +1,8 @@
 // The dragon's contacts: hurt through its weak box by enemies, barriers and
 // enemy bullets, energy through its other boxes, awake hits and the armour.
 
+#include <climits>
+
 #include "engine/scene/Image.h"
 #include "game/battle/objects/CFSBulletCommon.h"
 #include "game/battle/objects/CFSEnemy.h"
@@ -25,12 +27,12 @@ CFSObject* makeTracking(int id) {
 // A barrier with a box of its own and a contact damage.
 class StandInBarrier : public CFSObject {
  public:
-  static StandInBarrier* make(float hurt) {
+  static StandInBarrier* make(float hurt, float absorbEN = 4.f) {
     auto* b = new StandInBarrier();
     b->init();
     b->autorelease();
     b->m_hurt = hurt;
-    b->m_absorbEN = 4.f;
+    b->m_absorbEN = absorbEN;
     b->addCollide("obb(0,0,30,30)", "idle", 0, false, Vec2(0.5f, 0.5f));
     return b;
   }
@@ -182,6 +184,28 @@ TEST_F(HeroCollide, AwakeKillScoresTheEnemy) {
   enemyAt(absorbing());
   world.step(1);
   EXPECT_EQ(m_battle->getPendingScore(), 40);
+}
+
+TEST_F(HeroCollide, ContactValuesBeyondAnIntAreHeldInTheIntRange) {
+  // An awake hit of the dragon's record.
+  hero->m_awake = true;
+  hero->m_record.m_awakeAttack = 3e9f;
+  CFSEnemy* enemy = enemyAt(absorbing());
+  enemy->retain();
+  world.step(1);
+  EXPECT_EQ(enemy->getCurHP(), 0);
+  EXPECT_EQ(m_battle->getPendingScore(), 40);
+  enemy->release();
+  hero->m_awake = false;
+  // Energy and damage of a barrier's record.
+  StandInBarrier* barrier = StandInBarrier::make(3e9f, 3e9f);
+  barrier->setPosition(absorbing());
+  m_battle->addChild(barrier);
+  world.step(1);
+  EXPECT_FLOAT_EQ(hero->m_en, float(INT_MAX));
+  barrier->setPosition(weak());
+  world.step(1);
+  EXPECT_EQ(hero->getCurHP(), 0);
 }
 
 TEST_F(HeroCollide, IntangibleDragonTouchesNothing) {

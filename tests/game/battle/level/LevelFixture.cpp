@@ -1,5 +1,6 @@
 #include "tests/game/battle/level/LevelFixture.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Random.h"
 #include "game/battle/scene/FightKinds.h"
 #include "game/battle/scene/LevelKinds.h"
@@ -45,14 +46,11 @@ void StandInHero::update(float dt) {
 }
 
 LevelBattle* LevelBattle::create(StandInHero* hero) {
-  auto* layer = new LevelBattle();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->m_heroToMake = hero;
-  layer->autorelease();
-  return layer;
+  return engine::createWith<LevelBattle>([&](LevelBattle& layer) {
+    if (!layer.init()) return false;
+    layer.m_heroToMake = hero;
+    return true;
+  });
 }
 
 LevelTest::LevelTest() {

@@ -84,6 +84,40 @@ TEST_F(Factory, AGoldSetMakesTheCoinsOfItsRecord) {
   EXPECT_EQ(CFightScene::createTo(nullptr, "goldSet(3)goldSet(9)", out, false), 2u);
 }
 
+TEST_F(Factory, AGoldSetMakesOnlyItsOwnCoinsAndNamesNoOtherSet) {
+  world.writeContent("xml/gold.xml",
+                     "<goldSet><TID>41</TID><expsSetList>gold(1)goldSet(41)</expsSetList></goldSet>"
+                     "<goldSet><TID>42</TID><expsSetList>goldSet(43)gold(2)</expsSetList></goldSet>"
+                     "<goldSet><TID>43</TID><expsSetList>goldSet(42)gold(3)</expsSetList></goldSet>"
+                     "<goldSet><TID>44</TID><expsSetList>bullet_common(5)gold(4)enemy(6)</expsSetList></goldSet>");
+  CTGoldManager::instance()->loadXml("xml/gold.xml");
+  testing_support::LogCapture log;
+  struct Case {
+    const char* text;
+    std::vector<int> coins;  // the made objects' hit points: a coin's is its id
+    const char* logged;
+  } cases[] = {
+      {"goldSet(41)", {1}, "gold set 41 holds \"goldSet\""},
+      {"goldSet(42)", {2}, "gold set 42 holds \"goldSet\""},
+      {"goldSet(43)", {3}, "gold set 43 holds \"goldSet\""},
+      {"goldSet(44)", {4}, "gold set 44 holds \"bullet_common\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    CFightScene::ObjectList out;
+    CFightScene::createTo(nullptr, c.text, out, false);
+    std::vector<int> coins;
+    for (CFSObject* object : out) coins.push_back(object->isGold() ? object->getCurHP() : -1);
+    EXPECT_EQ(coins, c.coins);
+    EXPECT_EQ(log.count(c.logged), 1u);
+  }
+  // Logged the first time only.
+  CFightScene::ObjectList again;
+  CFightScene::createTo(nullptr, "goldSet(41)", again, false);
+  EXPECT_EQ(again.size(), 1u);
+  EXPECT_EQ(log.count("gold set 41 holds"), 1u);
+}
+
 TEST_F(Factory, NothingMadeGivesNull) {
   EXPECT_EQ(CFightScene::createToOne(nullptr, "", false), nullptr);
   EXPECT_EQ(CFightScene::createToOne(nullptr, "bullet_common(0)", false), nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -21,7 +22,7 @@ FightObject* FightObject::make(Kind kind) { return started(new FightObject(kind)
 
 bool FightObject::toHP(int delta) {
   const int before = m_curHP;
-  m_curHP = std::max(0, std::min(m_baseHP, m_curHP + delta));
+  m_curHP = int(std::clamp<long long>(static_cast<long long>(m_curHP) + delta, 0, std::max(0, m_baseHP)));
   if (m_curHP == before) return false;
   if (m_curHP == 0 && !isDead()) {
     addStatus(FS_DEAD);
@@ -60,15 +61,12 @@ FightHero* FightHero::make(int hp) {
 }
 
 TestFightScene* TestFightScene::create(FightHero* hero, bool preview) {
-  auto* layer = new TestFightScene();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->m_heroToMake = hero;
-  layer->m_preview = preview;
-  layer->autorelease();
-  return layer;
+  return engine::createWith<TestFightScene>([&](TestFightScene& layer) {
+    if (!layer.init()) return false;
+    layer.m_heroToMake = hero;
+    layer.m_preview = preview;
+    return true;
+  });
 }
 
 engine::Scene* TestFightScene::scene(FightHero* hero) {

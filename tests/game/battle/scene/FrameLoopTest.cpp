@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "engine/base/RefPtr.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/SkillTable.h"
 #include "game/profile/Skill.h"
@@ -81,6 +86,42 @@ TEST_F(FrameLoop, AHitThatTruncatesToZeroStillCountsAsAContact) {
   EXPECT_FLOAT_EQ(enemy->m_hits[0], 0.4f);
   EXPECT_EQ(bullet->getParent(), nullptr);
   bullet->release();
+}
+
+TEST_F(FrameLoop, HitsBeyondAnIntAreHeldInTheIntRange) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float hurt;
+    int enemyHP;               // left of an enemy of 50
+    std::vector<int> hpAnims;  // what the enemy's hit animation is told
+    int barrierHP;             // left of a barrier of 30
+  } cases[] = {
+      {3e9f, 0, {-INT_MAX}, 0},
+      {inf, 0, {-INT_MAX}, 0},
+      {-3e9f, 50, {}, 30},  // a negative hit harms no enemy, and heals a barrier no further than full
+      {std::nanf(""), 50, {0}, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hurt);
+    FightEnemy* enemy = enemyAt(500, 240);
+    heroBulletAt(500, 240, c.hurt, false);
+    FightObject* barrier = FightObject::make(FightObject::BARRIER);
+    barrier->setHP(30);
+    barrier->setBox(40, 40);
+    barrier->setPosition(300, 300);
+    battle->addChild(barrier);
+    heroBulletAt(300, 300, c.hurt, false);
+    enemy->retain();
+    barrier->retain();
+    world.step();
+    EXPECT_EQ(enemy->getCurHP(), c.enemyHP);
+    EXPECT_EQ(enemy->m_hpAnims, c.hpAnims);
+    EXPECT_EQ(barrier->getCurHP(), c.barrierHP);
+    if (enemy->getParent()) enemy->removeFromParentAndCleanup(true);
+    enemy->release();
+    if (barrier->getParent()) barrier->removeFromParentAndCleanup(true);
+    barrier->release();
+  }
 }
 
 TEST_F(FightTest, TheEquippedSkillScalesEveryHitOfTheDragonsBullets) {
@@ -239,12 +280,13 @@ TEST_F(FrameLoop, ADragonThatLeavesTheBattleIsForgotten) {
 
 TEST_F(FrameLoop, TheDebugOverlayIsRebuiltEmptyEveryFrame) {
   world.step();
-  engine::Node* overlay = battle->getChildByTag(CFightScene::kDebugLayerTag);
+  // Held, so that the next overlay cannot be made at the same address.
+  engine::RefPtr<engine::Node> overlay(battle->getChildByTag(CFightScene::kDebugLayerTag));
   ASSERT_NE(overlay, nullptr);
   EXPECT_EQ(overlay->getChildrenCount(), 0u);
   EXPECT_EQ(overlay->getLocalZOrder(), 100);
   world.step();
-  EXPECT_NE(battle->getChildByTag(CFightScene::kDebugLayerTag), overlay);
+  EXPECT_NE(battle->getChildByTag(CFightScene::kDebugLayerTag), overlay.get());
 }
 
 }  // namespace
