@@ -19,7 +19,7 @@ class Mesh;
 struct RenderTarget;
 
 struct RenderCommand {
-  enum class Type { Triangles, Mesh, Group, Stencil, Target };
+  enum class Type { Triangles, Quad, Mesh, Group, Stencil, Target };
 
   explicit RenderCommand(Type t) : type(t) {}
   Type type;
@@ -52,6 +52,19 @@ struct TrianglesCommand : RenderCommand {
   const uint16_t* indices = nullptr;
   uint32_t indexCount = 0;
   Mat4 modelView;
+};
+
+// One rectangle already in world space, batched like triangles. The renderer
+// owns these: a node hands over its quad with Renderer::addQuad, which copies
+// its corners into the frame's quad store, where a run of quads drawn
+// together is handed to the backend as it lies.
+struct QuadCommand : RenderCommand {
+  QuadCommand() : RenderCommand(Type::Quad) {}
+
+  Texture2D* texture = nullptr;
+  Program* program = nullptr;
+  BlendFunc blendFunc;
+  uint32_t firstVertex = 0;  // of the four in the renderer's quad store
 };
 
 // A mesh with its own program state (uniforms and attribute layout); never batched.

@@ -9,6 +9,11 @@ namespace engine {
 Renderer::Renderer() {
   m_batchVertices.resize(kMaxBatchVertices);
   m_batchIndices.resize(kMaxBatchVertices * 3);
+  const uint32_t quads = kMaxBatchVertices / 4;
+  m_quadIndices.resize(quads * 6);
+  for (uint32_t q = 0; q < quads; ++q)
+    for (int i = 0; i < 6; ++i) m_quadIndices[q * 6 + i] = static_cast<uint16_t>(q * 4 + kQuadIndices[i]);
+  m_quadStore.resize(4096);
   m_queues.resize(4);
   for (auto& q : m_queues) q.reserve(1024);
   m_groupStack.reserve(16);
@@ -33,6 +38,8 @@ size_t Renderer::newQueue() {
 void Renderer::beginFrame() {
   m_queuesUsed = 0;
   m_groupsUsed = 0;
+  m_quadsUsed = 0;
+  m_quadStoreUsed = 0;
   m_groupStack.clear();
   m_groupStack.push_back(newQueue());
   m_stats = RenderStats{};
@@ -43,6 +50,27 @@ void Renderer::beginFrame() {
 void Renderer::addCommand(RenderCommand* command) {
   if (m_groupStack.empty()) beginFrame();
   currentQueue().push_back(command);
+}
+
+void Renderer::addQuad(float globalZ, Texture2D* texture, Program* program, const BlendFunc& blendFunc,
+                       const V3F_C4B_T2F_Quad& quad) {
+  if (m_groupStack.empty()) beginFrame();
+  const size_t block = m_quadsUsed / kQuadBlock;
+  if (block == m_quadBlocks.size()) m_quadBlocks.push_back(std::make_unique<QuadCommand[]>(kQuadBlock));
+  QuadCommand& command = m_quadBlocks[block][m_quadsUsed++ % kQuadBlock];
+  command.globalZ = globalZ;
+  command.texture = texture;
+  command.program = program;
+  command.blendFunc = blendFunc;
+  command.firstVertex = static_cast<uint32_t>(m_quadStoreUsed);
+  if (m_quadStoreUsed + 4 > m_quadStore.size()) m_quadStore.resize(m_quadStore.size() * 2 + 4);
+  V3F_C4B_T2F* out = m_quadStore.data() + m_quadStoreUsed;
+  out[0] = quad.bl;
+  out[1] = quad.br;
+  out[2] = quad.tl;
+  out[3] = quad.tr;
+  m_quadStoreUsed += 4;
+  currentQueue().push_back(&command);
 }
 
 void Renderer::pushGroup(float globalZ) {
@@ -113,6 +141,11 @@ void Renderer::executeQueue(size_t index) {
         onCommand(*command);
         executeTriangles(*static_cast<TrianglesCommand*>(command));
         break;
+      case RenderCommand::Type::Quad:
+        ++m_stats.commands;
+        onCommand(*command);
+        executeQuad(*static_cast<QuadCommand*>(command));
+        break;
       case RenderCommand::Type::Mesh: {
         ++m_stats.commands;
         onCommand(*command);
@@ -147,6 +180,26 @@ void Renderer::executeQueue(size_t index) {
   }
 }
 
+V3F_C4B_T2F* Renderer::appendToBatch(Texture2D* texture, Program* program, const BlendFunc& blendFunc,
+                                    uint32_t vertexCount, uint32_t indexCount, uint16_t** indices, uint16_t* base) {
+  bool same = m_batchOpen && m_batch.texture == texture && m_batch.program == program && m_batch.blendFunc == blendFunc;
+  if (same && m_batchInStore) copyStoreRunToBatch();
+  if (!same || m_batch.vertexCount + vertexCount > kMaxBatchVertices ||
+      m_batch.indexCount + indexCount > m_batchIndices.size()) {
+    flush();
+    m_batchOpen = true;
+    m_batch.texture = texture;
+    m_batch.program = program;
+    m_batch.blendFunc = blendFunc;
+  }
+  *base = static_cast<uint16_t>(m_batch.vertexCount);
+  *indices = m_batchIndices.data() + m_batch.indexCount;
+  V3F_C4B_T2F* out = m_batchVertices.data() + m_batch.vertexCount;
+  m_batch.vertexCount += vertexCount;
+  m_batch.indexCount += indexCount;
+  return out;
+}
+
 void Renderer::executeTriangles(const TrianglesCommand& cmd) {
   if (cmd.vertexCount == 0 || cmd.indexCount == 0 || !cmd.vertices || !cmd.indices) return;
   if (cmd.vertexCount > kMaxBatchVertices) {
@@ -154,40 +207,58 @@ void Renderer::executeTriangles(const TrianglesCommand& cmd) {
         kMaxBatchVertices);
     return;
   }
+  uint16_t* idx = nullptr;
+  uint16_t base = 0;
+  V3F_C4B_T2F* out =
+      appendToBatch(cmd.texture, cmd.program, cmd.blendFunc, cmd.vertexCount, cmd.indexCount, &idx, &base);
+  const float* m = cmd.modelView.m;
+  for (uint32_t i = 0; i < cmd.vertexCount; ++i) out[i] = transformVertex(m, cmd.vertices[i]);
+  for (uint32_t i = 0; i < cmd.indexCount; ++i) idx[i] = static_cast<uint16_t>(cmd.indices[i] + base);
+}
+
+void Renderer::executeQuad(const QuadCommand& cmd) {
   bool same = m_batchOpen && m_batch.texture == cmd.texture && m_batch.program == cmd.program &&
               m_batch.blendFunc == cmd.blendFunc;
-  if (!same || m_batch.vertexCount + cmd.vertexCount > kMaxBatchVertices ||
-      m_batch.indexCount + cmd.indexCount > m_batchIndices.size()) {
+  if (same && m_batchInStore && cmd.firstVertex == m_storeFirst + m_batch.vertexCount &&
+      m_batch.vertexCount + 4 <= kMaxBatchVertices) {
+    // The next quad of the store's run: the batch grows where it lies.
+    m_batch.vertexCount += 4;
+    m_batch.indexCount += 6;
+    return;
+  }
+  if (!same || m_batch.vertexCount + 4 > kMaxBatchVertices) {
     flush();
     m_batchOpen = true;
+    m_batchInStore = true;
+    m_storeFirst = cmd.firstVertex;
     m_batch.texture = cmd.texture;
     m_batch.program = cmd.program;
     m_batch.blendFunc = cmd.blendFunc;
+    m_batch.vertexCount = 4;
+    m_batch.indexCount = 6;
+    return;
   }
-  const float* m = cmd.modelView.m;
-  V3F_C4B_T2F* out = m_batchVertices.data() + m_batch.vertexCount;
-  for (uint32_t i = 0; i < cmd.vertexCount; ++i) {
-    const V3F_C4B_T2F& v = cmd.vertices[i];
-    out[i].x = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
-    out[i].y = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
-    out[i].z = m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14];
-    out[i].color = v.color;
-    out[i].u = v.u;
-    out[i].v = v.v;
-  }
-  uint16_t base = static_cast<uint16_t>(m_batch.vertexCount);
-  uint16_t* idx = m_batchIndices.data() + m_batch.indexCount;
-  for (uint32_t i = 0; i < cmd.indexCount; ++i) idx[i] = static_cast<uint16_t>(cmd.indices[i] + base);
-  m_batch.vertexCount += cmd.vertexCount;
-  m_batch.indexCount += cmd.indexCount;
+  uint16_t* idx = nullptr;
+  uint16_t base = 0;
+  V3F_C4B_T2F* out = appendToBatch(cmd.texture, cmd.program, cmd.blendFunc, 4, 6, &idx, &base);
+  std::copy_n(m_quadStore.data() + cmd.firstVertex, 4, out);
+  for (int i = 0; i < 6; ++i) idx[i] = static_cast<uint16_t>(kQuadIndices[i] + base);
+}
+
+void Renderer::copyStoreRunToBatch() {
+  m_batchInStore = false;
+  std::copy_n(m_quadStore.data() + m_storeFirst, m_batch.vertexCount, m_batchVertices.data());
+  std::copy_n(m_quadIndices.data(), m_batch.indexCount, m_batchIndices.data());
 }
 
 void Renderer::flush() {
   if (!m_batchOpen) return;
   m_batchOpen = false;
+  const bool inStore = m_batchInStore;
+  m_batchInStore = false;
   if (m_batch.indexCount == 0) return;
-  m_batch.vertices = m_batchVertices.data();
-  m_batch.indices = m_batchIndices.data();
+  m_batch.vertices = inStore ? m_quadStore.data() + m_storeFirst : m_batchVertices.data();
+  m_batch.indices = inStore ? m_quadIndices.data() : m_batchIndices.data();
   countDraw(m_batch.texture, m_batch.program, m_batch.blendFunc);
   m_stats.vertices += m_batch.vertexCount;
   drawBatch(m_batch);

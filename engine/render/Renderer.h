@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -37,6 +38,10 @@ class Renderer {
   void beginFrame();
   // The command must stay alive until the frame ends.
   void addCommand(RenderCommand* command);
+  // A rectangle already in world space, copied into a command the renderer
+  // keeps for this frame; ordered and batched as if added with addCommand.
+  void addQuad(float globalZ, Texture2D* texture, Program* program, const BlendFunc& blendFunc,
+               const V3F_C4B_T2F_Quad& quad);
   // Commands added between these form one unit in the current queue: sorted among
   // themselves and drawn together (clipping nodes and render textures use it).
   void pushGroup(float globalZ = 0.f);
@@ -94,6 +99,13 @@ class Renderer {
   size_t newQueue();
   void executeQueue(size_t index);
   void executeTriangles(const TrianglesCommand& command);
+  void executeQuad(const QuadCommand& command);
+  // Room for the vertices and indices of one command in the open batch (a new
+  // batch when the state differs or it is full); returns the first vertex.
+  // A batch that was a run of the quad store is copied out first.
+  V3F_C4B_T2F* appendToBatch(Texture2D* texture, Program* program, const BlendFunc& blendFunc,
+                             uint32_t vertexCount, uint32_t indexCount, uint16_t** indices, uint16_t* base);
+  void copyStoreRunToBatch();
   void flush();
   void countDraw(Texture2D* texture, Program* program, const BlendFunc& blendFunc);
 
@@ -102,11 +114,20 @@ class Renderer {
   std::vector<size_t> m_groupStack;
   std::deque<GroupCommand> m_groups;
   size_t m_groupsUsed = 0;
+  // Quad commands in blocks, so those handed out keep their place as more are added.
+  static constexpr size_t kQuadBlock = 1024;
+  std::vector<std::unique_ptr<QuadCommand[]>> m_quadBlocks;
+  size_t m_quadsUsed = 0;
+  std::vector<V3F_C4B_T2F> m_quadStore;  // world-space corners of this frame's quads (the first m_quadStoreUsed)
+  size_t m_quadStoreUsed = 0;
+  std::vector<uint16_t> m_quadIndices;   // kQuadIndices repeated for a batch of store quads
 
   std::vector<V3F_C4B_T2F> m_batchVertices;
   std::vector<uint16_t> m_batchIndices;
   Batch m_batch;
   bool m_batchOpen = false;
+  bool m_batchInStore = false;  // the open batch is the store's vertices from m_storeFirst on
+  uint32_t m_storeFirst = 0;
   bool m_haveLastDraw = false;
   Texture2D* m_lastTexture = nullptr;
   Program* m_lastProgram = nullptr;

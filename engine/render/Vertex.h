@@ -19,6 +19,18 @@ struct V3F_C4B_T2F_Quad {
   V3F_C4B_T2F bl, br, tl, tr;
 };
 
+// A vertex moved by a column-major 4x4 matrix (colour and texture coordinate kept).
+inline V3F_C4B_T2F transformVertex(const float* m, const V3F_C4B_T2F& v) {
+  V3F_C4B_T2F out;
+  out.x = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
+  out.y = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
+  out.z = m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14];
+  out.color = v.color;
+  out.u = v.u;
+  out.v = v.v;
+  return out;
+}
+
 // Two triangles per quad over the corner order above.
 constexpr uint16_t kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
 

@@ -53,6 +53,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
   setAnchorPoint(Vec2(0.5f, 0.5f));
   m_texture = texture;
   setTextureRect(rect, rotated, rect.size);
+  updateQuadColor();
   return true;
 }
 
@@ -134,10 +135,12 @@ void Sprite::updateQuadPositions() {
   m_quad.br.x = x1, m_quad.br.y = y0;
   m_quad.tl.x = x0, m_quad.tl.y = y1;
   m_quad.tr.x = x1, m_quad.tr.y = y1;
+  m_worldQuadDirty = true;
 }
 
 void Sprite::updateQuadTexCoords() {
   if (!m_texture) return;
+  m_worldQuadDirty = true;
   float tw = static_cast<float>(m_texture->getPixelsWide()), th = static_cast<float>(m_texture->getPixelsHigh());
   // A rotated frame lies in the sheet turned a quarter clockwise: its width runs down.
   float sw = m_rectRotated ? m_rect.size.height : m_rect.size.width;
@@ -175,14 +178,32 @@ void Sprite::updateQuadColor() {
   Color4B color(static_cast<uint8_t>(c.r * a / 255), static_cast<uint8_t>(c.g * a / 255),
                 static_cast<uint8_t>(c.b * a / 255), a);
   m_quad.bl.color = m_quad.br.color = m_quad.tl.color = m_quad.tr.color = color;
+  m_worldQuadDirty = true;
 }
 
-void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
-  if (!m_texture || m_rect.size.width <= 0.f || m_rect.size.height <= 0.f) return;
+void Sprite::updateDisplayedOpacity(uint8_t parentOpacity) {
+  Node::updateDisplayedOpacity(parentOpacity);
   updateQuadColor();
-  m_command.init(getGlobalZOrder(), m_texture.get(), m_program.get(), m_blendFunc, &m_quad.bl, 4, kQuadIndices, 6,
-                 transform);
-  renderer->addCommand(&m_command);
+}
+
+void Sprite::updateDisplayedColor(const Color3B& parentColor) {
+  Node::updateDisplayedColor(parentColor);
+  updateQuadColor();
+}
+
+void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
+  if (!m_texture || m_rect.size.width <= 0.f || m_rect.size.height <= 0.f) return;
+  // The walk passes the node's own model-view and flags it when it changed;
+  // any other matrix is used as given.
+  if (m_worldQuadDirty || (flags & FLAGS_TRANSFORM_DIRTY) || &transform != &getModelViewTransform()) {
+    const float* m = transform.m;
+    m_worldQuad.bl = transformVertex(m, m_quad.bl);
+    m_worldQuad.br = transformVertex(m, m_quad.br);
+    m_worldQuad.tl = transformVertex(m, m_quad.tl);
+    m_worldQuad.tr = transformVertex(m, m_quad.tr);
+    m_worldQuadDirty = &transform != &getModelViewTransform();
+  }
+  renderer->addQuad(getGlobalZOrder(), m_texture.get(), m_program.get(), m_blendFunc, m_worldQuad);
 }
 
 }  // namespace engine

@@ -64,6 +64,8 @@ class Sprite : public Node {
   // The quad in node space (tests and nodes drawing a sprite's picture).
   const V3F_C4B_T2F_Quad& getQuad() const { return m_quad; }
   void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
+  void updateDisplayedOpacity(uint8_t parentOpacity) override;
+  void updateDisplayedColor(const Color3B& parentColor) override;
 
  protected:
   friend class Creator;
@@ -81,7 +83,10 @@ class Sprite : public Node {
   bool m_flippedX = false, m_flippedY = false;
   BlendFunc m_blendFunc = BlendFunc::alphaPremultiplied();
   V3F_C4B_T2F_Quad m_quad;
-  TrianglesCommand m_command;
+  // The quad in world space as last drawn; rebuilt when the quad or the node's
+  // model-view changes.
+  V3F_C4B_T2F_Quad m_worldQuad;
+  bool m_worldQuadDirty = true;
 };
 
 }  // namespace engine

@@ -37,8 +37,6 @@ class _CCopyObject;
 
 class CFightScene : public engine::Layer, public CFSBattleField {
  public:
-  typedef std::vector<CFSObject*> ObjectList;
-
   // --- creation ---
   // A battle layer; a preview battle flies only the dragon of the record.
   static CFightScene* create(const CTHero* hero, bool preview);
@@ -64,15 +62,15 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void addBG(engine::Node* node, int z, int tag);
   void addBG(engine::Node* node, int z, const std::string& name);
   engine::Node* getFightUI() const { return m_uiLayer; }
-  CFSObject* getHero() const { return m_hero; }
+  CFSObject* getHero() const override { return m_hero; }
 
   // --- registry (in child order) ---
   // The registered object with that unique object id, or null.
-  CFSObject* findFSObject(unsigned id) const;
+  CFSObject* findFSObject(unsigned id) const override;
   // Appends every registered object whose id is in the set; returns out's size.
   size_t findFSObject(const std::set<unsigned>& ids, ObjectList& out) const;
   // Whether any registered object is one the dragon aims at.
-  bool canHeroAtkTo() const;
+  bool canHeroAtkTo() const override;
   // Each appends its selection and returns out's size.
   size_t getAllObject(ObjectList& out) const;
   size_t getAllEnemy(ObjectList& out) const;
@@ -98,7 +96,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // The dragon's weak point, a point nothing moves from (0, 0), and whether
   // it lies in the visible rectangle.
   engine::Vec2 getHeroWeakPoint() const;
-  bool isHeroWeakInView() const;
+  bool isHeroWeakInView() const override;
   // The level script entry that spawned the object, or null.
   _CCopyObject* getCopyObject(const CFSObject* object) const;
 
@@ -139,7 +137,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // The slower, turning portal.
   void callTo2(CFSObject* object, float scale, float delay, const engine::Vec2& position, const std::string& name,
                float nihility);
-  void setTo(CFSObject* object, const engine::Vec2& position, const std::string& name, float nihility);
+  void setTo(CFSObject* object, const engine::Vec2& position, const std::string& name, float nihility) override;
   // Bobs up and down for ever; the last number is not used.
   void swingY(CFSObject* object, const engine::Vec2& position, float amplitude, float duration, float unused);
   // At column x, level with the dragon.
@@ -158,9 +156,15 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   engine::Node* getFieldNode() override { return this; }
   engine::Size getBattleContentSize() const override { return m_contentSize; }
   void objectDead(CFSObject* object) override { _dead(object); }
-  CFSObject* makeObject(CFSObject* creator, const std::string& exps) override {
-    return createToOne(creator, exps, false);
+  CFSObject* makeObject(CFSObject* creator, const std::string& exps, bool timeFlag) override {
+    return createToOne(creator, exps, timeFlag);
   }
+  size_t makeObjects(CFSObject* creator, const std::string& kind, const ExpArgs& args, ObjectList& out,
+                     bool timeFlag) override {
+    return createTo(creator, kind, args, out, timeFlag);
+  }
+  CFSObject* makeKind(const std::string& kind, int id) override;
+  float getBaseHPScale() const override;
   void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) override;
 
   // --- scenery, scroll speed and camera (FightSceneScroll.cpp) ---
@@ -248,6 +252,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void _hitBarrier(CFSObject* bullet, CFSObject* barrier);
   // Damage of one dragon bullet's contact: the hurt scaled and the critical roll.
   float _heroHitDamage(float hurt, bool& critical) const;
+  // Drifting drops bounce inside the battle area while they last, repel each
+  // other, and drift out of the screen once their time is up.
+  void _updateDrop(float dt);
   void _checkDefeat();
   void _checkVictory();
   // The overlay layer, rebuilt every frame with the pictures switched on.
@@ -315,4 +322,5 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   ObjectList m_frameObjects;
   ObjectList m_frameBullets;
   ObjectList m_frameTargets;
+  ObjectList m_frameDrops;
 };

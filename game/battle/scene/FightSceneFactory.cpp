@@ -6,10 +6,12 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/FightRoles.h"
+#include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
-#include "game/battle/scene/FightRoles.h"
-#include "game/battle/scene/ScriptArgs.h"
+#include "game/data/CopyTable.h"
+#include "game/data/ExpressionArgs.h"
 #include "game/data/GoldTable.h"
 
 namespace {
@@ -113,4 +115,13 @@ CFSObject* CFightScene::createToOne(CFSObject* creator, const std::string& text,
   ObjectList made;
   createTo(creator, text, made, timeFlag);
   return made.empty() ? nullptr : made.front();
+}
+
+CFSObject* CFightScene::makeKind(const std::string& kind, int id) {
+  const FightKind* made = findFightKind(kind);
+  return made && made->m_maker ? made->m_maker(id) : nullptr;
+}
+
+float CFightScene::getBaseHPScale() const {
+  return m_mainScript && m_mainScript->m_copy ? m_mainScript->m_copy->m_BaseHPScale : 1.f;
 }

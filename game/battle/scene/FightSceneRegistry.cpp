@@ -6,10 +6,10 @@
 #include "engine/base/Random.h"
 #include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/FightRoles.h"
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
 #include "game/battle/scene/CFightScene.h"
-#include "game/battle/scene/FightRoles.h"
 #include "game/data/EnemyTable.h"
 #include "game/ui/common/CVisibleRect.h"
 

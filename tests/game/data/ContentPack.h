@@ -35,6 +35,12 @@ inline std::string sourceContentDir() {
   return std::string(source ? source : ".") + "/content";
 }
 
+// The content pack the build made (pictures and sheets included).
+inline std::string builtContentDir() {
+  const char* dir = std::getenv("DRAGON_CONTENT_DIR");
+  return dir ? dir : "content";
+}
+
 inline void loadContentPack() {
   CTInfo::instance()->loadXml("xml/info.xml");
   loadGameTables();

@@ -1,5 +1,9 @@
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/director/Director.h"
 #include "engine/render/Program.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -158,4 +162,62 @@ TEST_F(SpriteDrawing, ASheetWithoutItsPictureDrawsItsFramesOnThePlaceholder) {
   EXPECT_TRUE(logs.contains("placeholder"));
   world.writeContent("junk.plist", "<plist><dict><key>frames</key>");
   EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile("junk.plist"));
+}
+
+// Sprites keep their world quad from frame to frame; every change after a
+// drawn frame must show in the next one, at the place and in the colour the
+// node's own transform chain and quad give.
+TEST_F(SpriteDrawing, AChangeAfterADrawnFrameShowsInTheNextFrame) {
+  struct Case {
+    const char* name;
+    std::function<void(Node* parent, Sprite* sprite)> change;
+  } cases[] = {
+      {"parent moved", [](Node* p, Sprite*) { p->setPosition(40, 30); }},
+      {"parent turned and scaled", [](Node* p, Sprite*) { p->setRotation(30), p->setScale(1.5f); }},
+      {"sprite moved", [](Node*, Sprite* s) { s->setPosition(5, 70); }},
+      {"anchor moved", [](Node*, Sprite* s) { s->setAnchorPoint(Vec2(0.f, 1.f)); }},
+      {"other frame", [](Node*, Sprite* s) { s->setSpriteFrame("trimmed.png"); }},
+      {"flipped", [](Node*, Sprite* s) { s->setFlippedX(true); }},
+      {"coloured", [](Node*, Sprite* s) { s->setColor(Color3B(10, 200, 30)); }},
+      {"faded with its parent",
+       [](Node* p, Sprite*) { p->setCascadeOpacityEnabled(true), p->setOpacity(100); }},
+      {"parent moved while the sprite was hidden, then shown", [](Node* p, Sprite* s) {
+         s->setVisible(false);
+         p->setPosition(-20, 60);
+         Director::getInstance()->mainLoopStep(Director::getInstance()->getAnimationInterval());
+         s->setVisible(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* parent = Node::create();
+    parent->setPosition(100, 100);
+    Sprite* s = Sprite::createWithSpriteFrameName("a.png");
+    s->setPosition(10, 10);
+    parent->addChild(s);
+    scene->addChild(parent);
+    world.step();
+    ASSERT_EQ(renderer.getDraws().size(), 1u);
+    const std::vector<V3F_C4B_T2F> before = renderer.getDraws()[0].vertices;
+    c.change(parent, s);
+    world.step();
+    ASSERT_EQ(renderer.getDraws().size(), 1u);
+    const std::vector<V3F_C4B_T2F>& after = renderer.getDraws()[0].vertices;
+    ASSERT_EQ(after.size(), 4u);
+    const AffineTransform toWorld = s->getNodeToWorldAffineTransform();
+    const V3F_C4B_T2F* corners = &s->getQuad().bl;
+    bool changed = false;
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 expected = toWorld.apply(Vec2(corners[i].x, corners[i].y));
+      EXPECT_NEAR(after[i].x, expected.x, 1e-3f) << "corner " << i;
+      EXPECT_NEAR(after[i].y, expected.y, 1e-3f) << "corner " << i;
+      EXPECT_EQ(after[i].color, corners[i].color) << "corner " << i;
+      EXPECT_EQ(after[i].u, corners[i].u) << "corner " << i;
+      EXPECT_EQ(after[i].v, corners[i].v) << "corner " << i;
+      changed = changed || after[i].x != before[i].x || after[i].y != before[i].y ||
+                !(after[i].color == before[i].color) || after[i].u != before[i].u;
+    }
+    EXPECT_TRUE(changed);
+    scene->removeChild(parent);
+  }
 }

@@ -30,11 +30,6 @@ using engine::Vec2;
 
 namespace {
 
-std::string builtContent() {
-  const char* dir = std::getenv("DRAGON_CONTENT_DIR");
-  return dir ? dir : "content";
-}
-
 // Every enemy the level made, kept to count the kills at the end.
 std::vector<engine::RefPtr<CFSEnemy>> g_enemies;
 
@@ -46,7 +41,7 @@ CFSObject* makeCountedEnemy(int id) {
 
 class Copy0Play : public ::testing::Test {
  protected:
-  Copy0Play() : world(builtContent()) {
+  Copy0Play() : world(builtContentDir()) {
     setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
     engine::globalRandom().seed(11);
     loadContentPack();

@@ -11,12 +11,8 @@
 #include "engine/scene/TextureCache.h"
 #include "game/data/ActorTable.h"
 #include "game/data/Singleton.h"
+#include "tests/game/data/ContentPack.h"
 #include "tests/support/world/HeadlessWorld.h"
-
-inline std::string builtContentDir() {
-  const char* dir = std::getenv("DRAGON_CONTENT_DIR");
-  return dir ? dir : "content";
-}
 
 class DragonWorld {
  public:

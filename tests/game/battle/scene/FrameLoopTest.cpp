@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/RefPtr.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/SkillTable.h"
 #include "game/profile/Skill.h"
@@ -279,12 +280,13 @@ TEST_F(FrameLoop, ADragonThatLeavesTheBattleIsForgotten) {
 
 TEST_F(FrameLoop, TheDebugOverlayIsRebuiltEmptyEveryFrame) {
   world.step();
-  engine::Node* overlay = battle->getChildByTag(CFightScene::kDebugLayerTag);
+  // Held, so that the next overlay cannot be made at the same address.
+  engine::RefPtr<engine::Node> overlay(battle->getChildByTag(CFightScene::kDebugLayerTag));
   ASSERT_NE(overlay, nullptr);
   EXPECT_EQ(overlay->getChildrenCount(), 0u);
   EXPECT_EQ(overlay->getLocalZOrder(), 100);
   world.step();
-  EXPECT_NE(battle->getChildByTag(CFightScene::kDebugLayerTag), overlay);
+  EXPECT_NE(battle->getChildByTag(CFightScene::kDebugLayerTag), overlay.get());
 }
 
 }  // namespace
