@@ -13,7 +13,9 @@
 #include "engine/render/Program.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/Armature.h"
 #include "game/battle/objects/CFSBattleField.h"
+#include "game/battle/objects/CFSDropKinds.h"
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
 #include "game/data/DropTable.h"
@@ -269,6 +271,21 @@ void CFSBaseHero::endBulletTime() {
   if (m_scheduler) m_scheduler->setTimeScale(1.f);
 }
 
+void CFSBaseHero::_toDrop(CFSDrop* drop) {
+  if (auto* hp = dynamic_cast<CFSDropHP*>(drop)) {
+    toHP(int(hp->getAmount()));
+  } else if (auto* en = dynamic_cast<CFSDropEN*>(drop)) {
+    toEN(int(en->getAmount()));
+  } else if (dynamic_cast<CFSDropPE*>(drop)) {
+    toPE(m_profileHero ? m_profileHero->getsidewalkTime() : 0.f);
+  }
+  if (m_bulletTime) {
+    cancleBulletTime();
+  } else {
+    enterBulletTime();
+  }
+}
+
 void CFSBaseHero::cancleBulletTime() {
   if (!m_bulletTime) return;
   unschedule("endBulletTime");
@@ -301,4 +318,10 @@ void CFSBaseHero::Fade_out(float t) {
 void CFSBaseHero::Fade_in(float t) {
   if (m_dragon) m_dragon->fadeIn(t);
   for (const auto& pearl : m_weapons) pearl->setVisible(true);
+}
+
+void CFSBaseHero::_backMovementEvent(engine::Armature* armature, engine::MovementEventType type, const std::string&) {
+  const bool ended = type == engine::MovementEventType::COMPLETE || type == engine::MovementEventType::LOOP_COMPLETE;
+  if (!ended || !armature || armature->getAnimation()->getCurrentMovementID() != "long_xishou") return;
+  armature->removeFromParentAndCleanup(true);
 }

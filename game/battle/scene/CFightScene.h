@@ -102,7 +102,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // The dragon's weak point, a point nothing moves from (0, 0), and whether
   // it lies in the visible rectangle.
   engine::Vec2 getHeroWeakPoint() const;
-  bool isHeroWeakInView() const;
+  bool isHeroWeakInView() const override;
   // The level script entry that spawned the object, or null.
   _CCopyObject* getCopyObject(const CFSObject* object) const;
 
@@ -143,7 +143,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // The slower, turning portal.
   void callTo2(CFSObject* object, float scale, float delay, const engine::Vec2& position, const std::string& name,
                float nihility);
-  void setTo(CFSObject* object, const engine::Vec2& position, const std::string& name, float nihility);
+  void setTo(CFSObject* object, const engine::Vec2& position, const std::string& name, float nihility) override;
   // Bobs up and down for ever; the last number is not used.
   void swingY(CFSObject* object, const engine::Vec2& position, float amplitude, float duration, float unused);
   // At column x, level with the dragon.
@@ -259,6 +259,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void _hitBarrier(CFSObject* bullet, CFSObject* barrier);
   // Damage of one dragon bullet's contact: the hurt scaled and the critical roll.
   float _heroHitDamage(float hurt, bool& critical) const;
+  // Drifting drops bounce inside the battle area while they last, repel each
+  // other, and drift out of the screen once their time is up.
+  void _updateDrop(float dt);
   void _checkDefeat();
   void _checkVictory();
   // The overlay layer, rebuilt every frame with the pictures switched on.
@@ -328,4 +331,5 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   ObjectList m_frameObjects;
   ObjectList m_frameBullets;
   ObjectList m_frameTargets;
+  ObjectList m_frameDrops;
 };

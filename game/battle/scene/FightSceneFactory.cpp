@@ -10,8 +10,8 @@
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
-#include "game/battle/scene/ScriptArgs.h"
 #include "game/data/CopyTable.h"
+#include "game/data/ExpressionArgs.h"
 #include "game/data/GoldTable.h"
 #include "game/data/Singleton.h"
 
