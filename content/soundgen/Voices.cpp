@@ -8,6 +8,9 @@ namespace soundgen {
 
 namespace {
 
+// The shortest rise of any hit: a step from silence would click.
+constexpr double kOnset = 0.0007;
+
 size_t framesOf(double seconds) { return static_cast<size_t>(seconds * kSampleRate); }
 
 double sinAt(double hz, double t) { return std::sin(2.0 * kPi * hz * t); }
@@ -18,22 +21,34 @@ double vibrato(double t, double delay, double depth) {
   return 1.0 + depth * fade * std::sin(2.0 * kPi * 5.2 * t);
 }
 
-// Harmonics that die away, the higher ones sooner: a harp or a marimba.
+// Harmonics that die away, the higher ones sooner: a harp or a marimba. Each
+// harmonic is a phasor turned and shrunk a little every sample, which is
+// exact and far cheaper than a sine and an exponential per sample.
 std::vector<float> pluck(double hz, double held, uint32_t seed, const double (&amps)[6], double decay) {
   Envelope env{0.002, 10.0, 1.0, 0.08};
   double length = held + decay * 1.5;
   std::vector<float> out(framesOf(length + 0.08));
   Noise noise(seed);
-  double phase0 = noise.next();
+  const double phase0 = noise.next();
+  double re[6], im[6], turnRe[6], turnIm[6];
+  int count = 0;
+  for (int k = 0; k < 6 && hz * (k + 1) <= 16000.0; ++k, ++count) {
+    double w = 2.0 * kPi * hz * (k + 1) / kSampleRate;
+    double shrink = std::exp(-(1.0 + k * 0.9) / (decay * kSampleRate));
+    turnRe[k] = shrink * std::cos(w);
+    turnIm[k] = shrink * std::sin(w);
+    re[k] = amps[k] * std::cos(phase0 * k);
+    im[k] = amps[k] * std::sin(phase0 * k);
+  }
   for (size_t i = 0; i < out.size(); ++i) {
-    double t = static_cast<double>(i) / kSampleRate;
     double v = 0;
-    for (int k = 0; k < 6; ++k) {
-      double f = hz * (k + 1);
-      if (f > 16000.0) break;
-      v += amps[k] * std::exp(-t * (1.0 + k * 0.9) / decay) * std::sin(2.0 * kPi * f * t + phase0 * k);
+    for (int k = 0; k < count; ++k) {
+      v += im[k];
+      double r = re[k] * turnRe[k] - im[k] * turnIm[k];
+      im[k] = re[k] * turnIm[k] + im[k] * turnRe[k];
+      re[k] = r;
     }
-    out[i] = static_cast<float>(v * env.at(t, length));
+    out[i] = static_cast<float>(v * env.at(static_cast<double>(i) / kSampleRate, length));
   }
   return out;
 }
@@ -128,7 +143,7 @@ std::vector<float> kick(uint32_t seed) {
   for (size_t i = 0; i < out.size(); ++i) {
     double t = static_cast<double>(i) / kSampleRate;
     double body = thump(48.0, 3.2, 0.035, 0.22, t);
-    double click = noise.next() * std::exp(-t / 0.002) * 0.4;
+    double click = noise.next() * std::exp(-t / 0.002) * 0.4 * std::fmin(1.0, t / kOnset);
     out[i] = static_cast<float>(body + click);
   }
   return out;
@@ -150,7 +165,7 @@ std::vector<float> noiseHit(const NoiseHit& h, uint32_t seed) {
   for (size_t i = 0; i < out.size(); ++i) {
     double t = static_cast<double>(i) / kSampleRate;
     filter.tick(noise.next());
-    double rise = h.attack > 0 ? std::fmin(1.0, t / h.attack) : 1.0;
+    double rise = std::fmin(1.0, t / std::fmax(h.attack, kOnset));
     double n = (h.highPass ? filter.high : filter.band) * std::exp(-t / h.decay) * rise;
     double tone = h.toneLevel * std::exp(-t / h.toneDecay) * sinAt(h.toneHz, t);
     double fade = std::fmin(1.0, (h.seconds - t) / 0.005);
@@ -169,7 +184,7 @@ std::vector<float> drum(double hz, double seconds, double decay, uint32_t seed) 
     double t = static_cast<double>(i) / kSampleRate;
     skin.tick(noise.next());
     double body = thump(hz, 1.6, 0.05, decay, t);
-    double hit = skin.low * std::exp(-t / 0.03) * 0.8;
+    double hit = skin.low * std::exp(-t / 0.03) * 0.8 * std::fmin(1.0, t / kOnset);
     double fade = std::fmin(1.0, (seconds - t) / 0.01);
     out[i] = static_cast<float>((body + hit) * fade);
   }

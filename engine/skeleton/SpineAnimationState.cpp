@@ -159,6 +159,28 @@ void AnimationState::apply(Skeleton& skeleton) {
   for (size_t i = 0; i < m_tracks.size(); ++i) applyTrack(static_cast<int>(i), skeleton);
 }
 
+void AnimationState::applyMixing(TrackEntry* const* chain, const float* weight, int n, int k, float time,
+                                 float last, MixBlend base, Skeleton& skeleton) {
+  const TrackEntry& e = *chain[k];
+  bool current = k == n - 1;
+  float t = current ? time : (e.loop ? e.time : std::min(e.time, e.endTime()));
+  float local = e.animation().localTime(t, e.loop);
+  float lastLocal = current ? e.animation().localTime(last, e.loop) : local;
+  for (const auto& timeline : e.animation().timelines()) {
+    int property = timeline->property();
+    if (property < 0 && !current) continue;  // only the current entry fires events
+    // Blended in sequence, each entry's share is its weight over what the later keyers of the property leave.
+    float later = 0.f;
+    for (int j = k + 1; j < n; ++j)
+      if (chain[j]->animation().keys(property)) later += weight[j];
+    float alpha = later < 1.f ? std::min(1.f, weight[k] / (1.f - later)) : 1.f;
+    bool earlier = false;
+    for (int j = 0; j < k && !earlier; ++j) earlier = chain[j]->animation().keys(property);
+    MixBlend blend = earlier && base == MixBlend::Setup ? MixBlend::First : base;
+    timeline->apply(skeleton, lastLocal, local, current ? &m_events : nullptr, alpha, blend);
+  }
+}
+
 void AnimationState::applyTrack(int index, Skeleton& skeleton) {
   auto i = static_cast<size_t>(index);
   TrackEntry* cur = m_tracks[i].get();
@@ -186,29 +208,10 @@ void AnimationState::applyTrack(int index, Skeleton& skeleton) {
   }
 
   const MixBlend base = index == 0 ? MixBlend::Setup : MixBlend::Replace;
-  for (int k = 0; k < n; ++k) {
-    const TrackEntry& e = *chain[k];
-    bool current = k == n - 1;
-    float t = current ? time : (e.loop ? e.time : std::min(e.time, e.endTime()));
-    float local = e.animation().localTime(t, e.loop);
-    float lastLocal = current ? e.animation().localTime(last, e.loop) : local;
-    for (const auto& timeline : e.animation().timelines()) {
-      float alpha = weight[k];
-      MixBlend blend = base;
-      if (n > 1) {
-        int property = timeline->property();
-        if (property < 0 && !current) continue;  // only the current entry fires events
-        // Blended in sequence, each entry's share is its weight over what the later keyers of the property leave.
-        float later = 0.f;
-        for (int j = k + 1; j < n; ++j)
-          if (chain[j]->animation().keys(property)) later += weight[j];
-        alpha = later < 1.f ? std::min(1.f, weight[k] / (1.f - later)) : 1.f;
-        bool earlier = false;
-        for (int j = 0; j < k && !earlier; ++j) earlier = chain[j]->animation().keys(property);
-        if (earlier && base == MixBlend::Setup) blend = MixBlend::First;
-      }
-      timeline->apply(skeleton, lastLocal, local, current ? &m_events : nullptr, alpha, blend);
-    }
+  if (n == 1) {
+    cur->animation().apply(skeleton, last, time, cur->loop, &m_events, 1.f, base);
+  } else {
+    for (int k = 0; k < n; ++k) applyMixing(chain, weight, n, k, time, last, base, skeleton);
   }
 
   for (size_t k = 0; k < m_events.size(); ++k) {

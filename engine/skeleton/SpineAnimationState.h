@@ -122,6 +122,10 @@ class AnimationState {
   void reportEnd(int index, TrackEntry& entry);
   void dispose(std::unique_ptr<TrackEntry> entry);
   void applyTrack(int index, Skeleton& skeleton);
+  // Applies entry k of a track's mixing chain (oldest first, n entries, each
+  // with its weight); `time` and `last` are the current entry's.
+  void applyMixing(TrackEntry* const* chain, const float* weight, int n, int k, float time, float last,
+                   MixBlend base, Skeleton& skeleton);
 
   const SkeletonData* m_data;
   std::vector<std::unique_ptr<TrackEntry>> m_tracks;

@@ -15,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Armature.h"
 #include "game/battle/objects/CFSBattleField.h"
+#include "game/battle/objects/CFSDropKinds.h"
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
 #include "game/data/DropTable.h"
@@ -268,6 +269,21 @@ void CFSBaseHero::endBulletTime() {
   m_bulletTime = false;
   engine::Director::getInstance()->getScheduler()->setTimeScale(1.f);
   if (m_scheduler) m_scheduler->setTimeScale(1.f);
+}
+
+void CFSBaseHero::_toDrop(CFSDrop* drop) {
+  if (auto* hp = dynamic_cast<CFSDropHP*>(drop)) {
+    toHP(int(hp->getAmount()));
+  } else if (auto* en = dynamic_cast<CFSDropEN*>(drop)) {
+    toEN(int(en->getAmount()));
+  } else if (dynamic_cast<CFSDropPE*>(drop)) {
+    toPE(m_profileHero ? m_profileHero->getsidewalkTime() : 0.f);
+  }
+  if (m_bulletTime) {
+    cancleBulletTime();
+  } else {
+    enterBulletTime();
+  }
 }
 
 void CFSBaseHero::cancleBulletTime() {

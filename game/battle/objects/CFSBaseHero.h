@@ -32,6 +32,7 @@ class Scheduler;
 class Sprite;
 }  // namespace engine
 
+class CFSDrop;
 class CHero;
 class CTHero;
 class CTHeroInit;
@@ -102,6 +103,8 @@ class CFSBaseHero : public CFSObject,
   void cancleBulletTime();
   void endBulletTime();
   bool isBulletTime() const { return m_bulletTime; }
+  // Takes a hit-point, energy or power-up drop, then toggles bullet time.
+  void _toDrop(CFSDrop* drop);
 
   // The awake look: the bullets pause and the "awake" boxes (if any) are used.
   void startAwake();

@@ -47,6 +47,8 @@ class CFSBattleField {
   virtual CFSObject* findFSObject(unsigned id) const = 0;
   // Whether any object in the battle is one the dragon aims at.
   virtual bool canHeroAtkTo() const = 0;
+  // Whether the dragon's weak point lies in the visible rectangle.
+  virtual bool isHeroWeakInView() const = 0;
   // The object is dead or leaving: its level script entry is finished (the
   // battle's _dead).
   virtual void objectDead(CFSObject* object) = 0;
@@ -62,6 +64,8 @@ class CFSBattleField {
   // A new object of a registered kind from its table id, with no creator; null
   // while nobody makes that kind.
   virtual CFSObject* makeKind(const std::string& kind, int id) = 0;
+  // Adds the object at the position and starts its AI (the battle's setTo entrance).
+  virtual void setTo(CFSObject* object, const engine::Vec2& position, const std::string& ai, float nihility) = 0;
 
   // Shows a particle effect file at a point of the field (the battle's
   // _setParticle on itself).

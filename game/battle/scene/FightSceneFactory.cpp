@@ -10,16 +10,21 @@
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
-#include "game/battle/scene/ScriptArgs.h"
 #include "game/data/CopyTable.h"
+#include "game/data/ExpressionArgs.h"
 #include "game/data/GoldTable.h"
+#include "game/data/Singleton.h"
 
 namespace {
 
+// The content faults already logged; they join the singletons' reset.
+struct LoggedFaults : CSingleton<LoggedFaults> {
+  std::set<std::string> lines;
+};
+
 // Content faults are logged the first time only: they recur with every wave.
 void logOnce(const std::string& line) {
-  static std::set<std::string> logged;
-  if (logged.insert(line).second) engine::log("APP", "battle: %s", line.c_str());
+  if (LoggedFaults::instance()->lines.insert(line).second) engine::log("APP", "battle: %s", line.c_str());
 }
 
 // Where a "bullet_bezier" flies; false when it has nowhere to go.

@@ -65,7 +65,8 @@ void CFightScene::update(float dt) {
   _heroCollide(dt);
   _heroBulletsTo(false);
   _heroBulletsTo(true);
-  // Specials, the skill, drops and gold join the frame here.
+  // Specials and the skill join the frame here, gold after the drops.
+  _updateDrop(dt);
   _checkDefeat();
   _checkVictory();
   _debugOverlay();

@@ -1,5 +1,6 @@
 // The registry of battle objects: the objects of the holders that are direct
-// children of the scene, always read in child order.
+// children of the scene, selected in child order and found by id in the index
+// kept as holders join and leave.
 
 #include <algorithm>
 
@@ -47,11 +48,11 @@ size_t CFightScene::_select(ObjectList& out, const Pick& pick) const {
 }
 
 CFSObject* CFightScene::findFSObject(unsigned id) const {
-  for (engine::Node* child : getChildren()) {
-    auto* holder = dynamic_cast<_CFSNode*>(child);
-    if (holder && holder->m_object && holder->m_object->getObjectId() == id) return holder->m_object;
-  }
-  return nullptr;
+  auto it = m_registry.find(id);
+  if (it == m_registry.end()) return nullptr;
+  // The holder stays; its object may have been taken out of it.
+  CFSObject* object = it->second->m_object;
+  return object && object->getObjectId() == id ? object : nullptr;
 }
 
 size_t CFightScene::findFSObject(const std::set<unsigned>& ids, ObjectList& out) const {

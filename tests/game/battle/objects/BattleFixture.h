@@ -106,6 +106,12 @@ class TestField : public engine::Layer, public CFSBattleField {
   void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) override {
     particles.push_back({file, point, zOrder});
   }
+  bool isHeroWeakInView() const override { return heroInView; }
+  void setTo(CFSObject* object, const engine::Vec2& position, const std::string& ai, float) override {
+    object->setPositionOut(position);
+    addChild(object);
+    placed.push_back(ai);
+  }
 
   struct Particle {
     std::string file;
@@ -119,6 +125,8 @@ class TestField : public engine::Layer, public CFSBattleField {
   std::vector<CFSObject*> dead;  // may dangle: compare only
   std::vector<std::string> made;
   std::vector<Particle> particles;
+  bool heroInView = true;
+  std::vector<std::string> placed;  // the AI texts of setTo
 
  private:
   friend class engine::Creator;
