@@ -14,6 +14,7 @@
 
 #include "engine/scene/Layer.h"
 #include "game/battle/objects/CFSBattleField.h"
+#include "game/battle/scene/TargetGrid.h"
 #include "game/battle/scene/effect_tip.h"
 #include "game/data/Expressions.h"
 
@@ -315,4 +316,5 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   ObjectList m_frameObjects;
   ObjectList m_frameBullets;
   ObjectList m_frameTargets;
+  TargetGrid m_targetGrid;
 };
