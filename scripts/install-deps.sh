@@ -8,7 +8,7 @@ packages=(
   libtinyxml-dev nlohmann-json3-dev libstb-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libfreetype-dev
   libcurl4-openssl-dev ca-certificates
-  libvorbis-dev libmp3lame-dev
+  libvorbis-dev libmp3lame-dev libmpg123-dev
   librsvg2-dev libfontconfig-dev
   fonts-dejavu-core
   xvfb xauth python3

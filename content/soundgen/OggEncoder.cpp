@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Encoders.h"
-#include "Synth.h"
+#include "Score.h"
+
+namespace soundgen {
 
 namespace {
 
@@ -14,11 +16,11 @@ void appendPage(std::vector<uint8_t>& out, const ogg_page& page) {
 
 }  // namespace
 
-std::vector<uint8_t> encodeOgg(const std::vector<int16_t>& pcm, int serial) {
+std::vector<uint8_t> encodeOgg(const std::vector<float>& pcm, int serial, float quality) {
   std::vector<uint8_t> out;
   vorbis_info info;
   vorbis_info_init(&info);
-  if (vorbis_encode_init_vbr(&info, 1, kSampleRate, 0.3f) != 0) {
+  if (vorbis_encode_init_vbr(&info, 1, kSampleRate, quality) != 0) {
     vorbis_info_clear(&info);
     return out;
   }
@@ -48,7 +50,7 @@ std::vector<uint8_t> encodeOgg(const std::vector<int16_t>& pcm, int serial) {
       vorbis_analysis_wrote(&dsp, 0);  // end of stream
     } else {
       float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
-      for (size_t i = 0; i < n; ++i) buffer[0][i] = pcm[done + i] / 32768.0f;
+      for (size_t i = 0; i < n; ++i) buffer[0][i] = pcm[done + i];
       vorbis_analysis_wrote(&dsp, static_cast<int>(n));
       done += n;
     }
@@ -73,3 +75,5 @@ std::vector<uint8_t> encodeOgg(const std::vector<int16_t>& pcm, int serial) {
   vorbis_info_clear(&info);
   return out;
 }
+
+}  // namespace soundgen

@@ -44,6 +44,13 @@ bool Image::decode(const uint8_t* data, size_t size) {
   return true;
 }
 
+bool Image::readSize(const uint8_t* data, size_t size, int* width, int* height) {
+  if (!data || size == 0 || size > INT_MAX) return false;
+  int channels = 0;
+  return stbi_info_from_memory(data, static_cast<int>(size), width, height, &channels) != 0 && *width > 0 &&
+         *height > 0;
+}
+
 bool Image::savePng(const std::string& path) const {
   if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return false;
   return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;

@@ -16,7 +16,7 @@ float wrapDegrees(float d) {
   return d;
 }
 
-float bezier(float p1, float p2, float t) {
+float cubic(float p1, float p2, float t) {
   float u = 1.f - t;
   return 3.f * u * u * t * p1 + 3.f * u * t * t * p2 + t * t * t;
 }
@@ -27,7 +27,23 @@ int keyAt(const std::vector<float>& times, float t) {
   return static_cast<int>(it - times.begin()) - 1;
 }
 
+float blended(float current, float setup, float target, float alpha, MixBlend blend) {
+  if (blend == MixBlend::Setup) return setup + (target - setup) * alpha;
+  return current + (target - current) * alpha;
+}
+
 }  // namespace
+
+Curve Curve::bezier(float cx1, float cy1, float cx2, float cy2) {
+  Curve c;
+  c.kind = Kind::Bezier;
+  for (int i = 0; i < kSamples; ++i) {
+    float t = static_cast<float>(i + 1) / (kSamples + 1);
+    c.samples[2 * i] = cubic(cx1, cx2, t);
+    c.samples[2 * i + 1] = cubic(cy1, cy2, t);
+  }
+  return c;
+}
 
 float Curve::apply(float fraction) const {
   fraction = std::clamp(fraction, 0.f, 1.f);
@@ -36,14 +52,16 @@ float Curve::apply(float fraction) const {
     case Kind::Stepped: return 0.f;
     case Kind::Bezier: break;
   }
-  // x(t) is monotonic for control x in [0, 1]: bisect for t, then read y(t).
-  float lo = 0.f, hi = 1.f, t = fraction;
-  for (int i = 0; i < 24; ++i) {
-    t = 0.5f * (lo + hi);
-    if (bezier(cx1, cx2, t) < fraction) lo = t;
-    else hi = t;
+  // Linear between the samples, from (0, 0) before the first to (1, 1) after the last.
+  float x0 = 0.f, y0 = 0.f;
+  for (int i = 0; i <= kSamples; ++i) {
+    float x1 = i < kSamples ? samples[2 * i] : 1.f;
+    float y1 = i < kSamples ? samples[2 * i + 1] : 1.f;
+    if (fraction <= x1) return x1 > x0 ? y0 + (y1 - y0) * (fraction - x0) / (x1 - x0) : y1;
+    x0 = x1;
+    y0 = y1;
   }
-  return bezier(cy1, cy2, t);
+  return 1.f;
 }
 
 void CurveTimeline::addKey(float time, const float* values, const Curve& curve) {
@@ -71,46 +89,73 @@ bool CurveTimeline::sample(float time, float* out) const {
   return true;
 }
 
-void RotateTimeline::apply(Skeleton& skeleton, float, float time, EventSink*, float alpha) const {
-  float angle;
-  if (!sample(time, &angle)) return;
-  Bone& bone = skeleton.bones()[static_cast<size_t>(m_bone)];
-  float target = bone.setup.rotation + angle;
-  bone.local.rotation += wrapDegrees(target - bone.local.rotation) * alpha;
+bool CurveTimeline::target(float time, MixBlend blend, const float* setup, float* out) const {
+  if (sample(time, out)) return true;
+  if (blend == MixBlend::Replace) return false;
+  std::copy(setup, setup + m_stride, out);
+  return true;
 }
 
-void BoneVectorTimeline::apply(Skeleton& skeleton, float, float time, EventSink*, float alpha) const {
-  float v[2];
-  if (!sample(time, v)) return;
+void RotateTimeline::apply(Skeleton& skeleton, float, float time, EventSink*, float alpha, MixBlend blend) const {
+  const float none = 0.f;
+  float angle;  // keyed relative to the setup rotation
+  if (!target(time, blend, &none, &angle)) return;
   Bone& bone = skeleton.bones()[static_cast<size_t>(m_bone)];
-  float *px, *py, tx, ty;
+  if (blend == MixBlend::Setup) {
+    bone.local.rotation = bone.setup.rotation + angle * alpha;
+    return;
+  }
+  // From the current pose the short way round.
+  bone.local.rotation += wrapDegrees(bone.setup.rotation + angle - bone.local.rotation) * alpha;
+}
+
+int BoneVectorTimeline::property() const {
+  PropertyKind kind = m_kind == Kind::Translate ? PropertyKind::Translate
+                      : m_kind == Kind::Scale   ? PropertyKind::Scale
+                                                : PropertyKind::Shear;
+  return propertyId(kind, m_bone);
+}
+
+void BoneVectorTimeline::apply(Skeleton& skeleton, float, float time, EventSink*, float alpha,
+                               MixBlend blend) const {
+  const float identity[2] = {m_kind == Kind::Scale ? 1.f : 0.f, m_kind == Kind::Scale ? 1.f : 0.f};
+  float v[2];
+  if (!target(time, blend, identity, v)) return;
+  Bone& bone = skeleton.bones()[static_cast<size_t>(m_bone)];
+  float *px, *py, sx, sy, tx, ty;
   switch (m_kind) {
     case Kind::Translate:
       px = &bone.local.x; py = &bone.local.y;
-      tx = bone.setup.x + v[0]; ty = bone.setup.y + v[1];
+      sx = bone.setup.x; sy = bone.setup.y;
+      tx = sx + v[0]; ty = sy + v[1];
       break;
     case Kind::Scale:
       px = &bone.local.scaleX; py = &bone.local.scaleY;
-      tx = bone.setup.scaleX * v[0]; ty = bone.setup.scaleY * v[1];
+      sx = bone.setup.scaleX; sy = bone.setup.scaleY;
+      tx = sx * v[0]; ty = sy * v[1];
       break;
     case Kind::Shear:
     default:
       px = &bone.local.shearX; py = &bone.local.shearY;
-      tx = bone.setup.shearX + v[0]; ty = bone.setup.shearY + v[1];
+      sx = bone.setup.shearX; sy = bone.setup.shearY;
+      tx = sx + v[0]; ty = sy + v[1];
       break;
   }
-  *px += (tx - *px) * alpha;
-  *py += (ty - *py) * alpha;
+  *px = blended(*px, sx, tx, alpha, blend);
+  *py = blended(*py, sy, ty, alpha, blend);
 }
 
-void ColorTimeline::apply(Skeleton& skeleton, float, float time, EventSink*, float alpha) const {
+void ColorTimeline::apply(Skeleton& skeleton, float, float time, EventSink*, float alpha, MixBlend blend) const {
+  Slot& slot = skeleton.slots()[static_cast<size_t>(m_slot)];
+  const Color4F& s = slot.data().color;
+  const float setup[4] = {s.r, s.g, s.b, s.a};
   float v[4];
-  if (!sample(time, v)) return;
-  Color4F& c = skeleton.slots()[static_cast<size_t>(m_slot)].color;
-  c.r += (v[0] - c.r) * alpha;
-  c.g += (v[1] - c.g) * alpha;
-  c.b += (v[2] - c.b) * alpha;
-  c.a += (v[3] - c.a) * alpha;
+  if (!target(time, blend, setup, v)) return;
+  Color4F& c = slot.color;
+  c.r = blended(c.r, s.r, v[0], alpha, blend);
+  c.g = blended(c.g, s.g, v[1], alpha, blend);
+  c.b = blended(c.b, s.b, v[2], alpha, blend);
+  c.a = blended(c.a, s.a, v[3], alpha, blend);
 }
 
 void AttachmentTimeline::addKey(float time, const RegionAttachment* attachment) {
@@ -118,10 +163,16 @@ void AttachmentTimeline::addKey(float time, const RegionAttachment* attachment) 
   m_attachments.push_back(attachment);
 }
 
-void AttachmentTimeline::apply(Skeleton& skeleton, float, float time, EventSink*, float) const {
+void AttachmentTimeline::apply(Skeleton& skeleton, float, float time, EventSink*, float alpha,
+                               MixBlend blend) const {
+  Slot& slot = skeleton.slots()[static_cast<size_t>(m_slot)];
   int i = keyAt(m_times, time);
-  if (i < 0) return;
-  skeleton.slots()[static_cast<size_t>(m_slot)].attachment = m_attachments[static_cast<size_t>(i)];
+  if (alpha <= 0.f) {
+    if (blend == MixBlend::Setup) slot.attachment = slot.data().attachment;
+    return;
+  }
+  if (i >= 0) slot.attachment = m_attachments[static_cast<size_t>(i)];
+  else if (blend != MixBlend::Replace) slot.attachment = slot.data().attachment;
 }
 
 EventTimeline::EventTimeline() = default;
@@ -131,7 +182,7 @@ void EventTimeline::addEvent(const Event& event) { m_events.push_back(std::make_
 
 float EventTimeline::duration() const { return m_events.empty() ? 0.f : m_events.back()->time; }
 
-void EventTimeline::apply(Skeleton&, float lastTime, float time, EventSink* events, float) const {
+void EventTimeline::apply(Skeleton&, float lastTime, float time, EventSink* events, float, MixBlend) const {
   if (!events) return;
   if (lastTime > time) {
     for (const auto& e : m_events)
@@ -144,16 +195,26 @@ void EventTimeline::apply(Skeleton&, float lastTime, float time, EventSink* even
 
 Animation::Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines)
     : m_name(std::move(name)), m_timelines(std::move(timelines)) {
-  for (const auto& t : m_timelines) m_duration = std::max(m_duration, t->duration());
+  for (const auto& t : m_timelines) {
+    m_duration = std::max(m_duration, t->duration());
+    if (t->property() >= 0) m_properties.push_back(t->property());
+  }
+  std::sort(m_properties.begin(), m_properties.end());
 }
 
-void Animation::apply(Skeleton& skeleton, float lastTime, float time, bool loop, EventSink* events,
-                      float alpha) const {
-  if (loop && m_duration > 0.f) {
-    time = std::fmod(time, m_duration);
-    if (lastTime > 0.f) lastTime = std::fmod(lastTime, m_duration);
-  }
-  for (const auto& t : m_timelines) t->apply(skeleton, lastTime, time, events, alpha);
+bool Animation::keys(int property) const {
+  return std::binary_search(m_properties.begin(), m_properties.end(), property);
+}
+
+float Animation::localTime(float time, bool loop) const {
+  return loop && m_duration > 0.f && time > 0.f ? std::fmod(time, m_duration) : time;
+}
+
+void Animation::apply(Skeleton& skeleton, float lastTime, float time, bool loop, EventSink* events, float alpha,
+                      MixBlend blend) const {
+  time = localTime(time, loop);
+  lastTime = localTime(lastTime, loop);
+  for (const auto& t : m_timelines) t->apply(skeleton, lastTime, time, events, alpha, blend);
 }
 
 }  // namespace engine::spine

@@ -16,10 +16,23 @@ struct RegionAttachment;
 struct Curve {
   enum class Kind { Linear, Stepped, Bezier };
   Kind kind = Kind::Linear;
-  float cx1 = 0.f, cy1 = 0.f, cx2 = 1.f, cy2 = 1.f;
+  // A bezier is evaluated as the editor shows it: sampled at ten equal steps
+  // of its parameter and read linearly between the samples. These are the
+  // nine inner samples, x then y.
+  static constexpr int kSamples = 9;
+  float samples[2 * kSamples] = {};
 
+  // A bezier through the control points (cx1, cy1) and (cx2, cy2).
+  static Curve bezier(float cx1, float cy1, float cx2, float cy2);
   // Progress in [0, 1] between two keys for the fraction of time in [0, 1].
   float apply(float fraction) const;
+};
+
+// How a timeline's value is combined with the pose it finds.
+enum class MixBlend {
+  Setup,    // from the setup value: setup + (keyed - setup) x alpha; before the first key, the setup value
+  First,    // from the current value; before the first key, towards the setup value
+  Replace,  // from the current value; before the first key, the pose is left alone
 };
 
 // Receives the events that an animation fires while it is applied. The
@@ -30,11 +43,19 @@ class Timeline {
  public:
   virtual ~Timeline() = default;
   // Poses the skeleton for `time`; `lastTime` is the time of the previous
-  // application (events between the two fire). alpha < 1 blends the result
-  // with the current pose.
-  virtual void apply(Skeleton& skeleton, float lastTime, float time, EventSink* events, float alpha) const = 0;
+  // application (events between the two fire). alpha < 1 blends the keyed
+  // value into the pose as `blend` says.
+  virtual void apply(Skeleton& skeleton, float lastTime, float time, EventSink* events, float alpha,
+                     MixBlend blend) const = 0;
   virtual float duration() const = 0;
+  // The bone or slot property the timeline keys (kind and index), or -1 for
+  // timelines that key none (events).
+  virtual int property() const { return -1; }
 };
+
+// Property ids: one per kind of property and bone or slot.
+enum class PropertyKind { Rotate = 1, Translate, Scale, Shear, Color, Attachment };
+inline int propertyId(PropertyKind kind, int index) { return static_cast<int>(kind) << 24 | index; }
 
 // Keys at times, `stride` values each, with the curve leading to the next key.
 class CurveTimeline : public Timeline {
@@ -47,6 +68,10 @@ class CurveTimeline : public Timeline {
  protected:
   // Interpolated values at `time` into out[0..stride); false before the first key.
   bool sample(float time, float* out) const;
+  // The keyed values at `time` into out[0..stride), or `setup` before the
+  // first key; false when the pose is to be left alone (before the first key
+  // with MixBlend::Replace).
+  bool target(float time, MixBlend blend, const float* setup, float* out) const;
   // For angles: the difference between keys is taken the short way round.
   bool m_wrapDegrees = false;
 
@@ -60,7 +85,9 @@ class CurveTimeline : public Timeline {
 class RotateTimeline : public CurveTimeline {
  public:
   explicit RotateTimeline(int bone) : CurveTimeline(1), m_bone(bone) { m_wrapDegrees = true; }
-  void apply(Skeleton& skeleton, float lastTime, float time, EventSink* events, float alpha) const override;
+  void apply(Skeleton& skeleton, float lastTime, float time, EventSink* events, float alpha,
+             MixBlend blend) const override;
+  int property() const override { return propertyId(PropertyKind::Rotate, m_bone); }
 
  private:
   int m_bone;
@@ -72,7 +99,9 @@ class BoneVectorTimeline : public CurveTimeline {
  public:
   enum class Kind { Translate, Scale, Shear };
   BoneVectorTimeline(Kind kind, int bone) : CurveTimeline(2), m_kind(kind), m_bone(bone) {}
-  void apply(Skeleton& skeleton, float lastTime, float time, EventSink* events, float alpha) const override;
+  void apply(Skeleton& skeleton, float lastTime, float time, EventSink* events, float alpha,
+             MixBlend blend) const override;
+  int property() const override;
 
  private:
   Kind m_kind;
@@ -82,7 +111,9 @@ class BoneVectorTimeline : public CurveTimeline {
 class ColorTimeline : public CurveTimeline {
  public:
   explicit ColorTimeline(int slot) : CurveTimeline(4), m_slot(slot) {}
-  void apply(Skeleton& skeleton, float lastTime, float time, EventSink* events, float alpha) const override;
+  void apply(Skeleton& skeleton, float lastTime, float time, EventSink* events, float alpha,
+             MixBlend blend) const override;
+  int property() const override { return propertyId(PropertyKind::Color, m_slot); }
 
  private:
   int m_slot;
@@ -93,8 +124,13 @@ class AttachmentTimeline : public Timeline {
   explicit AttachmentTimeline(int slot) : m_slot(slot) {}
   // A null attachment hides the slot from that key on.
   void addKey(float time, const RegionAttachment* attachment);
-  void apply(Skeleton& skeleton, float lastTime, float time, EventSink* events, float alpha) const override;
+  // An attachment does not blend: with alpha > 0 the keyed one shows (the
+  // setup one before the first key); with MixBlend::Setup and alpha 0 the
+  // setup one; otherwise the slot is left alone.
+  void apply(Skeleton& skeleton, float lastTime, float time, EventSink* events, float alpha,
+             MixBlend blend) const override;
   float duration() const override { return m_times.empty() ? 0.f : m_times.back(); }
+  int property() const override { return propertyId(PropertyKind::Attachment, m_slot); }
 
  private:
   int m_slot;
@@ -110,7 +146,8 @@ class EventTimeline : public Timeline {
   void addEvent(const Event& event);
   // Fires the events with lastTime < key time <= time; when lastTime > time
   // (the animation looped) those after lastTime, then those from the start.
-  void apply(Skeleton& skeleton, float lastTime, float time, EventSink* events, float alpha) const override;
+  void apply(Skeleton& skeleton, float lastTime, float time, EventSink* events, float alpha,
+             MixBlend blend) const override;
   float duration() const override;
 
  private:
@@ -122,12 +159,19 @@ class Animation {
   Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines);
   const std::string& name() const { return m_name; }
   float duration() const { return m_duration; }
-  // Poses the skeleton at `time` (wrapped into the duration when looping).
-  void apply(Skeleton& skeleton, float lastTime, float time, bool loop, EventSink* events, float alpha) const;
+  const std::vector<std::unique_ptr<Timeline>>& timelines() const { return m_timelines; }
+  // Whether a timeline of this animation keys the property.
+  bool keys(int property) const;
+  // `time` wrapped into the duration when looping.
+  float localTime(float time, bool loop) const;
+  // Poses the skeleton at `time` with every timeline blended alike.
+  void apply(Skeleton& skeleton, float lastTime, float time, bool loop, EventSink* events, float alpha,
+             MixBlend blend) const;
 
  private:
   std::string m_name;
   std::vector<std::unique_ptr<Timeline>> m_timelines;
+  std::vector<int> m_properties;  // sorted
   float m_duration = 0.f;
 };
 

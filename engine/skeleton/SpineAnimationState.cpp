@@ -9,7 +9,12 @@
 namespace engine::spine {
 namespace {
 constexpr int kMaxTracks = 64;
-}
+// Entries mixing on one track at most; an older one is dropped (only a track
+// whose time stands still while it is replaced again and again gets there).
+constexpr int kMaxMixDepth = 8;
+
+float mixOf(const TrackEntry& e) { return e.mixDuration > 0.f ? std::min(1.f, e.mixTime / e.mixDuration) : 1.f; }
+}  // namespace
 
 AnimationState::AnimationState(const SkeletonData& data) : m_data(&data) {}
 AnimationState::~AnimationState() = default;
@@ -97,14 +102,17 @@ void AnimationState::setCurrent(int index, std::unique_ptr<TrackEntry> entry) {
     }
     std::unique_ptr<TrackEntry> replaced = std::move(m_tracks[i]);
     dispose(std::move(replaced->m_next));
-    float mix = getMix(replaced->animation(), entry->animation());
-    if (mix > 0.f) {
-      entry->mixDuration = mix;
-      dispose(std::move(replaced->m_previous));
-      entry->m_previous = std::move(replaced);
-    } else {
-      dispose(std::move(replaced));
+    // The replaced entry mixes out (at once without a mix), so that what only it keys returns to the setup pose.
+    entry->mixDuration = getMix(replaced->animation(), entry->animation());
+    TrackEntry* oldest = replaced.get();
+    for (int depth = 2; oldest->m_previous; ++depth) {
+      if (depth == kMaxMixDepth) {
+        dispose(std::move(oldest->m_previous));
+        break;
+      }
+      oldest = oldest->m_previous.get();
     }
+    entry->m_previous = std::move(replaced);
   }
   m_tracks[i] = std::move(entry);
   if (m_onStart) m_onStart(index);
@@ -130,10 +138,14 @@ void AnimationState::update(float dt) {
     if (!cur) continue;
     float delta = std::max(0.f, dt * cur->timeScale);  // tracks only play forwards
     cur->time += delta;
-    if (TrackEntry* prev = cur->m_previous.get()) {
-      prev->time += std::max(0.f, dt * prev->timeScale);
-      cur->mixTime += delta;
-      if (cur->mixTime >= cur->mixDuration) dispose(std::move(cur->m_previous));
+    // Entries being mixed out keep playing until one after them has been applied with its mix complete.
+    for (TrackEntry* e = cur; e->m_previous; e = e->m_previous.get()) {
+      if (e->m_mixApplied) {
+        dispose(std::move(e->m_previous));
+        break;
+      }
+      e->m_previous->time += std::max(0.f, dt * e->m_previous->timeScale);
+      e->mixTime += std::max(0.f, dt * e->timeScale);
     }
     if (cur->m_next && cur->lastTime >= cur->m_next->delay) {
       std::unique_ptr<TrackEntry> next = std::move(cur->m_next);
@@ -147,6 +159,28 @@ void AnimationState::apply(Skeleton& skeleton) {
   for (size_t i = 0; i < m_tracks.size(); ++i) applyTrack(static_cast<int>(i), skeleton);
 }
 
+void AnimationState::applyMixing(TrackEntry* const* chain, const float* weight, int n, int k, float time,
+                                 float last, MixBlend base, Skeleton& skeleton) {
+  const TrackEntry& e = *chain[k];
+  bool current = k == n - 1;
+  float t = current ? time : (e.loop ? e.time : std::min(e.time, e.endTime()));
+  float local = e.animation().localTime(t, e.loop);
+  float lastLocal = current ? e.animation().localTime(last, e.loop) : local;
+  for (const auto& timeline : e.animation().timelines()) {
+    int property = timeline->property();
+    if (property < 0 && !current) continue;  // only the current entry fires events
+    // Blended in sequence, each entry's share is its weight over what the later keyers of the property leave.
+    float later = 0.f;
+    for (int j = k + 1; j < n; ++j)
+      if (chain[j]->animation().keys(property)) later += weight[j];
+    float alpha = later < 1.f ? std::min(1.f, weight[k] / (1.f - later)) : 1.f;
+    bool earlier = false;
+    for (int j = 0; j < k && !earlier; ++j) earlier = chain[j]->animation().keys(property);
+    MixBlend blend = earlier && base == MixBlend::Setup ? MixBlend::First : base;
+    timeline->apply(skeleton, lastLocal, local, current ? &m_events : nullptr, alpha, blend);
+  }
+}
+
 void AnimationState::applyTrack(int index, Skeleton& skeleton) {
   auto i = static_cast<size_t>(index);
   TrackEntry* cur = m_tracks[i].get();
@@ -158,13 +192,27 @@ void AnimationState::applyTrack(int index, Skeleton& skeleton) {
     last = std::min(last, end);
   }
   m_events.clear();
-  float alpha = 1.f;
-  if (TrackEntry* prev = cur->m_previous.get()) {
-    float t = prev->loop ? prev->time : std::min(prev->time, prev->endTime());
-    prev->animation().apply(skeleton, t, t, prev->loop, nullptr, 1.f);
-    alpha = std::min(1.f, cur->mixTime / cur->mixDuration);
+
+  // The mixing chain, oldest first, and each entry's weight: its own mix times
+  // (1 - mix) of every entry after it.
+  TrackEntry* chain[kMaxMixDepth];
+  float weight[kMaxMixDepth];
+  int n = 0;
+  for (TrackEntry* e = cur; e && n < kMaxMixDepth; e = e->m_previous.get()) chain[n++] = e;
+  std::reverse(chain, chain + n);
+  for (int k = n - 1; k >= 0; --k) {
+    float mix = k == 0 ? 1.f : mixOf(*chain[k]);
+    chain[k]->m_mixApplied = k > 0 && mix >= 1.f;
+    weight[k] = mix;
+    for (int j = k + 1; j < n; ++j) weight[k] *= 1.f - mixOf(*chain[j]);
   }
-  cur->animation().apply(skeleton, last, time, cur->loop, &m_events, alpha);
+
+  const MixBlend base = index == 0 ? MixBlend::Setup : MixBlend::Replace;
+  if (n == 1) {
+    cur->animation().apply(skeleton, last, time, cur->loop, &m_events, 1.f, base);
+  } else {
+    for (int k = 0; k < n; ++k) applyMixing(chain, weight, n, k, time, last, base, skeleton);
+  }
 
   for (size_t k = 0; k < m_events.size(); ++k) {
     if (m_onEvent) m_onEvent(index, *m_events[k]);

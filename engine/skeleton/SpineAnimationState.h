@@ -3,6 +3,19 @@
 // a queue; a higher track is applied over a lower one. Replacing an entry can
 // cross-fade from the old animation over a mix duration.
 //
+// Mixing: an entry that replaces another mixes in over the mix duration
+// (mix = mixTime / mixDuration, 1 at once without a mix). On track 0 every
+// frame is posed from the setup pose: a property takes
+//   setup + (1 - mix) x (outgoing - setup) + mix x (incoming - setup),
+// where an entry that does not key the property counts as its setup value, so
+// what only the outgoing entry keys is back at the setup pose when the mix
+// ends, and nothing depends on the frame before. The outgoing entry keeps
+// playing meanwhile. Replacing an entry that is itself still mixing keeps the
+// whole chain (each older entry weighted by the mixes after it). A higher
+// track blends the same way over what the tracks below left, and before a
+// timeline's first key leaves the property alone; on track 0 the setup value
+// applies there (also each time a looping track wraps before that key).
+//
 // Listener order, which callers may rely on:
 // - setAnimation on a track that has a current entry first reports END for
 //   that entry while getCurrent(track) still returns it, then makes the new
@@ -63,6 +76,7 @@ class TrackEntry {
   const Animation* m_animation;
   int m_track;
   bool m_endReported = false;
+  bool m_mixApplied = false;               // applied with its mix complete: what it mixes out is done
   std::unique_ptr<TrackEntry> m_next;      // queued after this one
   std::unique_ptr<TrackEntry> m_previous;  // being mixed out
 };
@@ -108,6 +122,10 @@ class AnimationState {
   void reportEnd(int index, TrackEntry& entry);
   void dispose(std::unique_ptr<TrackEntry> entry);
   void applyTrack(int index, Skeleton& skeleton);
+  // Applies entry k of a track's mixing chain (oldest first, n entries, each
+  // with its weight); `time` and `last` are the current entry's.
+  void applyMixing(TrackEntry* const* chain, const float* weight, int n, int k, float time, float last,
+                   MixBlend base, Skeleton& skeleton);
 
   const SkeletonData* m_data;
   std::vector<std::unique_ptr<TrackEntry>> m_tracks;

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Image.h"
 
 namespace engine::spine {
 namespace {
@@ -37,7 +38,8 @@ bool readInts(const std::string& value, std::vector<int>* out) {
 
 class Reader {
  public:
-  Reader(const std::string& text, const std::string& folder) : m_text(text), m_folder(folder) {}
+  Reader(const std::string& text, const std::string& folder, const Atlas::PictureSize& pictureSize)
+      : m_text(text), m_folder(folder), m_pictureSize(pictureSize) {}
 
   bool read(std::vector<AtlasPage>* pages, std::vector<AtlasRegion>* regions) {
     bool inPage = false;
@@ -142,7 +144,14 @@ class Reader {
   }
 
   bool finishPage(std::vector<AtlasPage>* pages, std::vector<AtlasRegion>* regions) {
-    const AtlasPage& page = pages->back();
+    AtlasPage& page = pages->back();
+    if (page.width <= 0 && page.height <= 0 && m_pictureSize) {
+      int w = 0, h = 0;
+      if (m_pictureSize(page.path, &w, &h) && w > 0 && h > 0) {
+        page.width = w;
+        page.height = h;
+      }
+    }
     if (page.width <= 0 || page.height <= 0) return fail("page \"" + page.name + "\" has no size");
     for (size_t i = m_firstRegion; i < regions->size(); ++i) {
       AtlasRegion& r = (*regions)[i];
@@ -163,6 +172,7 @@ class Reader {
 
   const std::string& m_text;
   std::string m_folder;
+  const Atlas::PictureSize& m_pictureSize;
   size_t m_pos = 0;
   int m_line = 0;
   size_t m_firstRegion = 0;
@@ -171,9 +181,10 @@ class Reader {
 
 }  // namespace
 
-std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& folder) {
+std::unique_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& folder,
+                                    const PictureSize& pictureSize) {
   auto atlas = std::unique_ptr<Atlas>(new Atlas());
-  Reader reader(text, folder);
+  Reader reader(text, folder, pictureSize);
   if (!reader.read(&atlas->m_pages, &atlas->m_regions)) {
     engine::log("ENGINE", "atlas refused at line %d: %s", reader.lineNumber(), reader.error().c_str());
     return nullptr;
@@ -191,7 +202,10 @@ std::unique_ptr<Atlas> Atlas::load(const std::string& file) {
     engine::log("ENGINE", "atlas \"%s\" cannot be read", file.c_str());
     return nullptr;
   }
-  auto atlas = parse(*text, folderOf(file));
+  auto atlas = parse(*text, folderOf(file), [](const std::string& path, int* width, int* height) {
+    auto bytes = FileUtils::instance().getDataFromFile(path);
+    return bytes && Image::readSize(bytes->data(), bytes->size(), width, height);
+  });
   if (!atlas) engine::log("ENGINE", "atlas \"%s\" not loaded", file.c_str());
   return atlas;
 }

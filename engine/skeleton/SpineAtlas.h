@@ -2,6 +2,7 @@
 // A texture atlas in the text format that the Spine editor exports beside a
 // skeleton: pages (one picture each) and the named regions cut out of them.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,10 +31,17 @@ struct AtlasRegion {
 
 class Atlas {
  public:
+  // The pixel size of a page's picture (its resolved path); false when it cannot be read.
+  using PictureSize = std::function<bool(const std::string& path, int* width, int* height)>;
+
   // Reads atlas text; page pictures are named relative to `folder` (empty or
-  // ending in '/'). Null, with one log line, when the text is malformed.
-  static std::unique_ptr<Atlas> parse(const std::string& text, const std::string& folder);
-  // Reads the file through FileUtils; null with a log line when it is missing or malformed.
+  // ending in '/'). A page without a "size" line (older exports) takes the
+  // size of its picture through `pictureSize`. Null, with one log line, when
+  // the text is malformed or a page's size cannot be had.
+  static std::unique_ptr<Atlas> parse(const std::string& text, const std::string& folder,
+                                      const PictureSize& pictureSize = {});
+  // Reads the file, and the headers of pictures whose size it does not give,
+  // through FileUtils; null with a log line when it is missing or malformed.
   static std::unique_ptr<Atlas> load(const std::string& file);
 
   const std::vector<AtlasPage>& pages() const { return m_pages; }

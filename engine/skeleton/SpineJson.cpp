@@ -53,17 +53,39 @@ Curve curve(const Json& key) {
   } else {
     refuse("bad curve");
   }
-  c.kind = Curve::Kind::Bezier;
-  c.cx1 = std::fmin(std::fmax(p[0], 0.f), 1.f);
-  c.cy1 = p[1];
-  c.cx2 = std::fmin(std::fmax(p[2], 0.f), 1.f);
-  c.cy2 = p[3];
-  return c;
+  return Curve::bezier(std::fmin(std::fmax(p[0], 0.f), 1.f), p[1], std::fmin(std::fmax(p[2], 0.f), 1.f), p[3]);
+}
+
+TransformMode transformMode(const std::string& name) {
+  if (name == "normal") return TransformMode::Normal;
+  if (name == "onlyTranslation") return TransformMode::OnlyTranslation;
+  if (name == "noRotationOrReflection") return TransformMode::NoRotationOrReflection;
+  if (name == "noScale") return TransformMode::NoScale;
+  if (name == "noScaleOrReflection") return TransformMode::NoScaleOrReflection;
+  refuse("unknown bone transform \"" + name + "\"");
+}
+
+// Kinds of content the runtime reads past without drawing or applying them.
+bool isMesh(const std::string& type) {
+  return type == "mesh" || type == "linkedmesh" || type == "skinnedmesh" || type == "weightedmesh" ||
+         type == "weightedlinkedmesh";
 }
 
 class Reader {
  public:
   Reader(SkeletonData& data, float scale) : m_data(data), m_scale(scale) {}
+
+  // What the file holds that is not drawn, e.g. "mesh attachments (2), IK constraints (1), skins \"red\"";
+  // empty when everything is.
+  std::string notDrawn() const {
+    std::string out;
+    for (const auto& [what, count] : m_skipped) {
+      if (!out.empty()) out += ", ";
+      out += what + " (" + std::to_string(count) + ")";
+    }
+    if (!m_otherSkins.empty()) out += (out.empty() ? "skins " : ", skins ") + m_otherSkins;
+    return out;
+  }
 
   void read(const Json& root) {
     object(root, "the skeleton file");
@@ -74,6 +96,11 @@ class Reader {
     if (auto it = root.find("bones"); it != root.end()) readBones(array(*it, "\"bones\""));
     if (auto it = root.find("slots"); it != root.end()) readSlots(array(*it, "\"slots\""));
     if (auto it = root.find("skins"); it != root.end()) readSkins(*it);
+    for (const char* kind : {"ik", "transform", "path"}) {
+      auto it = root.find(kind);
+      if (it != root.end() && it->is_array() && !it->empty())
+        skip(kind == std::string("ik") ? "IK constraints" : std::string(kind) + " constraints", it->size());
+    }
     resolveSetupAttachments(root);
     if (auto it = root.find("events"); it != root.end()) readEvents(object(*it, "\"events\""));
     if (auto it = root.find("animations"); it != root.end()) {
@@ -101,6 +128,7 @@ class Reader {
       b.scaleY = number(j, "scaleY", 1.f);
       b.shearX = number(j, "shearX", 0.f);
       b.shearY = number(j, "shearY", 0.f);
+      b.transform = transformMode(text(j, "transform", "normal"));
       m_data.bones.push_back(std::move(b));
     }
   }
@@ -127,11 +155,19 @@ class Reader {
   void readSkins(const Json& skins) {
     const Json* def = nullptr;
     if (skins.is_object()) {
-      if (auto it = skins.find("default"); it != skins.end()) def = &*it;
+      for (const auto& [skinName, skin] : skins.items()) {
+        if (skinName == "default") def = &skin;
+        else otherSkin(skinName);
+      }
     } else if (skins.is_array()) {
-      for (const Json& s : skins)
-        if (object(s, "a skin").value("name", std::string()) == "default" && s.contains("attachments"))
-          def = &s["attachments"];
+      for (const Json& s : skins) {
+        std::string skinName = object(s, "a skin").value("name", std::string());
+        if (skinName == "default") {
+          if (s.contains("attachments")) def = &s["attachments"];
+        } else {
+          otherSkin(skinName);
+        }
+      }
     } else {
       refuse("\"skins\" is neither an object nor an array");
     }
@@ -141,7 +177,10 @@ class Reader {
       if (slot < 0) refuse("the skin names an unknown slot \"" + slotName + "\"");
       for (const auto& [name, j] : object(entries, "a skin slot").items()) {
         object(j, "an attachment");
-        if (text(j, "type", "region") != "region") continue;
+        std::string type = text(j, "type", "region");
+        if (isMesh(type)) skip("mesh attachments");
+        else if (type == "path" || type == "clipping") skip(type + " attachments");
+        if (type != "region") continue;  // bounding boxes and points are never drawn
         m_data.attachments.push_back(regionAttachment(slot, name, j));
       }
     }
@@ -242,6 +281,13 @@ class Reader {
           if (auto t = slotTimeline(kind, slot, keys)) timelines.push_back(std::move(t));
       }
     }
+    for (const char* kind : {"deform", "ffd"})  // skin, slot, attachment: one timeline each
+      if (auto it = j.find(kind); it != j.end() && it->is_object())
+        for (const Json& skin : *it)
+          if (skin.is_object())
+            for (const Json& slot : skin) skip("deform timelines", slot.is_object() ? slot.size() : 1);
+    for (const char* kind : {"drawOrder", "draworder"})
+      if (j.contains(kind)) skip("draw order timelines");
     if (auto it = j.find("events"); it != j.end()) {
       auto events = std::make_unique<EventTimeline>();
       eachKey(*it, [&](float t, const Json& k) {
@@ -311,21 +357,45 @@ class Reader {
     return nullptr;
   }
 
+  void skip(const std::string& what, size_t count = 1) {
+    for (auto& [w, n] : m_skipped)
+      if (w == what) {
+        n += count;
+        return;
+      }
+    m_skipped.emplace_back(what, count);
+  }
+
+  void otherSkin(const std::string& skinName) {
+    if (!m_otherSkins.empty()) m_otherSkins += ", ";
+    m_otherSkins += "\"" + skinName + "\"";
+  }
+
   SkeletonData& m_data;
   float m_scale;
+  std::vector<std::pair<std::string, size_t>> m_skipped;  // in the order first met
+  std::string m_otherSkins;
 };
 
 }  // namespace
 
-std::unique_ptr<SkeletonData> readSkeletonJson(const std::string& json, std::unique_ptr<Atlas> atlas, float scale) {
+std::unique_ptr<SkeletonData> readSkeletonJson(const std::string& json, std::unique_ptr<Atlas> atlas, float scale,
+                                               const std::string& source) {
   if (!atlas) {
     engine::log("ENGINE", "skeleton refused: no atlas");
     return nullptr;
   }
   auto data = std::make_unique<SkeletonData>();
   data->atlas = std::move(atlas);
-  bool ok = readGuarded(json, "skeleton", [&](const Json& root) { Reader(*data, scale).read(root); });
-  return ok ? std::move(data) : nullptr;
+  std::string notDrawn;
+  bool ok = readGuarded(json, "skeleton", [&](const Json& root) {
+    Reader reader(*data, scale);
+    reader.read(root);
+    notDrawn = reader.notDrawn();
+  });
+  if (!ok) return nullptr;
+  if (!notDrawn.empty()) engine::log("ENGINE", "%s holds what is not drawn: %s", source.c_str(), notDrawn.c_str());
+  return data;
 }
 
 std::unique_ptr<SkeletonData> loadSkeletonData(const std::string& jsonFile, const std::string& atlasFile, float scale) {
@@ -336,7 +406,7 @@ std::unique_ptr<SkeletonData> loadSkeletonData(const std::string& jsonFile, cons
     engine::log("ENGINE", "skeleton \"%s\" cannot be read", jsonFile.c_str());
     return nullptr;
   }
-  auto data = readSkeletonJson(*json, std::move(atlas), scale);
+  auto data = readSkeletonJson(*json, std::move(atlas), scale, "skeleton \"" + jsonFile + "\"");
   if (!data) engine::log("ENGINE", "skeleton \"%s\" not loaded", jsonFile.c_str());
   return data;
 }

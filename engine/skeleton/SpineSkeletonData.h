@@ -14,6 +14,16 @@
 
 namespace engine::spine {
 
+// What a bone takes over from its parent's world transform (it always
+// follows the parent's position).
+enum class TransformMode {
+  Normal,                  // rotation, scale, shear and reflection
+  OnlyTranslation,         // nothing else: the bone's own pose in skeleton space
+  NoRotationOrReflection,  // the parent's scale (along the parent's axes), not its rotation or a mirroring
+  NoScale,                 // the parent's rotation and mirroring, at unit scale
+  NoScaleOrReflection,     // the parent's rotation only
+};
+
 struct BoneData {
   std::string name;
   int parent = -1;  // index of an earlier bone, -1 for a root
@@ -22,6 +32,7 @@ struct BoneData {
   float rotation = 0.f;  // degrees, counter-clockwise
   float scaleX = 1.f, scaleY = 1.f;
   float shearX = 0.f, shearY = 0.f;  // degrees
+  TransformMode transform = TransformMode::Normal;
 };
 
 enum class BlendMode { Normal, Additive, Multiply, Screen };

@@ -70,6 +70,10 @@ void CCollideOBB::getProjection(_SProjection& out, const Vec2& axis) const {
   }
 }
 
+void CCollideOBB::getAxies(Vec2 (&out)[4]) const {
+  for (int i = 0; i < 4; ++i) out[i] = m_axes[i];
+}
+
 bool CCollideOBB::_separatedOnOwnAxes(const CCollideOBB& other) const {
   for (const Vec2& axis : m_axes) {
     _SProjection mine, theirs;

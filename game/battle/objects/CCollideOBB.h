@@ -74,6 +74,10 @@ class CCollideOBB {
   // the first edge met gives the crossing point of the two lines.
   bool isLineIntersect2Vertex(const engine::Vec2& a, const engine::Vec2& b, engine::Vec2& out) const;
   void getProjection(_SProjection& out, const engine::Vec2& axis) const;
+  // The separating axes of the box: the unit normal of each edge from corner
+  // i to corner i + 1, as of the last update.
+  void getAxies(engine::Vec2 (&out)[4]) const;
+  bool isOBB() const { return true; }
 
  private:
   // No separating axis among the edge normals of either box.

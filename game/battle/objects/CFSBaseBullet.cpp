@@ -12,10 +12,10 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/CFSHeroFiring.h"
 #include "game/battle/objects/EffectExps.h"
 #include "game/battle/objects/SegmentCross.h"
-#include "game/battle/scene/CFightScene.h"
 #include "game/data/Expressions.h"
 #include "game/ui/common/CVisibleRect.h"
 
@@ -38,16 +38,16 @@ bool empty(const char* text) { return !text || !*text; }
 
 CFSObject* CFSBaseBullet::getCreator() const {
   if (m_creatorID == 0) return nullptr;
-  CFightScene* scene = CFightScene::instance();
-  if (!scene) return nullptr;
-  CFSObject* hero = scene->getHero();
+  CFSBattleField* field = CFSBattleField::of(this);
+  if (!field) return nullptr;
+  CFSObject* hero = field->getHero();
   if (hero && hero->getObjectId() == m_creatorID) return hero;
-  return scene->findFSObject(m_creatorID);
+  return field->findFSObject(m_creatorID);
 }
 
 bool CFSBaseBullet::isHeroOut() const {
-  CFightScene* scene = CFightScene::instance();
-  CFSObject* hero = scene ? scene->getHero() : nullptr;
+  CFSBattleField* field = CFSBattleField::of(this);
+  CFSObject* hero = field ? field->getHero() : nullptr;
   return hero && hero->getObjectId() == m_creatorID;
 }
 
@@ -61,8 +61,8 @@ void CFSBaseBullet::initBase(float speed, float angle, float distance) {
 
 void CFSBaseBullet::onEnter() {
   if (m_timeFlag) {
-    CFightScene* scene = CFightScene::instance();
-    if (CFSObject* hero = scene ? scene->getHero() : nullptr) {
+    CFSBattleField* field = CFSBattleField::of(this);
+    if (CFSObject* hero = field ? field->getHero() : nullptr) {
       m_heroActionManager = hero->getActionManager();
       m_heroScheduler = hero->getScheduler();
       if (m_heroActionManager && m_heroScheduler) {
@@ -94,7 +94,8 @@ void CFSBaseBullet::sceneToUpdate(float, CFSObject* launcher) {
 }
 
 float CFSBaseBullet::_speedToDuration() const {
-  const engine::Rect field = CFightScene::contentRect();
+  CFSBattleField* battle = CFSBattleField::of(this);
+  const engine::Rect field = battle ? battle->getContentRect() : CVisibleRect::getVisibleRect();
   const engine::Rect r(field.origin.x - 800.f, field.origin.y - 800.f, field.size.width + 1600.f,
                        field.size.height + 1600.f);
   const float vx = m_velocity.x, vy = m_velocity.y;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/battle/objects/CFSObject.h"
-#include "game/battle/scene/FightRoles.h"
+#include "game/battle/objects/FightRoles.h"
 
 namespace engine {
 class ActionManager;

@@ -13,9 +13,11 @@
 #include "engine/render/Program.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/Armature.h"
+#include "game/battle/objects/CFSBattleField.h"
+#include "game/battle/objects/CFSDropKinds.h"
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
-#include "game/battle/scene/CFightScene.h"
 #include "game/data/DropTable.h"
 #include "game/data/HeroTable.h"
 #include "game/profile/Hero.h"
@@ -76,7 +78,7 @@ void CFSBaseHero::onEnter() {
   if (m_tHero && m_obbLists["idle"].empty()) addCollide(m_tHero->m_CollidesExps, "idle", 0, false, Vec2(0.5f, 0.5f));
   if (m_tHeroInit) {
     setBulletLists(m_tHeroInit->m_expsBulletList, m_tHeroInit->m_expsBulletPEList);
-    if (CFightScene::instance()) _initBullet(m_tHeroInit->m_expsBulletList, false);
+    if (CFSBattleField::of(this)) _initBullet(m_tHeroInit->m_expsBulletList, false);
   }
   m_greyProgram = engine::Program::createWithFragmentFile("greyScale.fsh");
 }
@@ -270,6 +272,21 @@ void CFSBaseHero::endBulletTime() {
   if (m_scheduler) m_scheduler->setTimeScale(1.f);
 }
 
+void CFSBaseHero::_toDrop(CFSDrop* drop) {
+  if (auto* hp = dynamic_cast<CFSDropHP*>(drop)) {
+    toHP(int(hp->getAmount()));
+  } else if (auto* en = dynamic_cast<CFSDropEN*>(drop)) {
+    toEN(int(en->getAmount()));
+  } else if (dynamic_cast<CFSDropPE*>(drop)) {
+    toPE(m_profileHero ? m_profileHero->getsidewalkTime() : 0.f);
+  }
+  if (m_bulletTime) {
+    cancleBulletTime();
+  } else {
+    enterBulletTime();
+  }
+}
+
 void CFSBaseHero::cancleBulletTime() {
   if (!m_bulletTime) return;
   unschedule("endBulletTime");
@@ -302,4 +319,10 @@ void CFSBaseHero::Fade_out(float t) {
 void CFSBaseHero::Fade_in(float t) {
   if (m_dragon) m_dragon->fadeIn(t);
   for (const auto& pearl : m_weapons) pearl->setVisible(true);
+}
+
+void CFSBaseHero::_backMovementEvent(engine::Armature* armature, engine::MovementEventType type, const std::string&) {
+  const bool ended = type == engine::MovementEventType::COMPLETE || type == engine::MovementEventType::LOOP_COMPLETE;
+  if (!ended || !armature || armature->getAnimation()->getCurrentMovementID() != "long_xishou") return;
+  armature->removeFromParentAndCleanup(true);
 }

@@ -17,12 +17,13 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/skeleton/ArmatureAnimation.h"
 #include "game/battle/objects/CFSHeroFiring.h"
 #include "game/battle/objects/CFSHeroSteering.h"
 #include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/FightRoles.h"
 #include "game/battle/objects/IHeroContact.h"
 #include "game/battle/objects/WeaponNode.h"
-#include "game/battle/scene/FightRoles.h"
 
 namespace engine {
 class ActionManager;
@@ -31,6 +32,7 @@ class Scheduler;
 class Sprite;
 }  // namespace engine
 
+class CFSDrop;
 class CHero;
 class CTHero;
 class CTHeroInit;
@@ -87,6 +89,9 @@ class CFSBaseHero : public CFSObject,
   void playHurtParticalSystem() override;
   // The body tinted grey and back, times times over the duration.
   void _collideHpAnim(int ignored, float duration, int times) override;
+  // Movement callback of an absorbing armature: once its "long_xishou" movement
+  // has played through, the armature removes itself.
+  static void _backMovementEvent(engine::Armature* armature, engine::MovementEventType type, const std::string& id);
   // Centre of the first box; (0, 0) without boxes.
   engine::Vec2 getWeakWorldPosition() const override;
   // The dragon there, the body straight behind it and the pearls on their places.
@@ -98,6 +103,8 @@ class CFSBaseHero : public CFSObject,
   void cancleBulletTime();
   void endBulletTime();
   bool isBulletTime() const { return m_bulletTime; }
+  // Takes a hit-point, energy or power-up drop, then toggles bullet time.
+  void _toDrop(CFSDrop* drop);
 
   // The awake look: the bullets pause and the "awake" boxes (if any) are used.
   void startAwake();

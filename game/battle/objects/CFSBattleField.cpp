@@ -10,6 +10,10 @@ CFSBattleField* CFSBattleField::of(const CFSObject* object) {
   return dynamic_cast<CFSBattleField*>(parent->getParent());
 }
 
+engine::Rect CFSBattleField::getContentRect() const {
+  return engine::Rect(CVisibleRect::getVisibleRect().origin, getBattleContentSize());
+}
+
 const engine::Rect& CFSBattleField::getBattleArea() {
   if (!m_battleAreaKnown) {
     const engine::Size visible = CVisibleRect::getVisibleRect().size;

@@ -3,7 +3,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/base/Create.h"
-#include "game/battle/scene/CFightScene.h"
+#include "game/battle/objects/CFSBattleField.h"
 #include "game/data/BulletTable.h"
 #include "game/data/XmlValues.h"
 
@@ -40,17 +40,17 @@ void CFSBulletSet::_moveTo(size_t index) {
 }
 
 void CFSBulletSet::_launch(const std::string& kind, const ExpArgs& args) {
-  CFightScene* scene = CFightScene::instance();
+  CFSBattleField* field = CFSBattleField::of(this);
   CFSObject* creator = getCreator();
-  if (!scene || !creator) return;
+  if (!field || !creator) return;
   m_made.clear();
-  CFightScene::createTo(creator, kind, args, m_made, m_timeFlag);
+  field->makeObjects(creator, kind, args, m_made, m_timeFlag);
   const engine::Vec2 at = m_init + creator->getCenterPosition();
   for (CFSObject* made : m_made) {
     auto* bullet = dynamic_cast<CFSBaseBullet*>(made);
     if (!bullet) continue;
     bullet->setBaseRotateAt(m_baseRotate);
     bullet->setPositionOut(at);
-    scene->addChild(bullet);
+    field->getFieldNode()->addChild(bullet);
   }
 }

@@ -1,7 +1,7 @@
 #include "game/battle/objects/CFSBulletShot.h"
 
 #include "engine/base/Create.h"
-#include "game/battle/scene/CFightScene.h"
+#include "game/battle/objects/CFSBattleField.h"
 #include "game/data/BulletTable.h"
 
 CFSBulletShot* CFSBulletShot::create(unsigned tid) {
@@ -21,10 +21,10 @@ int CFSBulletShot::fanStep(int i) {
 void CFSBulletShot::onEnter() {
   CFSBaseBullet::onEnter();
   const engine::Vec2 p = getPosition();
-  CFightScene* scene = CFightScene::instance();
+  CFSBattleField* field = CFSBattleField::of(this);
   CFSObject* creator = getCreator();
-  for (int i = 0; scene && i < m_record->m_Count; ++i) {
-    CFSObject* made = CFightScene::createToOne(creator, m_record->m_BulletExps, false);
+  for (int i = 0; field && i < m_record->m_Count; ++i) {
+    CFSObject* made = field->makeObject(creator, m_record->m_BulletExps, false);
     auto* bullet = dynamic_cast<CFSBaseBullet*>(made);
     if (!bullet) continue;
     bullet->setBaseRotateAt(m_baseRotate);
@@ -32,7 +32,7 @@ void CFSBulletShot::onEnter() {
     const double angle = double(m_record->m_InitAtgle) + double(m_record->m_Atgle) * fanStep(i);
     bullet->initBase(bullet->getSpeed(), float(angle), m_record->m_Radius);
     bullet->setPositionOut(p);
-    scene->addChild(bullet);
+    field->getFieldNode()->addChild(bullet);
   }
   _removeSoon();
 }

@@ -11,11 +11,10 @@
 #include "engine/base/Create.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/objects/BattleRandom.h"
+#include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/CFSDrop.h"
 #include "game/battle/objects/HitPoints.h"
 #include "game/battle/objects/IHeroContact.h"
-#include "game/battle/scene/CFightScene.h"
-#include "game/battle/scene/FightKinds.h"
 #include "game/data/EnemyTable.h"
 
 using engine::Vec2;
@@ -25,12 +24,6 @@ namespace {
 const char* const kDeadKey = "enemyDead";
 // Damage a boss takes between two item drops.
 constexpr int kDamagePerDrop = 6999;
-
-// A new object of a registered kind, or null while nobody makes that kind.
-CFSObject* makeKind(const char* kind, int id) {
-  const FightKind* made = findFightKind(kind);
-  return made && made->m_maker ? made->m_maker(id) : nullptr;
-}
 
 }  // namespace
 
@@ -61,8 +54,8 @@ bool CFSEnemy::canHeroAtkTo() const {
 }
 
 bool CFSEnemy::canLockTarget() const {
-  CFightScene* scene = CFightScene::instance();
-  CFSObject* hero = scene ? scene->getHero() : nullptr;
+  CFSBattleField* field = CFSBattleField::of(this);
+  CFSObject* hero = field ? field->getHero() : nullptr;
   return !hero || !hero->isNihility();
 }
 
@@ -166,16 +159,16 @@ void CFSEnemy::_toHPDead(float fade) {
 void CFSEnemy::_dead(float) { callExplode(); }
 
 void CFSEnemy::_EnemyExploreDrop() {
-  CFightScene* scene = CFightScene::instance();
-  CFSObject* hero = scene ? scene->getHero() : nullptr;
-  if (!scene || (hero && hero->isDead())) return;
+  CFSBattleField* field = CFSBattleField::of(this);
+  CFSObject* hero = field ? field->getHero() : nullptr;
+  if (!field || (hero && hero->isDead())) return;
   const Vec2 p = getCenterPosition();
   const auto* contact = dynamic_cast<IHeroContact*>(hero);
   const bool awake = contact && contact->isAwake();
   const int coins = (awake || isBoss()) ? m_table->m_DropGold : 0;
-  auto dropCoin = [scene, &p](int goldId) {
-    if (CFSObject* coin = makeKind("gold", goldId)) {
-      scene->addChild(coin);
+  auto dropCoin = [field, &p](int goldId) {
+    if (CFSObject* coin = field->makeKind("gold", goldId)) {
+      field->getFieldNode()->addChild(coin);
       coin->setPositionOut(p);
     }
   };
@@ -188,9 +181,9 @@ void CFSEnemy::_checkIsHpDrop(int damage) {
   if (m_damageForDrop <= kDamagePerDrop) return;
   const float r = RandomFloat(0.f, 10.f);
   const int tid = (r >= 1.f && r < 3.f) ? 3 : (r >= 3.f && r < 5.f) ? 2 : (r >= 5.f && r <= 9.f) ? 1 : 4;
-  CFightScene* scene = CFightScene::instance();
-  if (auto* drop = dynamic_cast<CFSDrop*>(scene ? makeKind("drop", tid) : nullptr)) {
-    scene->addChild(drop);
+  CFSBattleField* field = CFSBattleField::of(this);
+  if (auto* drop = dynamic_cast<CFSDrop*>(field ? field->makeKind("drop", tid) : nullptr)) {
+    field->getFieldNode()->addChild(drop);
     const float a = engine::degreesToRadians(RandomFloat(0.f, 360.f));
     drop->setVelocity(Vec2(drop->baseSpeed() * std::cos(a), drop->baseSpeed() * std::sin(a)));
     drop->setPositionOut(getCenterPosition());

@@ -9,7 +9,7 @@
 #include "engine/actions/TransformActions.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/CFSBaseBullet.h"
-#include "game/battle/scene/CFightScene.h"
+#include "game/battle/objects/CFSBattleField.h"
 #include "game/data/Expressions.h"
 
 using engine::Vec2;
@@ -84,8 +84,8 @@ void CFSHeroFiring::_removeBullet() {
 
 void CFSHeroFiring::_removeObject(unsigned id) {
   if (id == 0) return;
-  CFightScene* scene = CFightScene::instance();
-  if (CFSObject* object = scene ? scene->findFSObject(id) : nullptr) object->removeFromParentAndCleanup(true);
+  CFSBattleField* field = CFSBattleField::of(_firingHero());
+  if (CFSObject* object = field ? field->findFSObject(id) : nullptr) object->removeFromParentAndCleanup(true);
 }
 
 void CFSHeroFiring::pauseBullet() {
@@ -108,14 +108,14 @@ void CFSHeroFiring::toPE(float duration) {
 void CFSHeroFiring::_backPE(float) { _initBullet(m_normalList, false); }
 
 void CFSHeroFiring::_updateOneBullets() {
-  CFightScene* scene = CFightScene::instance();
-  if (!scene) return;
-  m_canAttack = _firingPreview() || scene->canHeroAtkTo();
+  CFSBattleField* field = CFSBattleField::of(_firingHero());
+  if (!field) return;
+  m_canAttack = _firingPreview() || field->canHeroAtkTo();
   for (size_t i = 0; i < m_oneBullets.size(); ++i) {
     // A slot's bullet can leave the battle by any way (culled, killed, the
     // battle's clean-up): the slot is live only while its bullet is still there.
     unsigned& id = m_oneBullets[i].m_objectId;
-    if (id != 0 && !scene->findFSObject(id)) id = 0;
+    if (id != 0 && !field->findFSObject(id)) id = 0;
     const bool allowed = m_canAttack || m_oneBullets[i].m_always;
     if (allowed && m_oneBullets[i].m_objectId == 0) {
       // Copied: firing may add slots' bullets but never reshapes the list.
@@ -151,12 +151,12 @@ void CFSHeroFiring::_bullet(const std::string& exps, bool always, int kind, int 
 
 CFSObject* CFSHeroFiring::_bulletTo(const std::string& exps, int launchKind, const Vec2& position, int launchInfo,
                                     int index) {
-  CFightScene* scene = CFightScene::instance();
-  if (!scene) return nullptr;
-  auto* bullet = dynamic_cast<CFSBaseBullet*>(CFightScene::createToOne(_firingHero(), exps, true));
+  CFSBattleField* field = CFSBattleField::of(_firingHero());
+  if (!field) return nullptr;
+  auto* bullet = dynamic_cast<CFSBaseBullet*>(field->makeObject(_firingHero(), exps, true));
   if (!bullet) return nullptr;
   bullet->setPositionOut(position);
-  scene->addChild(bullet);
+  field->getFieldNode()->addChild(bullet);
   bullet->setLaunchType(launchKind);
   if (index >= 0 && size_t(index) < m_oneBullets.size()) {
     _SOneBullet& slot = m_oneBullets[size_t(index)];
@@ -182,19 +182,18 @@ void CFSHeroFiring::removeOneResetBullet(unsigned id, bool remove) {
 void CFSHeroFiring::trackAttack(const Vec2& position) {
   const int attr = _firingAttr();
   if (attr < 0 || attr > 3) return;
-  static bool s_first = true;  // shared by every dragon of the process
-  const bool wasClear = !s_first;
-  s_first = !s_first;
+  const bool wasClear = !m_trackFirst;
+  m_trackFirst = !m_trackFirst;
   char exps[64];
   std::snprintf(exps, sizeof exps, "bullet_tracking(%d,0.0f,0.0f)", 101 + 2 * attr + (wasClear ? 1 : 0));
   _bulletTo(exps, 0, position, 0, -1);
 
-  CFightScene* scene = CFightScene::instance();
-  engine::Sprite* flash = scene ? engine::Sprite::create("flash.png") : nullptr;
+  CFSBattleField* field = CFSBattleField::of(_firingHero());
+  engine::Sprite* flash = field ? engine::Sprite::create("flash.png") : nullptr;
   if (!flash) return;
   flash->setBlendFunc(engine::BlendFunc{engine::blend::SRC_ALPHA, engine::blend::ONE});
   flash->setPosition(position);
-  scene->addChild(flash, 10);
+  field->getFieldNode()->addChild(flash, 10);
   flash->runAction(engine::Sequence::create(
       {engine::Spawn::create({engine::ScaleTo::create(0.1f, 0.6f), engine::TintTo::create(0.1f, 10, 10, 10)}),
        engine::Spawn::create({engine::ScaleTo::create(0.1f, 1.f), engine::TintTo::create(0.1f, 200, 200, 200)}),

@@ -7,8 +7,8 @@
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
+#include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/CFSObject.h"
-#include "game/battle/scene/CFightScene.h"
 #include "game/ui/common/CVisibleRect.h"
 
 using engine::Vec2;
@@ -161,7 +161,8 @@ void CFSHeroSteering::onConnectController(engine::Controller*, engine::Event*) {
 Vec2 CFSHeroSteering::limitToField(const Vec2& point) {
   const float right = CVisibleRect::rightTop().x - 20.f;
   const float left = CVisibleRect::leftBottom().x + 50.f;
-  const float h = CFightScene::contentSize().height;
+  const CFSBattleField* field = CFSBattleField::of(_steeredHero());
+  const float h = field ? field->getBattleContentSize().height : CVisibleRect::getVisibleRect().size.height;
   const float g = (CVisibleRect::leftTop().y - h) * 0.5f;
   Vec2 p = point;
   p.x = std::max(std::min(p.x, right), left);

@@ -40,7 +40,7 @@ class CFSHeroSteering {
   void trackPosition();
   void idleAction(float dt);
   // The point limited to the battle field.
-  static engine::Vec2 limitToField(const engine::Vec2& point);
+  engine::Vec2 limitToField(const engine::Vec2& point);
   // A drag or stick ends (the dragon was resumed after a pause).
   void endSteering() { m_touching = false; }
 

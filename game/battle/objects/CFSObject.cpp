@@ -1,7 +1,10 @@
 #include "game/battle/objects/CFSObject.h"
 
+#include <iterator>
+
 #include "engine/actions/ColorActions.h"
 #include "game/battle/objects/CFSBattleField.h"
+#include "game/battle/objects/HitPoints.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -80,6 +83,7 @@ bool CFSObject::delStatus(int s) {
 void CFSObject::delAllStatus() {
   m_status = FS_NORMAL;
   m_timeStatus.clear();
+  m_hurtStatus.clear();
 }
 
 void CFSObject::_timeStatusFor(emFSStatus bit, float t) {
@@ -88,18 +92,41 @@ void CFSObject::_timeStatusFor(emFSStatus bit, float t) {
   m_timeStatus.emplace(bit, _timeStatus{t, t});
 }
 
-void CFSObject::updateStatus(float dt) {
-  for (auto it = m_timeStatus.begin(); it != m_timeStatus.end();) {
-    if (!beStatus(it->first)) {
-      it = m_timeStatus.erase(it);
+namespace {
+
+// One frame of a status timer map: entries whose bit was cleared meanwhile go,
+// the others count down and clear their bit when their time is up. `live` runs
+// for each entry still counting.
+template <class Entry, class Live>
+void stepStatusTimers(std::map<emFSStatus, Entry>& timers, float dt, CFSObject& object, Live live) {
+  for (auto it = timers.begin(); it != timers.end();) {
+    if (!object.beStatus(it->first)) {
+      it = timers.erase(it);
       continue;
     }
     it->second.m_remaining -= dt;
     if (it->second.m_remaining <= 0.f) {
-      delStatus(it->first);
-      it = m_timeStatus.erase(it);
+      object.delStatus(it->first);
+      it = timers.erase(it);
       continue;
     }
+    live(it->second);
     ++it;
   }
+}
+
+}  // namespace
+
+void CFSObject::updateStatus(float dt) {
+  stepStatusTimers(m_timeStatus, dt, *this, [](_timeStatus&) {});
+  // The hits are taken after the walk: a hit that kills may clear the timers.
+  int losses[sizeof(int) * 8];  // one entry per status bit
+  size_t count = 0;
+  stepStatusTimers(m_hurtStatus, dt, *this, [&](_hurtStatus& hurt) {
+    hurt.m_accumulator += dt;
+    if (hurt.m_accumulator < hurt.m_interval || count == std::size(losses)) return;
+    hurt.m_accumulator -= hurt.m_interval;
+    losses[count++] = -toHitPoints(hurt.m_damage);
+  });
+  for (size_t i = 0; i < count; ++i) toHP(losses[i]);
 }

@@ -127,6 +127,10 @@ class CFSObject : public engine::Node {
   // Counts the timers down; a timer whose bit was cleared meanwhile is dropped.
   void updateStatus(float dt);
   void _addNihility(float) { addStatus(FS_NIHILITY); }
+  // Scheduled-callback forms of the invincible and nihility bits.
+  void _addInvincible(float) { addStatus(FS_INVINCIBLE); }
+  void _baskInvincible(float) { delStatus(FS_INVINCIBLE); }
+  void _baskNihility(float) { delStatus(FS_NIHILITY); }
 
   // --- hit points ---
   int getBaseHP() const { return m_baseHP; }
@@ -192,6 +196,15 @@ class CFSObject : public engine::Node {
     float m_remaining = 0.f;
   };
 
+  // Damage over time under a status bit: every interval while the bit and the
+  // time last, the damage (truncated) is taken from the hit points.
+  struct _hurtStatus {
+    float m_remaining = 0.f;
+    float m_interval = 0.f;
+    float m_damage = 0.f;
+    float m_accumulator = 0.f;
+  };
+
   void _timeStatusFor(emFSStatus bit, float t);
   void _setBlood(const std::string& exps);
   void _aiFadeCall(float);
@@ -200,6 +213,7 @@ class CFSObject : public engine::Node {
   bool m_rootCamera = true;
   int m_status = FS_NORMAL;
   std::map<emFSStatus, _timeStatus> m_timeStatus;
+  std::map<emFSStatus, _hurtStatus> m_hurtStatus;
   int m_baseHP = 0;
   int m_curHP = 0;
   engine::Node* m_bloodBar = nullptr;

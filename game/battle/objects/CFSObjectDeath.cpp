@@ -125,7 +125,7 @@ void CFSObject::_back_drop(const Vec2&) {
   for (int i = n - 1; i > 0; --i) std::swap(drops[i], drops[engine::globalRandom().nextLong() % (i + 1)]);
 
   for (int i = 0; i < n; ++i) {
-    CFSObject* made = field->makeObject(this, drops[i]);
+    CFSObject* made = field->makeObject(this, drops[i], false);
     CFSDrop* drop = made && made->isDrop() ? static_cast<CFSDrop*>(made) : nullptr;
     if (!drop) continue;
     const float j1 = RandomFloat(-2.5f, 2.5f), j2 = RandomFloat(-2.5f, 2.5f);

@@ -155,6 +155,7 @@ Sprite* DragonHero::_addPart(size_t segment, const char* name, const char* suffi
 
 void DragonHero::SetDragonPostion(const Vec2& p) {
   m_headPosition = p;
+  m_headVelocity = Vec2();
   for (size_t i = 0; i < m_nodes.size(); ++i) {
     DragonNode* node = m_nodes[i];
     if (!node) continue;
@@ -177,6 +178,7 @@ void DragonHero::Update(float dt) {
     node->start();
     if (i == 0) {
       node->m_position = m_headPosition;
+      node->m_velocity = m_headVelocity;
       continue;
     }
     const DragonNode* p = m_nodes[i - 1];

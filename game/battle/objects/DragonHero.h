@@ -36,6 +36,9 @@ class DragonHero {
   DragonHero& operator=(const DragonHero&) = delete;
 
   void SetHeadPostion(const engine::Vec2& p) { m_headPosition = p; }
+  // The velocity the head anchor is given at every step (zero unless set; the
+  // straight layout clears it), carrying the anchor ahead by velocity x step.
+  void SetDragonHeadVel(const engine::Vec2& v) { m_headVelocity = v; }
   const engine::Vec2& getHeadPosition() const { return m_headPosition; }
   // The chain laid out straight to the left of p, 17 units apart.
   void SetDragonPostion(const engine::Vec2& p);
@@ -87,6 +90,7 @@ class DragonHero {
   engine::Sprite* m_legHolaR = nullptr;
   engine::Sprite* m_legHolaL = nullptr;
   engine::Vec2 m_headPosition;
+  engine::Vec2 m_headVelocity;
   float m_drag = 20000.f;
   DragonType m_type = DRAGON_FIRE;
   Actor_dragon* m_rider = nullptr;

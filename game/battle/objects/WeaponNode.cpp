@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/actions/ColorActions.h"
 #include "engine/base/Create.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -87,6 +88,10 @@ engine::Vec2 WeaponNode::getPlace() const {
 void WeaponNode::SetPosImmediately(const engine::Vec2& center) {
   m_center = center;
   setPosition(getPlace());
+}
+
+void WeaponNode::Fade(float duration, uint8_t opacity) {
+  for (engine::Node* child : getChildren()) child->runAction(engine::FadeTo::create(duration, opacity));
 }
 
 void WeaponNode::update(float) {

@@ -4,6 +4,8 @@
 // remaining way per frame, so it trails the head when the head moves fast.
 // Its look is the dragon kind's: a skeleton or a picture, with particles.
 
+#include <cstdint>
+
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 
@@ -28,6 +30,10 @@ class WeaponNode : public engine::Node {
   void SetPosImmediately(const engine::Vec2& center);
   // Where the pearl is heading: its angle and radius from the centre.
   engine::Vec2 getPlace() const;
+  // The distance of the place from the centre (50 at the start).
+  void setAroundRadius(float radius) { m_radius = radius; }
+  // Fades the pearl's look (its own children) to the opacity over duration seconds.
+  void Fade(float duration, uint8_t opacity);
   int getType() const { return m_type; }
 
  private:

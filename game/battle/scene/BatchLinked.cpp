@@ -1,6 +1,6 @@
 #include "game/battle/scene/BatchLinked.h"
 
-#include "game/battle/scene/ScriptArgs.h"
+#include "game/data/ExpressionArgs.h"
 #include "game/data/CopyTable.h"
 
 namespace {

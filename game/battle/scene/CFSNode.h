@@ -12,7 +12,11 @@ class _CFSNode final : public engine::Node {
  public:
   static _CFSNode* create();
 
-  CFSObject* m_object = nullptr;  // not owned: the holder's child
+  // The object taken out of the holder is no longer its object.
+  void removeChild(engine::Node* child, bool cleanup = true) override;
+  void removeAllChildrenWithCleanup(bool cleanup) override;
+
+  CFSObject* m_object = nullptr;  // not owned: the holder's child, null once it left
 
  protected:
   friend class engine::Creator;

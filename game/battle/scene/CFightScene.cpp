@@ -6,9 +6,9 @@
 #include "engine/director/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/FightRoles.h"
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
-#include "game/battle/scene/FightRoles.h"
 #include "game/data/InfoTable.h"
 #include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
@@ -65,6 +65,24 @@ void CFightScene::_addHeld(CFSObject* object, int z, int tag, const std::string*
   } else {
     Layer::addChild(holder, z, tag);
   }
+  m_registry[object->getObjectId()] = holder;
+}
+
+void CFightScene::removeChild(Node* child, bool cleanup) {
+  // Forgotten before the holder's exit hooks run, so nothing finds an object
+  // that is on its way out.
+  if (auto* holder = dynamic_cast<_CFSNode*>(child)) {
+    auto it = holder->m_object ? m_registry.find(holder->m_object->getObjectId()) : m_registry.end();
+    if (it != m_registry.end() && it->second == holder) m_registry.erase(it);
+  }
+  Layer::removeChild(child, cleanup);
+}
+
+void CFightScene::removeAllChildrenWithCleanup(bool cleanup) {
+  m_registry.clear();
+  Layer::removeAllChildrenWithCleanup(cleanup);
+  // Objects added by exit hooks while the children went are gone as well.
+  m_registry.clear();
 }
 
 void CFightScene::addChild(Node* child) {

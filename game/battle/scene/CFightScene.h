@@ -1,6 +1,6 @@
 #pragma once
 // The battle: one layer that holds every battle object (each in a holder node
-// of its own, so the scene's children are the registry of objects), the
+// of its own, the holders indexed by their object's id), the
 // background and heads-up layers and the level script, and runs them frame by
 // frame. Exactly one battle exists at a time; instance() finds it while it is
 // on the stage.
@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -35,11 +36,10 @@ class _CBatch;
 class _CBatchBase;
 class _CBatchLinked;
 class _CCopyObject;
+class _CFSNode;
 
 class CFightScene : public engine::Layer, public CFSBattleField {
  public:
-  typedef std::vector<CFSObject*> ObjectList;
-
   // --- creation ---
   // A battle layer; a preview battle flies only the dragon of the record.
   static CFightScene* create(const CTHero* hero, bool preview);
@@ -56,6 +56,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void addChild(engine::Node* child, int z) override;
   void addChild(engine::Node* child, int z, int tag) override;
   void addChild(engine::Node* child, int z, const std::string& name) override;
+  // A holder leaving the battle takes its object out of the registry.
+  void removeChild(engine::Node* child, bool cleanup = true) override;
+  void removeAllChildrenWithCleanup(bool cleanup) override;
   void addUI(engine::Node* node);
   void addUI(engine::Node* node, int z);
   void addUI(engine::Node* node, int z, int tag);
@@ -65,15 +68,16 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void addBG(engine::Node* node, int z, int tag);
   void addBG(engine::Node* node, int z, const std::string& name);
   engine::Node* getFightUI() const { return m_uiLayer; }
-  CFSObject* getHero() const { return m_hero; }
+  CFSObject* getHero() const override { return m_hero; }
 
-  // --- registry (in child order) ---
-  // The registered object with that unique object id, or null.
-  CFSObject* findFSObject(unsigned id) const;
+  // --- registry (selections in child order) ---
+  // The registered object with that unique object id, or null; a constant-time
+  // look-up, null for the id of an object that has left.
+  CFSObject* findFSObject(unsigned id) const override;
   // Appends every registered object whose id is in the set; returns out's size.
   size_t findFSObject(const std::set<unsigned>& ids, ObjectList& out) const;
   // Whether any registered object is one the dragon aims at.
-  bool canHeroAtkTo() const;
+  bool canHeroAtkTo() const override;
   // Each appends its selection and returns out's size.
   size_t getAllObject(ObjectList& out) const;
   size_t getAllEnemy(ObjectList& out) const;
@@ -99,7 +103,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // The dragon's weak point, a point nothing moves from (0, 0), and whether
   // it lies in the visible rectangle.
   engine::Vec2 getHeroWeakPoint() const;
-  bool isHeroWeakInView() const;
+  bool isHeroWeakInView() const override;
   // The level script entry that spawned the object, or null.
   _CCopyObject* getCopyObject(const CFSObject* object) const;
 
@@ -140,7 +144,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // The slower, turning portal.
   void callTo2(CFSObject* object, float scale, float delay, const engine::Vec2& position, const std::string& name,
                float nihility);
-  void setTo(CFSObject* object, const engine::Vec2& position, const std::string& name, float nihility);
+  void setTo(CFSObject* object, const engine::Vec2& position, const std::string& name, float nihility) override;
   // Bobs up and down for ever; the last number is not used.
   void swingY(CFSObject* object, const engine::Vec2& position, float amplitude, float duration, float unused);
   // At column x, level with the dragon.
@@ -159,9 +163,15 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   engine::Node* getFieldNode() override { return this; }
   engine::Size getBattleContentSize() const override { return m_contentSize; }
   void objectDead(CFSObject* object) override { _dead(object); }
-  CFSObject* makeObject(CFSObject* creator, const std::string& exps) override {
-    return createToOne(creator, exps, false);
+  CFSObject* makeObject(CFSObject* creator, const std::string& exps, bool timeFlag) override {
+    return createToOne(creator, exps, timeFlag);
   }
+  size_t makeObjects(CFSObject* creator, const std::string& kind, const ExpArgs& args, ObjectList& out,
+                     bool timeFlag) override {
+    return createTo(creator, kind, args, out, timeFlag);
+  }
+  CFSObject* makeKind(const std::string& kind, int id) override;
+  float getBaseHPScale() const override;
   void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) override;
 
   // --- scenery, scroll speed and camera (FightSceneScroll.cpp) ---
@@ -188,6 +198,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void updateCamera(float dt, float contentHeight, float visibleHeight, const ObjectList& objects);
   void setCameraSuddenToZero();
   void shakeScene(float duration, float strengthX, float strengthY);
+  // The field of the battle on the stage; the visible rectangle when none is.
   static float maxHeight();
   static engine::Size contentSize();
   static engine::Rect contentRect();
@@ -249,6 +260,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void _hitBarrier(CFSObject* bullet, CFSObject* barrier);
   // Damage of one dragon bullet's contact: the hurt scaled and the critical roll.
   float _heroHitDamage(float hurt, bool& critical) const;
+  // Drifting drops bounce inside the battle area while they last, repel each
+  // other, and drift out of the screen once their time is up.
+  void _updateDrop(float dt);
   void _checkDefeat();
   void _checkVictory();
   // The overlay layer, rebuilt every frame with the pictures switched on.
@@ -312,9 +326,12 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   engine::Size m_contentSize;
   std::vector<_CBatchLinked*> m_timeLinked;  // nested in m_mainScript
   float m_damageScale = 1.f;
+  // Object id to its holder, for every holder that is a child of this battle.
+  std::unordered_map<unsigned, _CFSNode*> m_registry;
   // Snapshots reused frame after frame.
   ObjectList m_frameObjects;
   ObjectList m_frameBullets;
   ObjectList m_frameTargets;
+  ObjectList m_frameDrops;
   TargetGrid m_targetGrid;
 };

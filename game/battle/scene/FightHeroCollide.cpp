@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/TransformActions.h"
-#include "engine/actions/ColorActions.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Vibration.h"
@@ -15,13 +15,13 @@
 #include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSHeroFiring.h"
 #include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/FightRoles.h"
 #include "game/battle/objects/HitPoints.h"
 #include "game/battle/objects/IHeroContact.h"
 #include "game/battle/objects/SOBBResult.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/effect_tip.h"
 #include "game/battle/scene/FightRoleOf.h"
-#include "game/battle/scene/FightRoles.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/GameitemTable.h"
 #include "game/data/HeroTable.h"

@@ -6,18 +6,25 @@
 
 #include "engine/base/Log.h"
 #include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/FightRoles.h"
+#include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
-#include "game/battle/scene/FightRoles.h"
-#include "game/battle/scene/ScriptArgs.h"
+#include "game/data/CopyTable.h"
+#include "game/data/ExpressionArgs.h"
 #include "game/data/GoldTable.h"
+#include "game/data/Singleton.h"
 
 namespace {
 
+// The content faults already logged; they join the singletons' reset.
+struct LoggedFaults : CSingleton<LoggedFaults> {
+  std::set<std::string> lines;
+};
+
 // Content faults are logged the first time only: they recur with every wave.
 void logOnce(const std::string& line) {
-  static std::set<std::string> logged;
-  if (logged.insert(line).second) engine::log("APP", "battle: %s", line.c_str());
+  if (LoggedFaults::instance()->lines.insert(line).second) engine::log("APP", "battle: %s", line.c_str());
 }
 
 // Where a "bullet_bezier" flies; false when it has nowhere to go.
@@ -113,4 +120,13 @@ CFSObject* CFightScene::createToOne(CFSObject* creator, const std::string& text,
   ObjectList made;
   createTo(creator, text, made, timeFlag);
   return made.empty() ? nullptr : made.front();
+}
+
+CFSObject* CFightScene::makeKind(const std::string& kind, int id) {
+  const FightKind* made = findFightKind(kind);
+  return made && made->m_maker ? made->m_maker(id) : nullptr;
+}
+
+float CFightScene::getBaseHPScale() const {
+  return m_mainScript && m_mainScript->m_copy ? m_mainScript->m_copy->m_BaseHPScale : 1.f;
 }

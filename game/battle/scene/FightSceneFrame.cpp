@@ -9,12 +9,12 @@
 #include "game/app/NewbieRouter.h"
 #include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/FightRoles.h"
 #include "game/battle/objects/HitPoints.h"
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightRoleOf.h"
-#include "game/battle/scene/FightRoles.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/HeroTable.h"
 #include "game/profile/User.h"
@@ -66,7 +66,8 @@ void CFightScene::update(float dt) {
   _heroCollide(dt);
   _heroBulletsTo(false);
   _heroBulletsTo(true);
-  // Specials, the skill, drops and gold join the frame here.
+  // Specials and the skill join the frame here, gold after the drops.
+  _updateDrop(dt);
   _checkDefeat();
   _checkVictory();
   _debugOverlay();

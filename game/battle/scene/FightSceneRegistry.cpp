@@ -1,16 +1,17 @@
 // The registry of battle objects: the objects of the holders that are direct
-// children of the scene, always read in child order.
+// children of the scene, selected in child order and found by id in the index
+// kept as holders join and leave.
 
 #include <algorithm>
 
 #include "engine/base/Random.h"
 #include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/FightRoles.h"
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightRoleOf.h"
-#include "game/battle/scene/FightRoles.h"
 #include "game/data/EnemyTable.h"
 #include "game/ui/common/CVisibleRect.h"
 
@@ -39,11 +40,11 @@ size_t CFightScene::_select(ObjectList& out, const Pick& pick) const {
 }
 
 CFSObject* CFightScene::findFSObject(unsigned id) const {
-  for (engine::Node* child : getChildren()) {
-    CFSObject* object = heldObject(child);
-    if (object && object->getObjectId() == id) return object;
-  }
-  return nullptr;
+  auto it = m_registry.find(id);
+  if (it == m_registry.end()) return nullptr;
+  // The holder stays; its object may have been taken out of it.
+  CFSObject* object = it->second->m_object;
+  return object && object->getObjectId() == id ? object : nullptr;
 }
 
 size_t CFightScene::findFSObject(const std::set<unsigned>& ids, ObjectList& out) const {

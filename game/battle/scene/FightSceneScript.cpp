@@ -13,7 +13,7 @@
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFightScene.h"
-#include "game/battle/scene/ScriptArgs.h"
+#include "game/data/ExpressionArgs.h"
 #include "game/data/CopyTable.h"
 #include "game/data/ScreenInfo.h"
 #include "game/profile/Hero.h"

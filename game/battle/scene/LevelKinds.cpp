@@ -4,11 +4,16 @@
 #include "game/battle/objects/CFSBulletSet.h"
 #include "game/battle/objects/CFSBulletShot.h"
 #include "game/battle/objects/CFSBulletSpiral.h"
+#include "game/battle/objects/CFSDrop.h"
+#include "game/battle/objects/CFSEmitter.h"
 #include "game/battle/objects/CFSEnemy.h"
-#include "game/battle/scene/BatchLinked.h"
+#include "game/battle/objects/CFSMeteo.h"
+#include "game/battle/objects/CFSNeedle.h"
+#include "game/battle/objects/CFSPinboard.h"
+#include "game/battle/objects/CFSSoil.h"
+#include "game/battle/objects/CWarnMeteo.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
-#include "game/data/CopyTable.h"
 
 namespace {
 
@@ -17,12 +22,17 @@ CFSObject* make(int id) {
   return id < 0 ? nullptr : T::create(unsigned(id));
 }
 
+// The kinds made without a table id.
+template <class T>
+CFSObject* makePlain(int) {
+  return T::create();
+}
+
 // An enemy's hit points follow the level's "BaseHPScale".
 CFSObject* makeEnemy(int id) {
   CFSEnemy* enemy = id < 0 ? nullptr : CFSEnemy::create(unsigned(id));
   CFightScene* battle = CFightScene::instance();
-  const _CBatchLinked* script = battle ? battle->getMainScript() : nullptr;
-  if (enemy && script && script->m_copy) enemy->ScaleBaseHP(script->m_copy->m_BaseHPScale);
+  if (enemy && battle) enemy->ScaleBaseHP(battle->getBaseHPScale());
   return enemy;
 }
 
@@ -34,4 +44,11 @@ void registerLevelKinds() {
   registerFightKind("bullet_set", make<CFSBulletSet>, FightKindForm::Bullet);
   registerFightKind("bullet_spiral", make<CFSBulletSpiral>, FightKindForm::Bullet);
   registerFightKind("enemy", makeEnemy, FightKindForm::Id);
+  registerFightKind("barrier_warnMeteo", make<CWarnMeteo>, FightKindForm::Id);
+  registerFightKind("barrier_meteo", make<CFSMeteo>, FightKindForm::Id);
+  registerFightKind("barrier_needle", make<CFSNeedle>, FightKindForm::Id);
+  registerFightKind("barrier_pinboard", makePlain<CFSPinboard>, FightKindForm::Id);
+  registerFightKind("barrier_soil", makePlain<CFSSoil>, FightKindForm::Id);
+  registerFightKind("barrier_emitter", makePlain<CFSEmitter>, FightKindForm::Id);
+  registerFightKind("drop", make<CFSDrop>, FightKindForm::Id);
 }

@@ -132,6 +132,45 @@ TEST(ContentArt, AFamilysParametersChangeWhatTheyShould) {
   }
 }
 
+TEST(ContentArt, SceneryLayersJoinTheirOwnEdgesWithoutASeam) {
+  int layers = 0;
+  for (const PictureEntry& e : packManifest().pictures) {
+    if (e.source.rfind("art/scenery_", 0) != 0) continue;
+    ++layers;
+    Canvas c(1, 1);
+    std::string why;
+    ASSERT_TRUE(drawEntry(e, font(), packArt(), &c, &why)) << why;
+    // Tiled, the last column meets the first: their step must be no larger than the
+    // steps between neighbouring columns inside the picture.
+    auto step = [&](int a, int b) {
+      long sum = 0;
+      int worst = 0;
+      for (int y = 0; y < c.height(); ++y)
+        for (int k = 0; k < 4; ++k) {
+          int d = std::abs(c.pixels()[(static_cast<size_t>(y) * c.width() + a) * 4 + k] -
+                           c.pixels()[(static_cast<size_t>(y) * c.width() + b) * 4 + k]);
+          sum += d;
+          worst = std::max(worst, d);
+        }
+      return std::make_pair(static_cast<double>(sum) / (c.height() * 4), worst);
+    };
+    double inside = 0;
+    int insideWorst = 0;
+    for (int x = 3; x + 4 < c.width(); x += 7) {
+      auto s = step(x, x + 1);
+      inside = std::max(inside, s.first);
+      insideWorst = std::max(insideWorst, s.second);
+    }
+    // The join itself, and each edge column against its neighbour (a line drawn along an edge).
+    for (auto [a, b] : {std::make_pair(c.width() - 1, 0), std::make_pair(0, 1), std::make_pair(c.width() - 2, c.width() - 1)}) {
+      auto s = step(a, b);
+      EXPECT_LE(s.first, inside + 1.0) << e.name << ": columns " << a << " and " << b << " differ on average by " << s.first;
+      EXPECT_LE(s.second, insideWorst + 8) << e.name << ": columns " << a << " and " << b << " differ by up to " << s.second;
+    }
+  }
+  EXPECT_GE(layers, 12) << "every stage has a far, a middle and a near layer";
+}
+
 TEST(ContentArt, TextComesOnlyFromCaptionsAndNeverNamesAFile) {
   int sources = 0;
   for (const auto& f : fs::directory_iterator(sourceDir() / "art")) {

@@ -13,6 +13,7 @@
 #include "engine/skeleton/SpineJson.h"
 #include "engine/skeleton/SpineSkeleton.h"
 #include "tests/engine/skeleton/SpineFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +45,65 @@ bool attacksAndCompletes(const engine::spine::SkeletonData& data, const char* an
   return completed;
 }
 
+// Plays `from`, then mixes into `to` over 0.2 s in 1/40 s frames, past the end
+// of the mix, and expects the pose that `to` gives alone after as many frames
+// of its own: nothing of `from` may stay behind.
+void expectMixEndsInThePoseOfTheNewAnimation(const engine::spine::SkeletonData& data, const std::string& from,
+                                             const std::string& to, const std::string& figure) {
+  using namespace engine::spine;
+  Skeleton mixed(data), alone(data);
+  AnimationState mixing(data), playing(data);
+  mixing.setMix(from, to, 0.2f);
+  mixing.setAnimation(0, from, true);
+  for (int i = 0; i < 12; ++i) {
+    mixing.update(0.025f);
+    mixing.apply(mixed);
+  }
+  mixing.setAnimation(0, to, true);
+  playing.setAnimation(0, to, true);
+  for (int i = 0; i < 12; ++i) {
+    mixing.update(0.025f);
+    mixing.apply(mixed);
+    playing.update(0.025f);
+    playing.apply(alone);
+  }
+  std::string what = figure + " " + from + " -> " + to + ": ";
+  for (size_t b = 0; b < data.bones.size(); ++b) {
+    const BonePose& m = mixed.bones()[b].local;
+    const BonePose& a = alone.bones()[b].local;
+    const float got[] = {m.x, m.y, m.rotation, m.scaleX, m.scaleY, m.shearX, m.shearY};
+    const float want[] = {a.x, a.y, a.rotation, a.scaleX, a.scaleY, a.shearX, a.shearY};
+    for (int k = 0; k < 7; ++k) EXPECT_NEAR(got[k], want[k], 1e-3) << what << data.bones[b].name << " value " << k;
+  }
+  for (size_t s = 0; s < data.slots.size(); ++s) {
+    EXPECT_NEAR(mixed.slots()[s].color.a, alone.slots()[s].color.a, 1e-4) << what << data.slots[s].name;
+    EXPECT_EQ(mixed.slots()[s].attachment, alone.slots()[s].attachment) << what << data.slots[s].name;
+  }
+}
+
 }  // namespace
+
+TEST(ContentSkeletons, EveryMixOfEveryFigureEndsInTheNewAnimationsPose) {
+  const std::string root = skeleton_test::sourceContent();
+  engine::FileUtils::instance().setContentRoot(root);
+  int mixes = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".json" || !fs::exists(fs::path(entry.path()).replace_extension(".atlas")))
+      continue;
+    std::string json = fs::relative(entry.path(), root).string();
+    testing_support::LogCapture log;
+    auto data = engine::spine::loadSkeletonData(json, fs::path(json).replace_extension(".atlas").string(), 1.f);
+    ASSERT_TRUE(data) << json;
+    EXPECT_TRUE(log.lines().empty()) << json << " logged " << (log.lines().empty() ? "" : log.lines()[0].text);
+    for (const auto& from : data->animations)
+      for (const auto& to : data->animations)
+        if (from != to) {
+          expectMixEndsInThePoseOfTheNewAnimation(*data, from->name(), to->name(), json);
+          ++mixes;
+        }
+  }
+  EXPECT_GE(mixes, 27);
+}
 
 TEST(ContentSkeletons, EveryFigureLoadsWithItsAnimationsAndPictures) {
   const std::string root = skeleton_test::sourceContent();

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Image.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 using engine::spine::Atlas;
 
@@ -65,7 +68,7 @@ TEST(SpineAtlas, RefusesMalformedTextWithALogLine) {
   const char* cases[] = {
       "",                                          // no page at all
       "size: 4,4\n",                               // a field before any page
-      "a.png\nbody\n  xy: 1, 2\n",                 // page without size
+      "a.png\nbody\n  xy: 1, 2\n",                 // page without size, nothing to read its picture
       "a.png\nsize: 4,x\n",                        // size not a number
       "a.png\nsize: 0,4\n",                        // empty page
       "a.png\nsize: 4,4\nr\n  xy: 1\n",            // one number where two belong
@@ -77,4 +80,46 @@ TEST(SpineAtlas, RefusesMalformedTextWithALogLine) {
     EXPECT_EQ(Atlas::parse(text, ""), nullptr) << text;
     EXPECT_TRUE(log.contains("atlas refused")) << text;
   }
+}
+
+TEST(SpineAtlas, APageWithoutASizeTakesItFromItsPicture) {
+  const char* text = "old.png\nformat: RGBA8888\nbody\n  xy: 8, 4\n  size: 16, 8\n";
+  std::string asked;
+  auto atlas = Atlas::parse(text, "figures/", [&](const std::string& path, int* w, int* h) {
+    asked = path;
+    *w = 64;
+    *h = 32;
+    return true;
+  });
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(asked, "figures/old.png");
+  EXPECT_EQ(atlas->pages()[0].width, 64);
+  EXPECT_FLOAT_EQ(atlas->findRegion("body")->u2, 24.f / 64);
+  EXPECT_FLOAT_EQ(atlas->findRegion("body")->v2, 12.f / 32);
+
+  // A picture that cannot be read leaves the page without a size.
+  testing_support::LogCapture log;
+  EXPECT_EQ(Atlas::parse(text, "", [](const std::string&, int*, int*) { return false; }), nullptr);
+  EXPECT_TRUE(log.contains("has no size"));
+}
+
+TEST(SpineAtlas, LoadReadsTheSizeFromThePictureFile) {
+  testing_support::TempDir dir;
+  ASSERT_TRUE(engine::Image::filled(48, 24, 255, 255, 255, 255).savePng(dir.path() + "old.png"));
+  dir.write("old.atlas", "\nold.png\nformat: RGBA8888\nfilter: Linear,Linear\nbody\n  xy: 0, 0\n  size: 12, 6\n");
+  dir.write("broken.atlas", "\nbroken.png\nbody\n  xy: 0, 0\n  size: 12, 6\n");
+  dir.write("broken.png", "not a picture");
+  engine::FileUtils& files = engine::FileUtils::instance();
+  std::string before = files.getContentRoot();
+  files.setContentRoot(dir.path());
+  auto atlas = Atlas::load("old.atlas");
+  testing_support::LogCapture log;
+  auto broken = Atlas::load("broken.atlas");
+  files.setContentRoot(before);
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(atlas->pages()[0].width, 48);
+  EXPECT_EQ(atlas->pages()[0].height, 24);
+  EXPECT_FLOAT_EQ(atlas->findRegion("body")->u2, 0.25f);
+  EXPECT_EQ(broken, nullptr);
+  EXPECT_TRUE(log.contains("broken.atlas"));
 }

@@ -2,20 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/skeleton/SmallSkeleton.h"
 #include "tests/engine/skeleton/SpineFixture.h"
 #include "tests/support/LogCapture.h"
 
 using namespace engine::spine;
-
-namespace {
-
-const char* kAtlas = "a.png\nsize: 64,64\nbox\n  xy: 0, 0\n  size: 20, 10\n";
-
-std::unique_ptr<SkeletonData> read(const std::string& json, float scale = 1.f) {
-  return readSkeletonJson(json, Atlas::parse(kAtlas, ""), scale);
-}
-
-}  // namespace
+using skeleton_test::readSmall;
 
 TEST(SpineJson, LoadsTheMonsterFromTheContent) {
   const SkeletonData& data = skeleton_test::monster();
@@ -42,7 +34,7 @@ TEST(SpineJson, LoadsTheMonsterFromTheContent) {
 }
 
 TEST(SpineJson, ScalesPositionsAndPlacesRegionCorners) {
-  auto data = read(R"({"bones":[{"name":"root","x":3,"y":4,"length":10}],
+  auto data = readSmall(R"({"bones":[{"name":"root","x":3,"y":4,"length":10}],
                        "slots":[{"name":"s","bone":"root","attachment":"box"}],
                        "skins":{"default":{"s":{"box":{"x":5,"width":20,"height":10}}}}})",
                    2.f);
@@ -58,7 +50,7 @@ TEST(SpineJson, ScalesPositionsAndPlacesRegionCorners) {
 }
 
 TEST(SpineJson, AcceptsTheArrayFormOfSkinsAndTheNumericCurve) {
-  auto data = read(R"({"bones":[{"name":"root"}],
+  auto data = readSmall(R"({"bones":[{"name":"root"}],
                        "slots":[{"name":"s","bone":"root","attachment":"box"}],
                        "skins":[{"name":"default","attachments":{"s":{"box":{}}}}],
                        "animations":{"a":{"bones":{"root":{"rotate":[
@@ -78,6 +70,7 @@ TEST(SpineJson, RefusesBadContentWithALogLine) {
       R"({"bones":[{"name":"b","parent":"nobody"}]})",
       R"({"bones":[{"name":"b"},{"name":"b"}]})",
       R"({"bones":[{"name":"b","x":"left"}]})",
+      R"({"bones":[{"name":"b","transform":"sideways"}]})",
       std::string("{") + bone + R"(,"slots":[{"name":"s","bone":"nobody"}]})",
       std::string("{") + bone + R"(,"slots":[{"name":"s","bone":"root","color":"red"}]})",
       std::string("{") + bone + R"(,"slots":[{"name":"s","bone":"root","blend":"glow"}]})",
@@ -90,7 +83,7 @@ TEST(SpineJson, RefusesBadContentWithALogLine) {
   };
   for (const std::string& json : cases) {
     testing_support::LogCapture log;
-    EXPECT_EQ(read(json), nullptr) << json;
+    EXPECT_EQ(readSmall(json), nullptr) << json;
     EXPECT_TRUE(log.contains("skeleton refused")) << json;
   }
 }
@@ -103,4 +96,53 @@ TEST(SpineJson, MissingFilesGiveNothing) {
   EXPECT_EQ(readSkeletonJson("{}", nullptr, 1.f), nullptr);
   EXPECT_TRUE(log.contains("skeletons/none.atlas"));
   EXPECT_TRUE(log.contains("skeletons/none.json"));
+}
+
+TEST(SpineJson, NamesOnceWhatIsNotDrawn) {
+  struct Case {
+    const char* json;
+    const char* logged;  // null: no line
+  } cases[] = {
+      {R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root"}],
+           "skins":{"default":{"s":{"box":{},"hit":{"type":"boundingbox"},"tip":{"type":"point"}}}}})",
+       nullptr},
+      {R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root"}],
+           "ik":[{"name":"aim"}],"transform":[{"name":"t1"},{"name":"t2"}],"path":[{"name":"p"}],
+           "skins":{"default":{"s":{"box":{},"m1":{"type":"mesh"},"m2":{"type":"linkedmesh"},
+                                    "m3":{"type":"skinnedmesh"},"c":{"type":"clipping"},"p":{"type":"path"}}},
+                    "red":{"s":{"box":{}}},"blue":{}},
+           "animations":{"a":{"deform":{"default":{"s":{"m1":[],"m2":[]}}},"drawOrder":[]},
+                         "b":{"ffd":{"default":{"s":{"m3":[]}}}}}})",
+       "skeleton \"test\" holds what is not drawn: clipping attachments (1), mesh attachments (3), path "
+       "attachments (1), IK constraints (1), transform constraints (2), path constraints (1), deform timelines (3), "
+       "draw order timelines (1), skins \"blue\", \"red\""},
+      {R"({"bones":[{"name":"root"}],"skins":[{"name":"default","attachments":{}},{"name":"green"}]})",
+       "skeleton \"test\" holds what is not drawn: skins \"green\""},
+  };
+  for (const Case& c : cases) {
+    testing_support::LogCapture log;
+    auto data = readSkeletonJson(c.json, Atlas::parse("a.png\nsize: 64,64\nbox\n  xy: 0, 0\n  size: 20, 10\n", ""),
+                                 1.f, "skeleton \"test\"");
+    ASSERT_TRUE(data) << c.json;
+    if (!c.logged) {
+      EXPECT_TRUE(log.lines().empty()) << c.json;
+      continue;
+    }
+    ASSERT_EQ(log.lines().size(), 1u) << c.json;
+    EXPECT_EQ(log.lines()[0].text, c.logged);
+  }
+}
+
+TEST(SpineJson, ReadsEachBoneTransformInheritance) {
+  auto data = readSmall(R"({"bones":[{"name":"root"},{"name":"a","parent":"root"},
+      {"name":"b","parent":"root","transform":"onlyTranslation"},
+      {"name":"c","parent":"root","transform":"noRotationOrReflection"},
+      {"name":"d","parent":"root","transform":"noScale"},
+      {"name":"e","parent":"root","transform":"noScaleOrReflection"},
+      {"name":"f","parent":"root","transform":"normal"}]})");
+  ASSERT_TRUE(data);
+  const TransformMode expected[] = {TransformMode::Normal, TransformMode::Normal, TransformMode::OnlyTranslation,
+                                    TransformMode::NoRotationOrReflection, TransformMode::NoScale,
+                                    TransformMode::NoScaleOrReflection, TransformMode::Normal};
+  for (size_t i = 0; i < data->bones.size(); ++i) EXPECT_EQ(data->bones[i].transform, expected[i]) << i;
 }

@@ -16,7 +16,7 @@ class SpinePose : public ::testing::Test {
   // Poses the skeleton at `time` of an animation, as if it had just been applied from the start.
   void poseAt(const char* name, float time, bool loop = false) {
     skeleton.setToSetupPose();
-    data.findAnimation(name)->apply(skeleton, -1.f, time, loop, nullptr, 1.f);
+    data.findAnimation(name)->apply(skeleton, -1.f, time, loop, nullptr, 1.f, MixBlend::Setup);
     skeleton.updateWorldTransform();
   }
   Bone& bone(const char* name) { return *skeleton.findBone(name); }
@@ -118,7 +118,7 @@ TEST_F(SpinePose, ColourAndAttachmentTimelines) {
 TEST_F(SpinePose, RotationBlendsTheShortWayRound) {
   bone("body").local.rotation = 170.f + 360.f;
   bone("body").setup.rotation = -170.f;
-  data.findAnimation("atk")->apply(skeleton, -1.f, 0.f, false, nullptr, 0.5f);
+  data.findAnimation("atk")->apply(skeleton, -1.f, 0.f, false, nullptr, 0.5f, MixBlend::First);
   // From 170 to -170 the short way passes 180.
   float r = std::fmod(bone("body").local.rotation + 720.f, 360.f);
   EXPECT_NEAR(r, 180.f, 1e-3);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/data/AchievementTable.h"
 #include "game/data/NewbieTable.h"
 #include "game/data/PlotTable.h"
 #include "game/data/TextTable.h"
@@ -81,4 +82,22 @@ TEST_F(TextTablesTest, TutorialStepsAndTalks) {
   talks.clear();
   EXPECT_EQ(newbie->getDragonselecttalks(talks), 1u);
   EXPECT_EQ(newbie->getskillselecttalks(talks), 1u);
+}
+
+TEST_F(TextTablesTest, AchievementsAreReadWhenADocumentIsLoaded) {
+  EXPECT_EQ(CTAchievementManager::instance()->m_achievementMap.size(), 0u) << "no file of them is shipped";
+  write("xml/achievement.xml",
+        "<Achievement><TID>2</TID><name>Hunter</name><describe>Defeat %d enemies</describe><param>100</param>"
+        "<expsGet>crystal(50)</expsGet></Achievement>"
+        "<Achievement><TID>1</TID><name>First flight</name></Achievement>");
+  CTAchievementManager* achievements = CTAchievementManager::instance();
+  ASSERT_TRUE(achievements->loadXml("xml/achievement.xml"));
+  ASSERT_EQ(achievements->m_achievementMap.size(), 2u);
+  const CTAchievement* hunter = achievements->m_achievementMap.find(2);
+  ASSERT_NE(hunter, nullptr);
+  EXPECT_EQ(hunter->m_name, "Hunter");
+  EXPECT_EQ(hunter->m_describe, "Defeat %d enemies");
+  EXPECT_EQ(hunter->m_param, 100);
+  EXPECT_EQ(hunter->m_expsGet, "crystal(50)");
+  EXPECT_EQ(achievements->m_achievementMap.find(1)->m_param, 0);
 }

@@ -37,12 +37,12 @@ class Pickup : public CFSDrop {
     return make();
   }
   static Pickup* make() {
-    return engine::create<Pickup>();
+    return engine::create<Pickup>(nullptr);
   }
 
  private:
   friend class engine::Creator;
-  Pickup() : CFSDrop(nullptr) {}
+  Pickup() = default;
 };
 
 class Enemy : public LevelTest {

@@ -13,9 +13,9 @@
 #include "game/battle/objects/CFSHeroFiring.h"
 #include "game/battle/objects/CFSHeroSteering.h"
 #include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/FightRoles.h"
 #include "game/battle/objects/IHeroContact.h"
 #include "game/battle/scene/CFightScene.h"
-#include "game/battle/scene/FightRoles.h"
 #include "game/data/HeroTable.h"
 #include "tests/support/world/HeadlessWorld.h"
 

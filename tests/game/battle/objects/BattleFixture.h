@@ -35,6 +35,10 @@ class TestObject : public CFSObject {
   engine::Node* bloodBar() const { return m_bloodBar; }
   engine::Sprite* bloodFill() const { return m_bloodFill; }
   int aiPathLegs() const { return m_aiPathLegs; }
+  void addHurtStatus(emFSStatus bit, float remaining, float interval, float damage) {
+    addStatus(bit);
+    m_hurtStatus[bit] = _hurtStatus{remaining, interval, damage, 0.f};
+  }
 
   // Frame numbers (of the field's frame counter) when the death hooks ran.
   std::function<void(const char*)> onHook;
@@ -77,12 +81,36 @@ class TestField : public engine::Layer, public CFSBattleField {
   engine::Node* getFieldNode() override { return this; }
   engine::Size getBattleContentSize() const override { return contentSize; }
   void objectDead(CFSObject* object) override { dead.push_back(object); }
-  CFSObject* makeObject(CFSObject* creator, const std::string& exps) override {
+  float getBaseHPScale() const override { return 1.f; }
+  CFSObject* getHero() const override { return hero; }
+  CFSObject* findFSObject(unsigned id) const override {
+    for (engine::Node* holder : getChildren())
+      for (engine::Node* child : holder->getChildren())
+        if (child->getObjectId() == id) return dynamic_cast<CFSObject*>(child);
+    return nullptr;
+  }
+  bool canHeroAtkTo() const override { return true; }
+  CFSObject* makeObject(CFSObject* creator, const std::string& exps, bool) override {
     made.push_back(exps);
     return factory ? factory(creator, exps) : nullptr;
   }
+  size_t makeObjects(CFSObject* creator, const std::string& kind, const ExpArgs&, ObjectList& out, bool) override {
+    made.push_back(kind);
+    if (CFSObject* object = factory ? factory(creator, kind) : nullptr) out.push_back(object);
+    return out.size();
+  }
+  CFSObject* makeKind(const std::string& kind, int id) override {
+    made.push_back(kind + "(" + std::to_string(id) + ")");
+    return factory ? factory(nullptr, kind) : nullptr;
+  }
   void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) override {
     particles.push_back({file, point, zOrder});
+  }
+  bool isHeroWeakInView() const override { return heroInView; }
+  void setTo(CFSObject* object, const engine::Vec2& position, const std::string& ai, float) override {
+    object->setPositionOut(position);
+    addChild(object);
+    placed.push_back(ai);
   }
 
   struct Particle {
@@ -92,10 +120,13 @@ class TestField : public engine::Layer, public CFSBattleField {
   };
 
   engine::Size contentSize{800, 480};
+  CFSObject* hero = nullptr;
   std::function<CFSObject*(CFSObject*, const std::string&)> factory;
   std::vector<CFSObject*> dead;  // may dangle: compare only
   std::vector<std::string> made;
   std::vector<Particle> particles;
+  bool heroInView = true;
+  std::vector<std::string> placed;  // the AI texts of setTo
 
  private:
   friend class engine::Creator;

@@ -78,6 +78,26 @@ TEST(CCollideOBB, RotationIsAppliedBeforeTheOwnerTransform) {
   expectNear(centre, Vec2(100, 10));
 }
 
+TEST(CCollideOBB, AxesAreTheOutwardEdgeNormalsOfTheTurnedBox) {
+  const float h = 0.70710678f;
+  struct Case {
+    float rotation;
+    Vec2 axes[4];
+  } cases[] = {
+      {0.f, {Vec2(0, -1), Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0)}},
+      {90.f, {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}},
+      {45.f, {Vec2(h, -h), Vec2(h, h), Vec2(-h, h), Vec2(-h, -h)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rotation);
+    CCollideOBB box = place({5, 5, 8, 3, Vec2(40, 10), c.rotation});
+    EXPECT_TRUE(box.isOBB());
+    Vec2 axes[4];
+    box.getAxies(axes);
+    for (int i = 0; i < 4; ++i) expectNear(axes[i], c.axes[i]);
+  }
+}
+
 TEST(CCollideOBB, BalanceLineIncludesTheExtremeCorners) {
   CCollideOBB box = place({0, 0, 10, 10, Vec2(0, 0), 45});
   const float top = 7.0710678f;

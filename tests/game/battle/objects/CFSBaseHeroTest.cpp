@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "engine/actions/TransformActions.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/Armature.h"
+#include "engine/skeleton/ArmatureDataManager.h"
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
 #include "game/data/DropTable.h"
@@ -17,6 +21,7 @@
 #include "game/profile/User.h"
 #include "tests/game/battle/objects/DragonWorld.h"
 #include "tests/game/data/ContentPack.h"
+#include "tests/support/world/HeadlessWorld.h"
 
 using engine::Vec2;
 
@@ -409,3 +414,53 @@ TEST_F(BattleDragon, PauseFreezesTheDragonAndItsPearlsAndResumeEndsADrag) {
   step(10);
   EXPECT_GT(dragon->getPositionX(), held.x);
 }
+
+namespace {
+
+// An armature of two short movements that do not loop.
+const char* kAbsorbArmature = R"({
+  "content_scale": 1.0,
+  "armature_data": [{"name": "absorb", "strVersion": "1.6.0.0", "version": 1.6, "bone_data": [
+    {"name": "glow", "parent": "", "dI": 0, "x": 0, "y": 0, "z": 0, "cX": 1, "cY": 1, "kX": 0, "kY": 0,
+     "display_data": [{"name": "glow.png", "displayType": 0, "skin_data": [{"x": 0, "y": 0, "cX": 1, "cY": 1, "kX": 0, "kY": 0}]}]}]}],
+  "animation_data": [{"name": "absorb", "mov_data": [
+    {"name": "long_xishou", "dr": 4, "lp": false, "to": 0, "sc": 1,
+     "mov_bone_data": [{"name": "glow", "frame_data": [{"fi": 0, "dI": 0}, {"fi": 4, "dI": 0}]}]},
+    {"name": "idle", "dr": 4, "lp": false, "to": 0, "sc": 1,
+     "mov_bone_data": [{"name": "glow", "frame_data": [{"fi": 0, "dI": 0}, {"fi": 4, "dI": 0}]}]}]}],
+  "texture_data": [], "config_file_path": [], "config_png_path": []
+})";
+
+TEST(DragonArmatureCallback, AnAbsorbingArmatureLeavesWhenItsMovementHasPlayed) {
+  testing_support::HeadlessWorld world;
+  engine::Scene* scene = engine::Scene::create();
+  world.run(scene);
+  const std::string file = world.writableDir() + "absorb.ExportJson";
+  {
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs(kAbsorbArmature, out);
+    std::fclose(out);
+  }
+  ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file));
+  struct Case {
+    const char* movement;
+    bool leaves;
+  } cases[] = {{"long_xishou", true}, {"idle", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.movement);
+    engine::Armature* armature = engine::Armature::create("absorb");
+    ASSERT_NE(armature, nullptr);
+    engine::RefPtr<engine::Armature> kept(armature);
+    scene->addChild(armature);
+    armature->getAnimation()->setMovementEventCallFunc(&CFSBaseHero::_backMovementEvent);
+    armature->getAnimation()->play(c.movement);
+    world.step(2);
+    EXPECT_NE(armature->getParent(), nullptr) << "still playing";
+    world.step(8);
+    EXPECT_EQ(armature->getParent() == nullptr, c.leaves);
+  }
+  engine::ArmatureDataManager::getInstance()->clear();
+}
+
+}  // namespace

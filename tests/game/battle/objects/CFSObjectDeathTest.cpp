@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Sprite.h"
@@ -21,14 +22,7 @@ namespace {
 
 class TestDrop : public CFSDrop {
  public:
-  static TestDrop* create(const CTDrop* record) {
-    auto* drop = new TestDrop(record);
-    drop->autorelease();
-    return drop;
-  }
-
- private:
-  explicit TestDrop(const CTDrop* record) : CFSDrop(record) {}
+  static TestDrop* create(const CTDrop* record) { return engine::create<TestDrop>(record); }
 };
 
 class Death : public objects_test::BattleTest {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/game/battle/objects/BattleFixture.h"
 
 using objects_test::TestObject;
@@ -127,4 +129,39 @@ TEST_F(Status, NoTimerForNoTimeOrTheDead) {
   object->addStatus(FS_DEAD);
   object->timeFreeze(1.f);
   EXPECT_FALSE(object->isFreeze());
+}
+
+TEST_F(Status, DamageOverTimeHitsEveryIntervalWhileItsBitAndTimeLast) {
+  object->setBaseHP(100);
+  // 2.7 a hit (2 once truncated) every 0.05 s for 0.26 s: five hits, then the bit goes.
+  object->addHurtStatus(FS_FREEZE, 0.26f, 0.05f, 2.7f);
+  std::vector<int> hp;
+  for (int i = 0; i < 12; ++i) {
+    frames(1);
+    hp.push_back(object->getCurHP());
+  }
+  EXPECT_EQ(hp, (std::vector<int>{100, 98, 98, 96, 96, 94, 94, 92, 92, 90, 90, 90}));
+  EXPECT_FALSE(object->isFreeze());
+  // An entry whose bit was cleared is dropped without a hit; clearing all drops the rest.
+  object->addHurtStatus(FS_THUNDER, 1.f, 0.025f, 5.f);
+  object->delStatus(FS_THUNDER);
+  frames(2);
+  EXPECT_EQ(object->getCurHP(), 90);
+  object->addHurtStatus(FS_THUNDER, 1.f, 0.025f, 5.f);
+  object->delAllStatus();
+  object->addStatus(FS_THUNDER);
+  frames(2);
+  EXPECT_EQ(object->getCurHP(), 90);
+  EXPECT_TRUE(object->isThunder()) << "no timer is left to clear it";
+}
+
+TEST_F(Status, CallbackFormsSetAndClearTheirBits) {
+  object->_addInvincible(0.f);
+  EXPECT_TRUE(object->isInvincible());
+  object->_baskInvincible(0.f);
+  EXPECT_FALSE(object->isInvincible());
+  object->_addNihility(0.f);
+  object->_baskNihility(0.f);
+  EXPECT_FALSE(object->isNihility());
+  EXPECT_EQ(object->getStatus(), FS_NORMAL);
 }

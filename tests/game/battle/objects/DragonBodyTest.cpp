@@ -65,6 +65,20 @@ TEST_F(DragonBody, FirstStepFromRestPullsEverySegmentTheSameSmallWay) {
   }
 }
 
+TEST_F(DragonBody, AHeadVelocityCarriesTheAnchorAheadEachStepUntilTheLayoutClearsIt) {
+  build(DRAGON_FIRE);
+  body->SetDragonHeadVel(Vec2(100.f, -50.f));
+  body->Update(0.025f);  // taken as 0.016
+  EXPECT_FLOAT_EQ(at(0).x, kStart.x + 1.6f);
+  EXPECT_FLOAT_EQ(at(0).y, kStart.y - 0.8f);
+  body->Update(0.01f);  // from the head position again, not from where the last step left it
+  EXPECT_FLOAT_EQ(at(0).x, kStart.x + 1.f);
+  body->SetDragonPostion(kStart);
+  body->Update(0.016f);
+  EXPECT_FLOAT_EQ(at(0).x, kStart.x);
+  EXPECT_FLOAT_EQ(at(0).y, kStart.y);
+}
+
 TEST_F(DragonBody, StillHeadSettlesIntoAStraightLineOfSeventeenUnits) {
   build(DRAGON_ICE);
   for (int frame = 0; frame < 400; ++frame) body->Update(0.025f);

@@ -56,6 +56,28 @@ TEST_F(Pearl, GlidesAFifthOfTheRemainingWayEachFrame) {
   }
 }
 
+TEST_F(Pearl, ARadiusMovesItsPlace) {
+  WeaponNode* pearl = add(float(M_PI) / 2.f, 0);
+  pearl->setAroundRadius(80.f);
+  pearl->SetPosImmediately(Vec2(200, 100));
+  EXPECT_FLOAT_EQ(pearl->getPositionY(), 180.f);
+  pearl->setAroundRadius(30.f);
+  world.world.step();
+  EXPECT_NEAR(pearl->getPositionY(), 170.f, 1e-3f);  // a fifth of the way to 130
+}
+
+TEST_F(Pearl, FadeTakesItsLookToTheOpacity) {
+  for (int type : {0, 1}) {
+    SCOPED_TRACE(type);
+    WeaponNode* pearl = add(0.f, type);
+    ASSERT_GT(pearl->getChildrenCount(), 0u);
+    pearl->Fade(0.1f, 40);
+    world.world.stepSeconds(0.2f);
+    for (engine::Node* child : pearl->getChildren()) EXPECT_EQ(child->getOpacity(), 40);
+    EXPECT_EQ(pearl->getOpacity(), 255) << "the pearl itself keeps its opacity";
+  }
+}
+
 TEST_F(Pearl, LooksFollowTheKind) {
   struct {
     int type;

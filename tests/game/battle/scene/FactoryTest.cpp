@@ -130,6 +130,10 @@ TEST_F(Factory, AnUnknownKindIsLoggedOnceAndMakesNothing) {
   CFightScene::createTo(nullptr, "barrier_pinboard()", out, false);
   EXPECT_TRUE(out.empty());
   EXPECT_EQ(log.count("no object kind \"barrier_pinboard\""), 1u);
+  // A fresh world (the next test) hears of it again.
+  resetSingletons();
+  CFightScene::createTo(nullptr, "barrier_pinboard()", out, false);
+  EXPECT_EQ(log.count("no object kind \"barrier_pinboard\""), 2u);
 }
 
 TEST_F(Factory, ACurvedBulletOfTheDragonWithNoTargetAimsAheadOfIt) {

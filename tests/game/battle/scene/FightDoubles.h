@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/FightRoles.h"
 #include "game/battle/scene/CFightScene.h"
-#include "game/battle/scene/FightRoles.h"
 #include "game/data/HeroTable.h"
 
 // An object of a chosen kind.

@@ -124,6 +124,41 @@ TEST_F(Registry, ARemovedObjectIsNotFound) {
   EXPECT_EQ(battle->findFSObject(id), nullptr);
 }
 
+// Every way out of the battle leaves a stale id that finds nothing, and the
+// objects still there are found as before.
+TEST_F(Registry, EveryWayOutLeavesAStaleIdThatFindsNothing) {
+  struct Case {
+    const char* name;
+    void (*leave)(CFightScene* battle, FightObject* object);
+  };
+  const Case cases[] = {
+      {"its holder removed", [](CFightScene* b, FightObject* o) { b->removeChild(o->getParent(), true); }},
+      {"its holder removed by tag",
+       [](CFightScene* b, FightObject* o) {
+         o->getParent()->setTag(77);
+         b->removeChildByTag(77);
+       }},
+      {"taken out of its holder", [](CFightScene*, FightObject* o) { o->getParent()->removeChild(o, true); }},
+      {"its holder emptied", [](CFightScene*, FightObject* o) { o->getParent()->removeAllChildren(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FightObject* stays = add(FightObject::ENEMY);
+    FightObject* goes = add(FightObject::ENEMY);
+    const unsigned id = goes->getObjectId();
+    c.leave(battle, goes);
+    world.step();  // whatever left is freed by now
+    EXPECT_EQ(battle->findFSObject(id), nullptr);
+    EXPECT_EQ(battle->findFSObject(stays->getObjectId()), stays);
+    CFightScene::ObjectList all;
+    battle->getAllEnemy(all);
+    EXPECT_EQ(all, (CFightScene::ObjectList{stays}));
+    stays->removeFromParentAndCleanup(true);
+  }
+  battle->removeAllChildrenWithCleanup(true);
+  EXPECT_EQ(battle->findFSObject(hero->getObjectId()), nullptr);
+}
+
 TEST_F(Registry, TheDragonAimsOnlyWhenSomethingCanBeAimedAt) {
   EXPECT_FALSE(battle->canHeroAtkTo());
   EXPECT_EQ(battle->randEnemyAndBarrierInner(), nullptr);
