@@ -23,6 +23,15 @@ CFSObject* randomOf(const CFightScene::ObjectList& list) {
   return list[size_t(engine::globalRandom().nextLong()) % list.size()];
 }
 
+// The objects a list selection finds, added to the map by their ids.
+template <class Select>
+size_t intoMap(const Select& select, CFightScene::ObjectMap& out) {
+  CFightScene::ObjectList list;
+  select(list);
+  for (CFSObject* object : list) out.emplace(object->getObjectId(), object);
+  return out.size();
+}
+
 unsigned creatorOf(const CFSObject* object) {
   auto* bullet = roleOf<IFightBullet>(object);
   return bullet ? bullet->getCreatorID() : 0;
@@ -103,6 +112,55 @@ size_t CFightScene::getAllEnemyBullet(ObjectList& out) const {
 
 size_t CFightScene::getAllSkillCall(int id, ObjectList& out) const {
   return _select(out, [id](const CFSObject* o) { return o->m_skillCallId == id; });
+}
+
+size_t CFightScene::getAllHeroAtkToObject(ObjectList& out) {
+  if (!m_attackBandKnown) {
+    const engine::Size visible = CVisibleRect::getVisibleRect().size;
+    const float height = getBattleContentSize().height;
+    m_attackBand = engine::Rect(0.f, -(height - visible.height) / 2.f, visible.width, height);
+    m_attackBandKnown = true;
+  }
+  return _select(out, [this](const CFSObject* o) {
+    return o->isEnemy() && !o->isNihility() && !o->isDead() && m_attackBand.containsPoint(o->getCenterPosition());
+  });
+}
+
+bool CFightScene::isBeFSObject(const std::set<unsigned>& ids) const {
+  for (engine::Node* child : getChildren()) {
+    auto* holder = dynamic_cast<_CFSNode*>(child);
+    if (holder && holder->m_object && ids.count(holder->m_object->getObjectId()) == 0) return true;
+  }
+  return false;
+}
+
+// The map forms run the list forms: nothing in the battle reads them often.
+size_t CFightScene::getAllObject(ObjectMap& out) const {
+  return intoMap([this](ObjectList& l) { getAllObject(l); }, out);
+}
+size_t CFightScene::getAllEnemy(ObjectMap& out) const {
+  return intoMap([this](ObjectList& l) { getAllEnemy(l); }, out);
+}
+size_t CFightScene::getAllBullet(ObjectMap& out) const {
+  return intoMap([this](ObjectList& l) { getAllBullet(l); }, out);
+}
+size_t CFightScene::getAllBarrier(ObjectMap& out) const {
+  return intoMap([this](ObjectList& l) { getAllBarrier(l); }, out);
+}
+size_t CFightScene::getAllIDBullet(unsigned id, ObjectMap& out) const {
+  return intoMap([this, id](ObjectList& l) { getAllIDBullet(id, l); }, out);
+}
+size_t CFightScene::getAllHeroBullet(ObjectMap& out) const {
+  return intoMap([this](ObjectList& l) { getAllHeroBullet(l); }, out);
+}
+size_t CFightScene::getAllEnemyBullet(ObjectMap& out) const {
+  return intoMap([this](ObjectList& l) { getAllEnemyBullet(l); }, out);
+}
+
+CFSObject* CFightScene::randEnemyAndBarrier() const {
+  ObjectList candidates;
+  _select(candidates, [](const CFSObject* o) { return o->isEnemy() || o->isBarrier(); });
+  return randomOf(candidates);
 }
 
 CFSObject* CFightScene::randEnemyAndBarrierInner() const {
