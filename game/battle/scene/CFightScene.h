@@ -15,6 +15,7 @@
 
 #include "engine/scene/Layer.h"
 #include "game/battle/objects/CFSBattleField.h"
+#include "game/battle/scene/TargetGrid.h"
 #include "game/battle/scene/effect_tip.h"
 #include "game/data/Expressions.h"
 
@@ -351,4 +352,5 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   ObjectList m_frameBullets;
   ObjectList m_frameTargets;
   ObjectList m_frameDrops;
+  TargetGrid m_targetGrid;
 };

@@ -21,6 +21,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Node.h"
+#include "game/app/GameApplication.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/CFightScene.h"
 #include "host/desktop/Host.h"
@@ -142,7 +143,7 @@ int runGame(const std::vector<Step>& steps, long frames) {
   int status = 0;
   {
     __lsan::ScopedDisabler windowedRun;
-    status = host::runHost(options);
+    status = host::runHost(options, createGameApplication);
   }
   engine::Director::getInstance()->getScheduler()->unscheduleUpdate(clock.get());
   EXPECT_EQ(next, steps.size()) << "the run ended before every step was played";
