@@ -8,6 +8,9 @@ namespace soundgen {
 
 namespace {
 
+// The shortest rise of any hit: a step from silence would click.
+constexpr double kOnset = 0.0007;
+
 size_t framesOf(double seconds) { return static_cast<size_t>(seconds * kSampleRate); }
 
 double sinAt(double hz, double t) { return std::sin(2.0 * kPi * hz * t); }
@@ -140,7 +143,7 @@ std::vector<float> kick(uint32_t seed) {
   for (size_t i = 0; i < out.size(); ++i) {
     double t = static_cast<double>(i) / kSampleRate;
     double body = thump(48.0, 3.2, 0.035, 0.22, t);
-    double click = noise.next() * std::exp(-t / 0.002) * 0.4;
+    double click = noise.next() * std::exp(-t / 0.002) * 0.4 * std::fmin(1.0, t / kOnset);
     out[i] = static_cast<float>(body + click);
   }
   return out;
@@ -162,7 +165,7 @@ std::vector<float> noiseHit(const NoiseHit& h, uint32_t seed) {
   for (size_t i = 0; i < out.size(); ++i) {
     double t = static_cast<double>(i) / kSampleRate;
     filter.tick(noise.next());
-    double rise = h.attack > 0 ? std::fmin(1.0, t / h.attack) : 1.0;
+    double rise = std::fmin(1.0, t / std::fmax(h.attack, kOnset));
     double n = (h.highPass ? filter.high : filter.band) * std::exp(-t / h.decay) * rise;
     double tone = h.toneLevel * std::exp(-t / h.toneDecay) * sinAt(h.toneHz, t);
     double fade = std::fmin(1.0, (h.seconds - t) / 0.005);
@@ -181,7 +184,7 @@ std::vector<float> drum(double hz, double seconds, double decay, uint32_t seed) 
     double t = static_cast<double>(i) / kSampleRate;
     skin.tick(noise.next());
     double body = thump(hz, 1.6, 0.05, decay, t);
-    double hit = skin.low * std::exp(-t / 0.03) * 0.8;
+    double hit = skin.low * std::exp(-t / 0.03) * 0.8 * std::fmin(1.0, t / kOnset);
     double fade = std::fmin(1.0, (seconds - t) / 0.01);
     out[i] = static_cast<float>((body + hit) * fade);
   }

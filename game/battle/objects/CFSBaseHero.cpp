@@ -243,6 +243,7 @@ Vec2 CFSBaseHero::getWeakWorldPosition() const {
 }
 
 void CFSBaseHero::updateOBB(float) {
+  noteBoxesChanged();
   const engine::Node* holder = getParent();
   const engine::Node* field = holder ? holder->getParent() : nullptr;
   if (!field || !m_dragon) return;

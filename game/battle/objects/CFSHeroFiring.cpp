@@ -182,9 +182,8 @@ void CFSHeroFiring::removeOneResetBullet(unsigned id, bool remove) {
 void CFSHeroFiring::trackAttack(const Vec2& position) {
   const int attr = _firingAttr();
   if (attr < 0 || attr > 3) return;
-  static bool s_first = true;  // shared by every dragon of the process
-  const bool wasClear = !s_first;
-  s_first = !s_first;
+  const bool wasClear = !m_trackFirst;
+  m_trackFirst = !m_trackFirst;
   char exps[64];
   std::snprintf(exps, sizeof exps, "bullet_tracking(%d,0.0f,0.0f)", 101 + 2 * attr + (wasClear ? 1 : 0));
   _bulletTo(exps, 0, position, 0, -1);

@@ -84,4 +84,5 @@ class CFSHeroFiring {
   bool m_peBullets = false;
   bool m_bulletPaused = false;
   bool m_canAttack = false;
+  bool m_trackFirst = true;  // counter shots alternate the kind's two ids, the first id first
 };

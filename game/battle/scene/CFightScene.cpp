@@ -65,6 +65,24 @@ void CFightScene::_addHeld(CFSObject* object, int z, int tag, const std::string*
   } else {
     Layer::addChild(holder, z, tag);
   }
+  m_registry[object->getObjectId()] = holder;
+}
+
+void CFightScene::removeChild(Node* child, bool cleanup) {
+  // Forgotten before the holder's exit hooks run, so nothing finds an object
+  // that is on its way out.
+  if (auto* holder = dynamic_cast<_CFSNode*>(child)) {
+    auto it = holder->m_object ? m_registry.find(holder->m_object->getObjectId()) : m_registry.end();
+    if (it != m_registry.end() && it->second == holder) m_registry.erase(it);
+  }
+  Layer::removeChild(child, cleanup);
+}
+
+void CFightScene::removeAllChildrenWithCleanup(bool cleanup) {
+  m_registry.clear();
+  Layer::removeAllChildrenWithCleanup(cleanup);
+  // Objects added by exit hooks while the children went are gone as well.
+  m_registry.clear();
 }
 
 void CFightScene::addChild(Node* child) {
@@ -145,10 +163,10 @@ void CFightScene::onEnter() {
 void CFightScene::_forgetScripts() {
   // The holders and their objects outlive the script: none may keep a link to it.
   for (Node* child : getChildren()) {
-    auto* holder = dynamic_cast<_CFSNode*>(child);
-    if (!holder || !holder->m_object) continue;
-    holder->m_object->m_batchLinked = nullptr;
-    holder->m_object->m_setIndex = holder->m_object->m_batchIndex = holder->m_object->m_copyIndex = -1;
+    CFSObject* object = heldObject(child);
+    if (!object) continue;
+    object->m_batchLinked = nullptr;
+    object->m_setIndex = object->m_batchIndex = object->m_copyIndex = -1;
   }
   stopAllActionsByTag(kScriptActionTag);
   m_timeLinked.clear();

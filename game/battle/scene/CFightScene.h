@@ -1,6 +1,6 @@
 #pragma once
 // The battle: one layer that holds every battle object (each in a holder node
-// of its own, so the scene's children are the registry of objects), the
+// of its own, the holders indexed by their object's id), the
 // background and heads-up layers and the level script, and runs them frame by
 // frame. Exactly one battle exists at a time; instance() finds it while it is
 // on the stage.
@@ -10,10 +10,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Layer.h"
 #include "game/battle/objects/CFSBattleField.h"
+#include "game/battle/scene/TargetGrid.h"
 #include "game/battle/scene/effect_tip.h"
 #include "game/data/Expressions.h"
 
@@ -34,6 +36,7 @@ class _CBatch;
 class _CBatchBase;
 class _CBatchLinked;
 class _CCopyObject;
+class _CFSNode;
 
 class CFightScene : public engine::Layer, public CFSBattleField {
  public:
@@ -53,6 +56,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void addChild(engine::Node* child, int z) override;
   void addChild(engine::Node* child, int z, int tag) override;
   void addChild(engine::Node* child, int z, const std::string& name) override;
+  // A holder leaving the battle takes its object out of the registry.
+  void removeChild(engine::Node* child, bool cleanup = true) override;
+  void removeAllChildrenWithCleanup(bool cleanup) override;
   void addUI(engine::Node* node);
   void addUI(engine::Node* node, int z);
   void addUI(engine::Node* node, int z, int tag);
@@ -64,8 +70,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   engine::Node* getFightUI() const { return m_uiLayer; }
   CFSObject* getHero() const override { return m_hero; }
 
-  // --- registry (in child order) ---
-  // The registered object with that unique object id, or null.
+  // --- registry (selections in child order) ---
+  // The registered object with that unique object id, or null; a constant-time
+  // look-up, null for the id of an object that has left.
   CFSObject* findFSObject(unsigned id) const override;
   // Appends every registered object whose id is in the set; returns out's size.
   size_t findFSObject(const std::set<unsigned>& ids, ObjectList& out) const;
@@ -85,12 +92,30 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   size_t getAllEnemyBullet(ObjectList& out) const;
   // Objects summoned by that enemy skill call.
   size_t getAllSkillCall(int id, ObjectList& out) const;
+  // Enemies neither intangible nor dead whose centre lies in the attack band:
+  // from the left edge, the visible width by the content height, centred on
+  // the visible height; worked out on first use in this battle.
+  size_t getAllHeroAtkToObject(ObjectList& out);
+  // True as soon as one registered object's id is not in the set.
+  bool isBeFSObject(const std::set<unsigned>& ids) const;
+
+  // The same selections keyed by object id; each returns out's size.
+  typedef std::map<unsigned, CFSObject*> ObjectMap;
+  size_t getAllObject(ObjectMap& out) const;
+  size_t getAllEnemy(ObjectMap& out) const;
+  size_t getAllBullet(ObjectMap& out) const;
+  size_t getAllBarrier(ObjectMap& out) const;
+  size_t getAllIDBullet(unsigned id, ObjectMap& out) const;
+  size_t getAllHeroBullet(ObjectMap& out) const;
+  size_t getAllEnemyBullet(ObjectMap& out) const;
   // A random enemy inside the battle area or barrier inside it that the dragon
   // aims at; null when there is none.
   CFSObject* randEnemyAndBarrierInner() const;
   // A random enemy of a type picked by weight (enemy type to weight); failing
   // that of the first type present, then a random barrier; null when none.
   CFSObject* randEnemyAndBarrier(std::map<int, float> weights) const;
+  // A random one of all enemies and barriers, each as likely; null when none.
+  CFSObject* randEnemyAndBarrier() const;
   // Every living enemy loses its statuses and all its hit points.
   void deadAllEnemy();
   // The dragon's weak point, a point nothing moves from (0, 0), and whether
@@ -117,12 +142,13 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   _CBatchLinked* getMainScript() const { return m_mainScript.get(); }
 
   // --- object factory ---
-  // Makes the objects of one call "kind(args)" for creator (null for the
-  // level); appends them to out and returns its size.
-  static size_t createTo(CFSObject* creator, const std::string& kind, const ExpArgs& args, ObjectList& out,
+  // Makes the objects of one call "kind(args)" for creator (an object, the
+  // scene for the level's own, or null for none; a bullet carries its id);
+  // appends them to out and returns its size.
+  static size_t createTo(const engine::Ref* creator, const std::string& kind, const ExpArgs& args, ObjectList& out,
                          bool timeFlag);
   // Every call of the text, in kind-name order.
-  static size_t createTo(CFSObject* creator, const std::string& text, ObjectList& out, bool timeFlag);
+  static size_t createTo(const engine::Ref* creator, const std::string& text, ObjectList& out, bool timeFlag);
   // The first object the text makes, or null.
   static CFSObject* createToOne(CFSObject* creator, const std::string& text, bool timeFlag);
 
@@ -160,9 +186,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
     return createToOne(creator, exps, timeFlag);
   }
   size_t makeObjects(CFSObject* creator, const std::string& kind, const ExpArgs& args, ObjectList& out,
-                     bool timeFlag) override {
-    return createTo(creator, kind, args, out, timeFlag);
-  }
+                     bool timeFlag) override;
   CFSObject* makeKind(const std::string& kind, int id) override;
   float getBaseHPScale() const override;
   void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) override;
@@ -191,6 +215,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void updateCamera(float dt, float contentHeight, float visibleHeight, const ObjectList& objects);
   void setCameraSuddenToZero();
   void shakeScene(float duration, float strengthX, float strengthY);
+  // The field of the battle on the stage; the visible rectangle when none is.
   static float maxHeight();
   static engine::Size contentSize();
   static engine::Rect contentRect();
@@ -316,11 +341,16 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   bool m_missionComplete = false;
   int m_pendingScore = 0;
   engine::Size m_contentSize;
+  engine::Rect m_attackBand;
+  bool m_attackBandKnown = false;
   std::vector<_CBatchLinked*> m_timeLinked;  // nested in m_mainScript
   float m_damageScale = 1.f;
+  // Object id to its holder, for every holder that is a child of this battle.
+  std::unordered_map<unsigned, _CFSNode*> m_registry;
   // Snapshots reused frame after frame.
   ObjectList m_frameObjects;
   ObjectList m_frameBullets;
   ObjectList m_frameTargets;
   ObjectList m_frameDrops;
+  TargetGrid m_targetGrid;
 };

@@ -21,6 +21,7 @@
 #include "game/battle/objects/SOBBResult.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/effect_tip.h"
+#include "game/battle/scene/FightRoleOf.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/GameitemTable.h"
 #include "game/data/HeroTable.h"
@@ -159,7 +160,7 @@ void CFightScene::_heroCollide(float) {
   getAllEnemyBullet(m_frameBullets);
   for (CFSObject* o : m_frameBullets) o->retain();
   for (CFSObject* object : m_frameBullets) {
-    auto* bullet = dynamic_cast<IFightBullet*>(object);
+    auto* bullet = roleOf<IFightBullet>(object);
     if (!bullet) continue;
     if (!m_hero->isCollide(object, result, false)) {
       bullet->collideLose();

@@ -13,24 +13,29 @@
 #include "game/data/CopyTable.h"
 #include "game/data/ExpressionArgs.h"
 #include "game/data/GoldTable.h"
+#include "game/data/Singleton.h"
 
 namespace {
 
+// The content faults already logged; they join the singletons' reset.
+struct LoggedFaults : CSingleton<LoggedFaults> {
+  std::set<std::string> lines;
+};
+
 // Content faults are logged the first time only: they recur with every wave.
 void logOnce(const std::string& line) {
-  static std::set<std::string> logged;
-  if (logged.insert(line).second) engine::log("APP", "battle: %s", line.c_str());
+  if (LoggedFaults::instance()->lines.insert(line).second) engine::log("APP", "battle: %s", line.c_str());
 }
 
 // Where a "bullet_bezier" flies; false when it has nowhere to go.
-bool bezierTarget(CFSObject* creator, engine::Vec2& point) {
+bool bezierTarget(const engine::Ref* creator, engine::Vec2& point) {
   CFightScene* scene = CFightScene::instance();
   CFSObject* hero = scene ? scene->getHero() : nullptr;
   if (creator && creator == hero) {
     if (CFSObject* target = scene->randEnemyAndBarrierInner()) {
       point = target->getRandCollideHurtCentrePosition();
     } else {
-      point = creator->getCenterPosition() + engine::Vec2(300.f, 0.f);
+      point = hero->getCenterPosition() + engine::Vec2(300.f, 0.f);
     }
     return true;
   }
@@ -39,7 +44,7 @@ bool bezierTarget(CFSObject* creator, engine::Vec2& point) {
   return true;
 }
 
-void setUpBullet(CFSObject* object, CFSObject* creator, const ExpArgs& args, bool timeFlag) {
+void setUpBullet(CFSObject* object, const engine::Ref* creator, const ExpArgs& args, bool timeFlag) {
   auto* bullet = dynamic_cast<IFightBullet*>(object);
   if (!bullet) return;
   bullet->setTimeFlag(timeFlag);
@@ -49,7 +54,7 @@ void setUpBullet(CFSObject* object, CFSObject* creator, const ExpArgs& args, boo
 
 }  // namespace
 
-size_t CFightScene::createTo(CFSObject* creator, const std::string& kind, const ExpArgs& args, ObjectList& out,
+size_t CFightScene::createTo(const engine::Ref* creator, const std::string& kind, const ExpArgs& args, ObjectList& out,
                              bool timeFlag) {
   if (kind == "goldSet") {
     const unsigned id = unsigned(argInt(args, 0));
@@ -104,11 +109,16 @@ size_t CFightScene::createTo(CFSObject* creator, const std::string& kind, const 
   return out.size();
 }
 
-size_t CFightScene::createTo(CFSObject* creator, const std::string& text, ObjectList& out, bool timeFlag) {
+size_t CFightScene::createTo(const engine::Ref* creator, const std::string& text, ObjectList& out, bool timeFlag) {
   ExpItemMap items;
   _expressions(text.c_str(), items);
   for (const auto& item : items) createTo(creator, item.first, item.second, out, timeFlag);
   return out.size();
+}
+
+size_t CFightScene::makeObjects(CFSObject* creator, const std::string& kind, const ExpArgs& args, ObjectList& out,
+                                bool timeFlag) {
+  return createTo(creator, kind, args, out, timeFlag);
 }
 
 CFSObject* CFightScene::createToOne(CFSObject* creator, const std::string& text, bool timeFlag) {

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Analytics.h"
-#include "game/app/NewbieRouter.h"
+#include "game/app/ScreenFlow.h"
 #include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/objects/FightRoles.h"
@@ -14,6 +14,7 @@
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
 #include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/FightRoleOf.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/HeroTable.h"
 #include "game/profile/User.h"
@@ -120,7 +121,7 @@ void CFightScene::_bulletsFollow(float dt) {
   getAllBullet(m_frameBullets);
   const unsigned heroId = m_hero ? m_hero->getObjectId() : 0;
   for (CFSObject* object : m_frameBullets) {
-    auto* bullet = dynamic_cast<IFightBullet*>(object);
+    auto* bullet = roleOf<IFightBullet>(object);
     if (bullet) bullet->sceneToUpdate(dt, m_hero && bullet->getCreatorID() == heroId ? m_hero : nullptr);
   }
 }
@@ -149,11 +150,19 @@ void CFightScene::_heroBulletsTo(bool barriers) {
   }
   shuffle(m_frameBullets);
   Hold holdBullets(m_frameBullets), holdTargets(m_frameTargets);
+  // Only the targets a bullet's boxes may reach are visited, in list order.
+  m_targetGrid.build(m_frameTargets);
+  uint64_t gridBoxes = CFSObject::getBoxGeneration();
   for (CFSObject* object : m_frameBullets) {
-    auto* bullet = dynamic_cast<IFightBullet*>(object);
+    auto* bullet = roleOf<IFightBullet>(object);
     if (!bullet || !_inBattle(object)) continue;
+    if (CFSObject::getBoxGeneration() != gridBoxes) {
+      m_targetGrid.build(m_frameTargets);
+      gridBoxes = CFSObject::getBoxGeneration();
+    }
     bool hit = false, removed = false;
-    for (CFSObject* target : m_frameTargets) {
+    for (uint32_t index : m_targetGrid.candidates(object)) {
+      CFSObject* target = m_frameTargets[index];
       if (target->isNihility() || target->isDead() || !_inBattle(target)) continue;
       SOBBResult result;
       if (!object->isCollide(target, result, true)) continue;
@@ -233,7 +242,7 @@ void CFightScene::_checkVictory() {
   }
   // The gold still lying on the field, the shown and the pending score make
   // the stage rating's score total (the rating is not built yet).
-  if (newbieUI(true)) {
+  if (screenFlow().newbieUI(true)) {
     CUser::instance()->m_guidedBattleDone = true;
     CUser::instance()->saveUserInfoToLocalFile();
   } else {

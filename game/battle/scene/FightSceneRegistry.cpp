@@ -1,5 +1,6 @@
 // The registry of battle objects: the objects of the holders that are direct
-// children of the scene, always read in child order.
+// children of the scene, selected in child order and found by id in the index
+// kept as holders join and leave.
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
 #include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/FightRoleOf.h"
 #include "game/data/EnemyTable.h"
 #include "game/ui/common/CVisibleRect.h"
 
@@ -21,8 +23,17 @@ CFSObject* randomOf(const CFightScene::ObjectList& list) {
   return list[size_t(engine::globalRandom().nextLong()) % list.size()];
 }
 
+// The objects a list selection finds, added to the map by their ids.
+template <class Select>
+size_t intoMap(const Select& select, CFightScene::ObjectMap& out) {
+  CFightScene::ObjectList list;
+  select(list);
+  for (CFSObject* object : list) out.emplace(object->getObjectId(), object);
+  return out.size();
+}
+
 unsigned creatorOf(const CFSObject* object) {
-  auto* bullet = dynamic_cast<const IFightBullet*>(object);
+  auto* bullet = roleOf<IFightBullet>(object);
   return bullet ? bullet->getCreatorID() : 0;
 }
 
@@ -31,18 +42,18 @@ unsigned creatorOf(const CFSObject* object) {
 template <class Pick>
 size_t CFightScene::_select(ObjectList& out, const Pick& pick) const {
   for (engine::Node* child : getChildren()) {
-    auto* holder = dynamic_cast<_CFSNode*>(child);
-    if (holder && holder->m_object && pick(holder->m_object)) out.push_back(holder->m_object);
+    CFSObject* object = heldObject(child);
+    if (object && pick(object)) out.push_back(object);
   }
   return out.size();
 }
 
 CFSObject* CFightScene::findFSObject(unsigned id) const {
-  for (engine::Node* child : getChildren()) {
-    auto* holder = dynamic_cast<_CFSNode*>(child);
-    if (holder && holder->m_object && holder->m_object->getObjectId() == id) return holder->m_object;
-  }
-  return nullptr;
+  auto it = m_registry.find(id);
+  if (it == m_registry.end()) return nullptr;
+  // The holder stays; its object may have been taken out of it.
+  CFSObject* object = it->second->m_object;
+  return object && object->getObjectId() == id ? object : nullptr;
 }
 
 size_t CFightScene::findFSObject(const std::set<unsigned>& ids, ObjectList& out) const {
@@ -51,8 +62,8 @@ size_t CFightScene::findFSObject(const std::set<unsigned>& ids, ObjectList& out)
 
 bool CFightScene::canHeroAtkTo() const {
   for (engine::Node* child : getChildren()) {
-    auto* holder = dynamic_cast<_CFSNode*>(child);
-    if (holder && holder->m_object && holder->m_object->canHeroAtkTo()) return true;
+    CFSObject* object = heldObject(child);
+    if (object && object->canHeroAtkTo()) return true;
   }
   return false;
 }
@@ -103,6 +114,55 @@ size_t CFightScene::getAllSkillCall(int id, ObjectList& out) const {
   return _select(out, [id](const CFSObject* o) { return o->m_skillCallId == id; });
 }
 
+size_t CFightScene::getAllHeroAtkToObject(ObjectList& out) {
+  if (!m_attackBandKnown) {
+    const engine::Size visible = CVisibleRect::getVisibleRect().size;
+    const float height = getBattleContentSize().height;
+    m_attackBand = engine::Rect(0.f, -(height - visible.height) / 2.f, visible.width, height);
+    m_attackBandKnown = true;
+  }
+  return _select(out, [this](const CFSObject* o) {
+    return o->isEnemy() && !o->isNihility() && !o->isDead() && m_attackBand.containsPoint(o->getCenterPosition());
+  });
+}
+
+bool CFightScene::isBeFSObject(const std::set<unsigned>& ids) const {
+  for (engine::Node* child : getChildren()) {
+    auto* holder = dynamic_cast<_CFSNode*>(child);
+    if (holder && holder->m_object && ids.count(holder->m_object->getObjectId()) == 0) return true;
+  }
+  return false;
+}
+
+// The map forms run the list forms: nothing in the battle reads them often.
+size_t CFightScene::getAllObject(ObjectMap& out) const {
+  return intoMap([this](ObjectList& l) { getAllObject(l); }, out);
+}
+size_t CFightScene::getAllEnemy(ObjectMap& out) const {
+  return intoMap([this](ObjectList& l) { getAllEnemy(l); }, out);
+}
+size_t CFightScene::getAllBullet(ObjectMap& out) const {
+  return intoMap([this](ObjectList& l) { getAllBullet(l); }, out);
+}
+size_t CFightScene::getAllBarrier(ObjectMap& out) const {
+  return intoMap([this](ObjectList& l) { getAllBarrier(l); }, out);
+}
+size_t CFightScene::getAllIDBullet(unsigned id, ObjectMap& out) const {
+  return intoMap([this, id](ObjectList& l) { getAllIDBullet(id, l); }, out);
+}
+size_t CFightScene::getAllHeroBullet(ObjectMap& out) const {
+  return intoMap([this](ObjectList& l) { getAllHeroBullet(l); }, out);
+}
+size_t CFightScene::getAllEnemyBullet(ObjectMap& out) const {
+  return intoMap([this](ObjectList& l) { getAllEnemyBullet(l); }, out);
+}
+
+CFSObject* CFightScene::randEnemyAndBarrier() const {
+  ObjectList candidates;
+  _select(candidates, [](const CFSObject* o) { return o->isEnemy() || o->isBarrier(); });
+  return randomOf(candidates);
+}
+
 CFSObject* CFightScene::randEnemyAndBarrierInner() const {
   ObjectList candidates;
   _select(candidates, [](const CFSObject* o) {
@@ -115,9 +175,8 @@ CFSObject* CFightScene::randEnemyAndBarrier(std::map<int, float> weights) const 
   std::map<int, ObjectList> byType;
   ObjectList barriers;
   for (engine::Node* child : getChildren()) {
-    auto* holder = dynamic_cast<_CFSNode*>(child);
-    if (!holder || !holder->m_object) continue;
-    CFSObject* object = holder->m_object;
+    CFSObject* object = heldObject(child);
+    if (!object) continue;
     if (object->isBarrier()) barriers.push_back(object);
     if (!object->isEnemy()) continue;
     auto* enemy = dynamic_cast<IFightEnemy*>(object);

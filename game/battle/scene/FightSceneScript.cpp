@@ -163,7 +163,7 @@ void CFightScene::_createCopyObject(_CBatchLinked* script, int setIndex, int bat
   const CTCopyObject& record = *entry.m_record;
   entry.m_created = true;
   ObjectList made;
-  createTo(nullptr, record.m_ObjectExps, made, false);
+  createTo(this, record.m_ObjectExps, made, false);
   const float spawnX = m_contentSize.width + 150.f - (batch.m_clock - record.m_BatchPositionX);
   bool entered = false;
   for (CFSObject* object : made) {

@@ -28,9 +28,6 @@ namespace {
 
 constexpr int kShakeTag = 1000;
 
-// The field of the battle last seen, for callers that ask between battles.
-engine::Rect g_lastContentRect;
-
 uint8_t toByte(float v) { return uint8_t(std::min(255.f, std::max(0.f, v))); }
 
 typedef std::vector<const CTCopyBG*> BGGroup;
@@ -103,7 +100,6 @@ void CFightScene::_initBackground() {
     m_backgrounds.push_back(layer);
   }
   m_contentSize = engine::Size(visible.width, height);
-  g_lastContentRect = engine::Rect(CVisibleRect::getVisibleRect().origin, m_contentSize);
 }
 
 void CFightScene::_initSpeedLines() {
@@ -281,9 +277,8 @@ float CFightScene::maxHeight() {
 engine::Size CFightScene::contentSize() { return contentRect().size; }
 
 engine::Rect CFightScene::contentRect() {
-  if (CFightScene* scene = instance())
-    g_lastContentRect = engine::Rect(CVisibleRect::getVisibleRect().origin, scene->m_contentSize);
-  return g_lastContentRect;
+  CFightScene* scene = instance();
+  return scene ? scene->getContentRect() : CVisibleRect::getVisibleRect();
 }
 
 engine::LayerColor* CFightScene::createBlack(uint8_t, const engine::Size& size) {

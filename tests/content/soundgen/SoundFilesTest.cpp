@@ -61,7 +61,7 @@ TEST_P(MusicFile, DecodesToItsLoopLengthOfAtLeastAMinute) {
 
 TEST_P(MusicFile, PeaksStayBelowFullScale) { EXPECT_LT(peak(samples), 0.891) << "above -1 dBFS"; }
 
-TEST_P(MusicFile, EndJoinsItsStartWithoutAStep) { EXPECT_LE(seamRatio(samples, 2048), 1.0); }
+TEST_P(MusicFile, EndJoinsItsStartWithoutAStep) { EXPECT_LE(seamRatio(samples, 2048), 0.5); }
 
 TEST_P(MusicFile, PlaysAtTheMusicLevel) { EXPECT_NEAR(rmsDb(samples), soundgen::kMusicRmsDb, 1.0); }
 

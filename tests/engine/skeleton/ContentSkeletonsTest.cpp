@@ -45,15 +45,15 @@ bool attacksAndCompletes(const engine::spine::SkeletonData& data, const char* an
   return completed;
 }
 
-// Plays `from`, then mixes into `to` over 0.2 s in 1/40 s frames, past the end
-// of the mix, and expects the pose that `to` gives alone after as many frames
-// of its own: nothing of `from` may stay behind.
+// Plays `from`, then mixes into `to` over `mix` seconds (0: a plain switch)
+// in 1/40 s frames, past the end of the mix, and expects the pose that `to`
+// gives alone after as many frames of its own: nothing of `from` may stay behind.
 void expectMixEndsInThePoseOfTheNewAnimation(const engine::spine::SkeletonData& data, const std::string& from,
-                                             const std::string& to, const std::string& figure) {
+                                             const std::string& to, float mix, const std::string& figure) {
   using namespace engine::spine;
   Skeleton mixed(data), alone(data);
   AnimationState mixing(data), playing(data);
-  mixing.setMix(from, to, 0.2f);
+  mixing.setMix(from, to, mix);
   mixing.setAnimation(0, from, true);
   for (int i = 0; i < 12; ++i) {
     mixing.update(0.025f);
@@ -67,7 +67,7 @@ void expectMixEndsInThePoseOfTheNewAnimation(const engine::spine::SkeletonData& 
     playing.update(0.025f);
     playing.apply(alone);
   }
-  std::string what = figure + " " + from + " -> " + to + ": ";
+  std::string what = figure + " " + from + " -> " + to + " over " + std::to_string(mix) + " s: ";
   for (size_t b = 0; b < data.bones.size(); ++b) {
     const BonePose& m = mixed.bones()[b].local;
     const BonePose& a = alone.bones()[b].local;
@@ -97,10 +97,11 @@ TEST(ContentSkeletons, EveryMixOfEveryFigureEndsInTheNewAnimationsPose) {
     EXPECT_TRUE(log.lines().empty()) << json << " logged " << (log.lines().empty() ? "" : log.lines()[0].text);
     for (const auto& from : data->animations)
       for (const auto& to : data->animations)
-        if (from != to) {
-          expectMixEndsInThePoseOfTheNewAnimation(*data, from->name(), to->name(), json);
-          ++mixes;
-        }
+        if (from != to)
+          for (float mix : {0.2f, 0.f}) {
+            expectMixEndsInThePoseOfTheNewAnimation(*data, from->name(), to->name(), mix, json);
+            ++mixes;
+          }
   }
   EXPECT_GE(mixes, 27);
 }

@@ -168,14 +168,11 @@ TEST_F(Firing, PausedFiringOnlyRemembersTheList) {
   EXPECT_EQ(shots(), 2u);
 }
 
-TEST_F(Firing, CounterShotsAlternateTheKindsTwoIds) {
+// Each dragon starts on the first id, whatever dragons fired before it.
+TEST_F(Firing, CounterShotsAlternateTheKindsTwoIdsFromTheFirst) {
   hero->m_attr = 3;
-  hero->trackAttack(Vec2(300.f, 200.f));
-  hero->trackAttack(Vec2(300.f, 200.f));
-  ASSERT_EQ(g_tracking.size(), 2u);
-  EXPECT_NE(g_tracking[0], g_tracking[1]);
-  EXPECT_EQ(std::min(g_tracking[0], g_tracking[1]), 107);
-  EXPECT_EQ(std::max(g_tracking[0], g_tracking[1]), 108);
+  for (int i = 0; i < 3; ++i) hero->trackAttack(Vec2(300.f, 200.f));
+  EXPECT_EQ(g_tracking, (std::vector<int>{107, 108, 107}));
 }
 
 TEST_F(Firing, BulletsOnTheTimeFlagAdoptTheDragonsClock) {

@@ -118,6 +118,19 @@ TEST_F(Factory, AGoldSetMakesOnlyItsOwnCoinsAndNamesNoOtherSet) {
   EXPECT_EQ(log.count("gold set 41 holds"), 1u);
 }
 
+TEST_F(Factory, ABulletTheLevelMakesHasTheBattleAsItsCreator) {
+  writeLevel(0, "setEnd(1)delayTime(100)end()",
+             batchRecord(1, "a") + entryRecord("a", 1, "bullet_common(3)", 0, "callTo(1,0.1,600,240)"));
+  TestFightScene* battle = enter();
+  world.stepSeconds(0.5f);  // through the portal
+  CFightScene::ObjectList bullets;
+  ASSERT_EQ(battle->getAllBullet(bullets), 1u);
+  auto* bullet = dynamic_cast<FightBullet*>(bullets[0]);
+  ASSERT_NE(bullet, nullptr);
+  EXPECT_EQ(bullet->m_creator, battle->getObjectId());
+  EXPECT_EQ(battle->findFSObject(bullet->m_creator), nullptr) << "it follows no object of the battle";
+}
+
 TEST_F(Factory, NothingMadeGivesNull) {
   EXPECT_EQ(CFightScene::createToOne(nullptr, "", false), nullptr);
   EXPECT_EQ(CFightScene::createToOne(nullptr, "bullet_common(0)", false), nullptr);
@@ -130,6 +143,10 @@ TEST_F(Factory, AnUnknownKindIsLoggedOnceAndMakesNothing) {
   CFightScene::createTo(nullptr, "barrier_pinboard()", out, false);
   EXPECT_TRUE(out.empty());
   EXPECT_EQ(log.count("no object kind \"barrier_pinboard\""), 1u);
+  // A fresh world (the next test) hears of it again.
+  resetSingletons();
+  CFightScene::createTo(nullptr, "barrier_pinboard()", out, false);
+  EXPECT_EQ(log.count("no object kind \"barrier_pinboard\""), 2u);
 }
 
 TEST_F(Factory, ACurvedBulletOfTheDragonWithNoTargetAimsAheadOfIt) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 #include "engine/base/Random.h"
 #include "game/data/EnemyTable.h"
 #include "tests/game/battle/scene/FightFixture.h"
@@ -101,6 +104,85 @@ TEST_F(Registry, QueriesSelectByKindInChildOrder) {
   EXPECT_EQ(battle->findFSObject(barrier->getObjectId()), barrier);
 }
 
+TEST_F(Registry, MapFormsHoldTheListSelectionsKeyedByObjectId) {
+  FightObject* enemy = add(FightObject::ENEMY);
+  add(FightObject::BARRIER);
+  add(FightObject::GOLD);
+  FightBullet* mine = FightBullet::make(1, false);
+  mine->setCreatorID(hero->getObjectId());
+  battle->addChild(mine);
+  FightBullet* theirs = FightBullet::make(1, false);
+  theirs->setCreatorID(enemy->getObjectId());
+  battle->addChild(theirs);
+  world.step();
+  using List = CFightScene::ObjectList;
+  using Map = CFightScene::ObjectMap;
+  struct Case {
+    const char* name;
+    std::function<size_t(List&)> list;
+    std::function<size_t(Map&)> map;
+  } cases[] = {
+      {"all", [&](List& l) { return battle->getAllObject(l); }, [&](Map& m) { return battle->getAllObject(m); }},
+      {"enemies", [&](List& l) { return battle->getAllEnemy(l); }, [&](Map& m) { return battle->getAllEnemy(m); }},
+      {"bullets", [&](List& l) { return battle->getAllBullet(l); }, [&](Map& m) { return battle->getAllBullet(m); }},
+      {"barriers", [&](List& l) { return battle->getAllBarrier(l); }, [&](Map& m) { return battle->getAllBarrier(m); }},
+      {"dragon's", [&](List& l) { return battle->getAllHeroBullet(l); },
+       [&](Map& m) { return battle->getAllHeroBullet(m); }},
+      {"enemies'", [&](List& l) { return battle->getAllEnemyBullet(l); },
+       [&](Map& m) { return battle->getAllEnemyBullet(m); }},
+      {"by id", [&](List& l) { return battle->getAllIDBullet(enemy->getObjectId(), l); },
+       [&](Map& m) { return battle->getAllIDBullet(enemy->getObjectId(), m); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    List list;
+    c.list(list);
+    Map expected;
+    for (CFSObject* object : list) expected[object->getObjectId()] = object;
+    Map got = {{0u, nullptr}};  // selections add to what the map holds
+    EXPECT_EQ(c.map(got), expected.size() + 1);
+    got.erase(0u);
+    EXPECT_EQ(got, expected);
+    EXPECT_FALSE(expected.empty());
+  }
+}
+
+TEST_F(Registry, AnIdSetMissingAnyRegisteredObjectIsTold) {
+  FightObject* enemy = add(FightObject::ENEMY);
+  FightObject* gold = add(FightObject::GOLD);
+  const std::set<unsigned> all = {hero->getObjectId(), enemy->getObjectId(), gold->getObjectId(), 99999u};
+  EXPECT_FALSE(battle->isBeFSObject(all));
+  EXPECT_TRUE(battle->isBeFSObject({hero->getObjectId(), enemy->getObjectId()}));
+  gold->removeFromParentAndCleanup(true);
+  EXPECT_FALSE(battle->isBeFSObject({hero->getObjectId(), enemy->getObjectId()}));
+}
+
+TEST_F(Registry, TheDragonsTargetsAreLivingTangibleEnemiesAcrossTheVisibleWidth) {
+  FightObject* inside = add(FightObject::ENEMY, 790, 240);
+  add(FightObject::ENEMY, 810, 240);   // right of the band
+  add(FightObject::ENEMY, -10, 240);   // left of it
+  add(FightObject::BARRIER, 400, 240);  // no enemy
+  add(FightObject::ENEMY, 300, 240)->addStatus(FS_NIHILITY);
+  add(FightObject::ENEMY, 300, 240)->addStatus(FS_DEAD);
+  FightObject* left = add(FightObject::ENEMY, 0, 240);
+  CFightScene::ObjectList out;
+  EXPECT_EQ(battle->getAllHeroAtkToObject(out), 2u);
+  EXPECT_EQ(out, (CFightScene::ObjectList{inside, left}));
+}
+
+TEST_F(Registry, TheUnweightedPickTakesAnyEnemyOrBarrier) {
+  EXPECT_EQ(battle->randEnemyAndBarrier(), nullptr);
+  add(FightObject::GOLD);
+  EXPECT_EQ(battle->randEnemyAndBarrier(), nullptr);
+  // Neither would do for the aimed pick: off the screen, and not aimed at.
+  FightObject* enemy = add(FightObject::ENEMY, 3000, 240);
+  FightObject* barrier = add(FightObject::BARRIER);
+  std::set<CFSObject*> picked;
+  for (int i = 0; i < 40; ++i) picked.insert(battle->randEnemyAndBarrier());
+  EXPECT_EQ(picked, (std::set<CFSObject*>{enemy, barrier}));
+  EXPECT_EQ(battle->randEnemyAndBarrierInner(), nullptr);
+}
+
 TEST_F(Registry, AnObjectAlreadyInTheBattleIsNotAddedAgain) {
   // Two entrance items of one entry both place the object.
   FightObject* object = FightObject::make(FightObject::ENEMY);
@@ -122,6 +204,41 @@ TEST_F(Registry, ARemovedObjectIsNotFound) {
   const unsigned id = enemy->getObjectId();
   enemy->removeFromParentAndCleanup(true);
   EXPECT_EQ(battle->findFSObject(id), nullptr);
+}
+
+// Every way out of the battle leaves a stale id that finds nothing, and the
+// objects still there are found as before.
+TEST_F(Registry, EveryWayOutLeavesAStaleIdThatFindsNothing) {
+  struct Case {
+    const char* name;
+    void (*leave)(CFightScene* battle, FightObject* object);
+  };
+  const Case cases[] = {
+      {"its holder removed", [](CFightScene* b, FightObject* o) { b->removeChild(o->getParent(), true); }},
+      {"its holder removed by tag",
+       [](CFightScene* b, FightObject* o) {
+         o->getParent()->setTag(77);
+         b->removeChildByTag(77);
+       }},
+      {"taken out of its holder", [](CFightScene*, FightObject* o) { o->getParent()->removeChild(o, true); }},
+      {"its holder emptied", [](CFightScene*, FightObject* o) { o->getParent()->removeAllChildren(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FightObject* stays = add(FightObject::ENEMY);
+    FightObject* goes = add(FightObject::ENEMY);
+    const unsigned id = goes->getObjectId();
+    c.leave(battle, goes);
+    world.step();  // whatever left is freed by now
+    EXPECT_EQ(battle->findFSObject(id), nullptr);
+    EXPECT_EQ(battle->findFSObject(stays->getObjectId()), stays);
+    CFightScene::ObjectList all;
+    battle->getAllEnemy(all);
+    EXPECT_EQ(all, (CFightScene::ObjectList{stays}));
+    stays->removeFromParentAndCleanup(true);
+  }
+  battle->removeAllChildrenWithCleanup(true);
+  EXPECT_EQ(battle->findFSObject(hero->getObjectId()), nullptr);
 }
 
 TEST_F(Registry, TheDragonAimsOnlyWhenSomethingCanBeAimedAt) {
