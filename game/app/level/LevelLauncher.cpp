@@ -3,9 +3,10 @@
 // the battle of stage 0 runs at once, played as a returning player plays it,
 // and starts again after each victory or defeat.
 // It stands in for the game's launch and screens until they exist; the host
-// finds it through dragonCreateApplication.
+// runs it through createGameApplication.
 
 #include <ctime>
+#include <memory>
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
@@ -13,14 +14,14 @@
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/scene/CFightScene.h"
+#include "game/app/GameApplication.h"
 #include "game/app/LevelPlay.h"
+#include "game/battle/scene/CFightScene.h"
 #include "game/data/GameTables.h"
 #include "game/data/InfoTable.h"
 #include "game/data/ScreenInfo.h"
 #include "game/services/CThreadAudio.h"
 #include "game/ui/common/ScreenScene.h"
-#include "host/desktop/GameEntry.h"
 
 namespace {
 
@@ -84,4 +85,4 @@ class CLevelLauncher : public engine::Application {
 
 }  // namespace
 
-engine::Application* dragonCreateApplication() { return new CLevelLauncher(); }
+std::unique_ptr<engine::Application> createGameApplication() { return std::make_unique<CLevelLauncher>(); }
