@@ -57,7 +57,7 @@ TEST_F(Installed, TheProgramFindsThePackBesideItAndPlaysTheFirstLevel) {
   ShellRun run = play("--frames 300 --seed 7");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("content pack: " + prefix + "share/dragon-shmup"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("first level"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("level 0: arrows"), std::string::npos) << run.output;
 }
 
 TEST_F(Installed, EveryFileIsWhereTheDesktopLooksAndTheBuildsOwnFilesAreNot) {
