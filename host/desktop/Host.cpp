@@ -111,7 +111,7 @@ int runHost(const Options& options, ApplicationFactory makeApplication) {
   }
   engine::attachRendererToDirector(renderer.get());
 
-  std::unique_ptr<engine::Application> app = makeApplication ? makeApplication() : nullptr;
+  std::unique_ptr<engine::Application> app = makeApplication ? makeApplication(options.stage) : nullptr;
   if (app) {
     if (!app->applicationDidFinishLaunching()) engine::log("APP", "the game's launch reported a failure");
   } else {
