@@ -1,5 +1,6 @@
 #include "game/battle/scene/LevelKinds.h"
 
+#include "game/battle/objects/CFSBaseGold.h"
 #include "game/battle/objects/CFSBulletCommon.h"
 #include "game/battle/objects/CFSBulletSet.h"
 #include "game/battle/objects/CFSBulletShot.h"
@@ -51,4 +52,5 @@ void registerLevelKinds() {
   registerFightKind("barrier_soil", makePlain<CFSSoil>, FightKindForm::Id);
   registerFightKind("barrier_emitter", makePlain<CFSEmitter>, FightKindForm::Id);
   registerFightKind("drop", make<CFSDrop>, FightKindForm::Id);
+  registerFightKind("gold", make<CFSBaseGold>, FightKindForm::Gold);
 }
