@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Analytics.h"
-#include "game/app/NewbieRouter.h"
+#include "game/app/ScreenFlow.h"
 #include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSBaseGold.h"
 #include "game/battle/objects/CFSNeedle.h"
@@ -250,7 +250,7 @@ void CFightScene::_checkVictory() {
   }
   // The gold still lying on the field, the shown and the pending score make
   // the stage rating's score total (the rating is not built yet).
-  if (newbieUI(true)) {
+  if (screenFlow().newbieUI(true)) {
     CUser::instance()->m_guidedBattleDone = true;
     CUser::instance()->saveUserInfoToLocalFile();
   } else {

@@ -86,5 +86,5 @@ TEST(HostRun, TheGameLaunchesAndPlaysTheFirstLevelHeadless) {
       << dir.read("host.log");
   std::string log = dir.read("host.log");
   EXPECT_EQ(log.find("engine check scene"), std::string::npos) << log;
-  EXPECT_NE(log.find("first level"), std::string::npos) << log;
+  EXPECT_NE(log.find("level 0: arrows"), std::string::npos) << log;
 }
