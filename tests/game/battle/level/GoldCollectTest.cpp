@@ -1,7 +1,7 @@
 // The dragon collects gold: each coin once, also while dead; its value
 // reaches the shown score step by step; a level script's coin is treasure.
 
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 #include "game/battle/objects/CFSBaseGold.h"
 #include "game/data/GoldTable.h"
 #include "tests/game/battle/level/LevelFixture.h"
