@@ -13,7 +13,7 @@
 #include "content/generator/ContactSheet.h"
 #include "content/generator/Generator.h"
 #include "content/generator/SvgTemplate.h"
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 #include "engine/text/FontResolver.h"
 
 using namespace generator;

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
-#include "game/app/LevelPlay.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
-#include "game/battle/objects/CFSBaseHero.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/app/LevelPlay.h"
+#include "game/battle/objects/CFSBaseHero.h"
 #include "game/battle/objects/CFSEnemy.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
