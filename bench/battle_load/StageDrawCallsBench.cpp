@@ -10,12 +10,12 @@
 #include <string>
 
 #include "engine/director/Director.h"
+#include "engine/director/DirectorRendering.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/DirectorRendering.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
 #include "game/app/LevelPlay.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/data/ScreenInfo.h"

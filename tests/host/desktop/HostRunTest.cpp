@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 
