@@ -10,7 +10,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "game/app/LevelPlay.h"
 #include "game/battle/objects/CFSDropKinds.h"
 #include "game/battle/objects/CFSEmitter.h"
