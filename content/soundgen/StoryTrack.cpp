@@ -8,13 +8,13 @@ namespace soundgen {
 Track storyTrack() {
   Track t = makeTrack("Am", 66, 3, 24);
 
-  const char* first = "Am F C G Am F E E";
+  const char* first = "Am F C G Am F E Am";
   const char* second = "F G Em Am Dm G C E";
   const char* third = "Am F C G F Dm Esus4 E";
 
   t.add(Timbre::Bell, 0.34f, 0.45f)
       .play("A4:1 C5:1 E5:1 | F5:2 E5:1 | E5:1.5 D5:0.5 C5:1 | D5:3"
-            " | A4:1 C5:1 E5:1 | A5:2 G5:1 | G#5:1.5 F5:0.5 E5:1 | E5:3")
+            " | A4:1 C5:1 E5:1 | A5:2 G5:1 | G#5:1.5 F5:0.5 E5:1 | A5:3")
       .play("C6:2 A5:1 | B5:2 G5:1 | G5:1 E5:1 B4:1 | C5:2 E5:1"
             " | F5:1.5 E5:0.5 D5:1 | B4:1 D5:1 G5:1 | E5:2 G5:1 | G#5:2 B5:1")
       .play("A5:3 | A5:1 G5:1 F5:1 | E5:1.5 G5:0.5 E5:1 | D5:3"

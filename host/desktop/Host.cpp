@@ -14,18 +14,17 @@
 #include "engine/base/Random.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
+#include "engine/director/DirectorRendering.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/DirectorRendering.h"
 #include "engine/render/GLView.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/render/headless/HeadlessRenderer.h"
-#include "engine/scene/Image.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
 #include "host/desktop/ContentLocation.h"
 #include "host/desktop/EngineCheckScene.h"
 #include "host/desktop/FramePacer.h"
-#include "host/desktop/GameEntry.h"
 #include "host/desktop/InputMapping.h"
 #include "host/desktop/SdlInput.h"
 #include "host/desktop/Window.h"
@@ -67,7 +66,7 @@ void updateFrameSize(Window& window, engine::GLES2Renderer& renderer) {
 
 }  // namespace
 
-int runHost(const Options& options) {
+int runHost(const Options& options, ApplicationFactory makeApplication) {
   engine::FileUtils& files = engine::FileUtils::instance();
   std::string missing;
   std::optional<std::string> content = locateContent(options.contentDir, contentPlacesOfThisProgram(), &missing);
@@ -112,7 +111,7 @@ int runHost(const Options& options) {
   }
   engine::attachRendererToDirector(renderer.get());
 
-  std::unique_ptr<engine::Application> app(dragonCreateApplication ? dragonCreateApplication() : nullptr);
+  std::unique_ptr<engine::Application> app = makeApplication ? makeApplication(options.stage) : nullptr;
   if (app) {
     if (!app->applicationDidFinishLaunching()) engine::log("APP", "the game's launch reported a failure");
   } else {

@@ -1,23 +1,6 @@
-// The desktop host of the game (see --help).
+// The game: the desktop host running the game library's application.
 
-#include <cstdio>
-#include <string>
-#include <vector>
-
+#include "game/app/GameApplication.h"
 #include "host/desktop/Host.h"
-#include "host/desktop/Options.h"
 
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  std::string error;
-  auto options = host::parseOptions(args, &error);
-  if (!options) {
-    std::fprintf(stderr, "dragon-shmup: %s\n", error.c_str());
-    return 2;
-  }
-  if (options->help) {
-    std::fputs(host::helpText(), stdout);
-    return 0;
-  }
-  return host::runHost(*options);
-}
+int main(int argc, char** argv) { return host::hostMain(argc, argv, createGameApplication); }

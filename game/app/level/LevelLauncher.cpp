@@ -1,11 +1,14 @@
-// The first level on its own in the desktop host's window: the tables, the
-// profile and the dragon's sheets are loaded as the game's launch does, then
-// the battle of stage 0 runs at once, played as a returning player plays it,
-// and starts again after each victory or defeat.
+// One level on its own in the desktop host's window: the tables, the profile
+// and the dragon's sheets are loaded as the game's launch does, then the
+// battle of the chosen level (the first unless the host names another) runs
+// at once, played as a returning player plays it (the guided level as a new
+// player), and starts again after each victory or defeat.
 // It stands in for the game's launch and screens until they exist; the host
-// finds it through dragonCreateApplication.
+// runs it through createGameApplication.
 
 #include <ctime>
+#include <memory>
+#include <string>
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
@@ -13,14 +16,14 @@
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/scene/CFightScene.h"
+#include "game/app/GameApplication.h"
 #include "game/app/LevelPlay.h"
+#include "game/battle/scene/CFightScene.h"
 #include "game/data/GameTables.h"
 #include "game/data/InfoTable.h"
 #include "game/data/ScreenInfo.h"
 #include "game/services/CThreadAudio.h"
 #include "game/ui/common/ScreenScene.h"
-#include "host/desktop/GameEntry.h"
 
 namespace {
 
@@ -51,6 +54,7 @@ class CLevelBattle : public CFightScene {
 
 class CLevelLauncher : public engine::Application {
  public:
+  explicit CLevelLauncher(const std::string& stage) : m_stage(stage) {}
   // The audio worker stops here, before the host closes the audio device it plays on.
   ~CLevelLauncher() override { CThreadAudio::end(); }
 
@@ -70,18 +74,23 @@ class CLevelLauncher : public engine::Application {
     setScreenInfo(SScreenInfo{800.f, 480.f, visible.width, visible.height});
     CThreadAudio::init();
     loadGameTables();
-    prepareLevelPlay(0);
+    if (!prepareLevelPlay(m_stage)) engine::log("APP", "no level \"%s\"; playing the first", m_stage.c_str());
 
     engine::Scene* battle = CLevelBattle::scene();
     if (!battle) return false;
     director->runWithScene(battle);
-    engine::log("APP", "first level: arrows or the controller steer the dragon; it fires by itself");
+    engine::log("APP", "level %s: arrows or the controller steer the dragon; it fires by itself", m_stage.c_str());
     return true;
   }
   void applicationDidEnterBackground() override { engine::Director::getInstance()->pause(); }
   void applicationWillEnterForeground() override { engine::Director::getInstance()->resume(); }
+
+ private:
+  std::string m_stage;
 };
 
 }  // namespace
 
-engine::Application* dragonCreateApplication() { return new CLevelLauncher(); }
+std::unique_ptr<engine::Application> createGameApplication(const std::string& stage) {
+  return std::make_unique<CLevelLauncher>(stage);
+}

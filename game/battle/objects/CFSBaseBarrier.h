@@ -3,6 +3,9 @@
 // decorative pieces and the laser barriers. The dragon fires at a barrier
 // while it is inside the battle area.
 
+#include <string>
+#include <vector>
+
 #include "game/battle/objects/CFSObject.h"
 
 class CFSBaseBarrier : public CFSObject {
@@ -16,4 +19,13 @@ class CFSBaseBarrier : public CFSObject {
 
  protected:
   CFSBaseBarrier() = default;
+  // The combat values of a barrier row.
+  void _initValues(float hurt, int hp, const std::string& blood, const std::string& explode, int score, float deadEN,
+                   float absorbEN);
+  // Beam boxes (tag 1, letting the dragon's bullets through) of the
+  // descriptor, their heights appended to heights.
+  void _addBeamBoxes(const std::string& descriptor, std::vector<float>& heights);
+  // The battle layer's position, that box corners are taken relative to;
+  // false outside a battle.
+  bool _boxOrigin(engine::Vec2& origin) const;
 };

@@ -18,6 +18,7 @@
 #include "game/battle/objects/CFSDropKinds.h"
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
+#include "game/battle/objects/HitPoints.h"
 #include "game/data/DropTable.h"
 #include "game/data/HeroTable.h"
 #include "game/profile/Hero.h"
@@ -243,6 +244,7 @@ Vec2 CFSBaseHero::getWeakWorldPosition() const {
 }
 
 void CFSBaseHero::updateOBB(float) {
+  noteBoxesChanged();
   const engine::Node* holder = getParent();
   const engine::Node* field = holder ? holder->getParent() : nullptr;
   if (!field || !m_dragon) return;
@@ -273,9 +275,9 @@ void CFSBaseHero::endBulletTime() {
 
 void CFSBaseHero::_toDrop(CFSDrop* drop) {
   if (auto* hp = dynamic_cast<CFSDropHP*>(drop)) {
-    toHP(int(hp->getAmount()));
+    toHP(toHitPoints(hp->getAmount()));
   } else if (auto* en = dynamic_cast<CFSDropEN*>(drop)) {
-    toEN(int(en->getAmount()));
+    toEN(toHitPoints(en->getAmount()));
   } else if (dynamic_cast<CFSDropPE*>(drop)) {
     toPE(m_profileHero ? m_profileHero->getsidewalkTime() : 0.f);
   }

@@ -11,6 +11,7 @@
 #include "engine/base/Create.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/objects/BattleRandom.h"
+#include "game/battle/objects/CFSBaseGold.h"
 #include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/CFSDrop.h"
 #include "game/battle/objects/HitPoints.h"
@@ -186,14 +187,10 @@ void CFSEnemy::_EnemyExploreDrop() {
   const auto* contact = dynamic_cast<IHeroContact*>(hero);
   const bool awake = contact && contact->isAwake();
   const int coins = (awake || isBoss()) ? m_table->m_DropGold : 0;
-  auto dropCoin = [field, &p](int goldId) {
-    if (CFSObject* coin = field->makeKind("gold", goldId)) {
-      field->getFieldNode()->addChild(coin);
-      coin->setPositionOut(p);
-    }
-  };
-  for (int i = 0; i < coins; ++i) dropCoin(1);
-  if (isBoss()) dropCoin(2);
+  // A boss's coins start flying one after another, an awake kill's at once.
+  const bool takeTurns = isBoss();
+  for (int i = 0; i < coins; ++i) CFSBaseGold::spill(field, 1, p, takeTurns);
+  if (isBoss()) CFSBaseGold::spill(field, 2, p, true);
 }
 
 void CFSEnemy::_checkIsHpDrop(int damage) {

@@ -11,13 +11,8 @@ CFSNeedle* CFSNeedle::create(unsigned tid) {
     if (!needle.init()) return false;
     needle.m_record = record;
     needle.addCollide(record->m_CollidesExps, "idle", 0, false, engine::Vec2(0.5f, 0.5f));
-    needle.m_hurt = record->m_Hurt;
-    needle.m_baseHP = needle.m_curHP = record->m_HP;
-    needle.m_bloodExps = record->m_expsBlood;
-    needle.m_explodeExps = record->m_expsExplode;
-    needle.m_score = record->m_Score;
-    needle.m_deadEN = record->m_DeadEN;
-    needle.m_absorbEN = record->m_AbsorbEN;
+    needle._initValues(record->m_Hurt, record->m_HP, record->m_expsBlood, record->m_expsExplode, record->m_Score,
+                       record->m_DeadEN, record->m_AbsorbEN);
     return true;
   });
 }

@@ -143,6 +143,10 @@ class CFSObject : public engine::Node {
   // Box i of the current list; null when there is none.
   CCollideOBB* getCollide(int i) const;
   int getCollideCount() const { return int(m_curOBB->size()); }
+  const OBBList& getCollides() const { return *m_curOBB; }
+  // Grows whenever any object's boxes are added, moved, taken out or switched:
+  // what was worked out from box bounds holds while it stays the same.
+  static uint64_t getBoxGeneration();
   CCollideOBB* getCollideWithTag(int tag) const;
   // Takes every box with the tag out of the current list (the object still owns them).
   void removeCollideWithTag(int tag);
@@ -182,6 +186,8 @@ class CFSObject : public engine::Node {
   int m_skillCallId = 0;  // the enemy skill call that summoned the object
 
  protected:
+  // Called by whatever moves, adds, takes out or switches boxes.
+  static void noteBoxesChanged();
   CFSObject();
   ~CFSObject() override;
 

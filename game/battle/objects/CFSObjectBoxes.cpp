@@ -11,10 +11,17 @@ namespace {
 
 bool isActive(const CCollideOBB* box) { return box->getHurtRatio() > 0.f && !box->isZero(); }
 
+uint64_t g_boxGeneration = 0;
+
 }  // namespace
+
+uint64_t CFSObject::getBoxGeneration() { return g_boxGeneration; }
+
+void CFSObject::noteBoxesChanged() { ++g_boxGeneration; }
 
 void CFSObject::addCollide(const std::string& descriptor, const std::string& key, int tag, bool penetrate,
                            const Vec2& anchor) {
+  noteBoxesChanged();
   ExpItemMap items;
   _expressions(descriptor.c_str(), items);
   auto range = items.equal_range("obb");
@@ -49,6 +56,7 @@ void CFSObject::addCollide(const std::string& descriptor, const std::string& key
 }
 
 void CFSObject::updateOBB(float) {
+  noteBoxesChanged();
   m_curOBB = &m_obbLists[m_curOBBName];
   if (m_curOBB->empty()) return;
   const engine::Node* holder = getParent();
@@ -60,6 +68,7 @@ void CFSObject::updateOBB(float) {
 }
 
 void CFSObject::updateABB(float) {
+  noteBoxesChanged();
   for (CCollideOBB* box : *m_curOBB) box->updateABB();
 }
 
@@ -75,6 +84,7 @@ CCollideOBB* CFSObject::getCollideWithTag(int tag) const {
 }
 
 void CFSObject::removeCollideWithTag(int tag) {
+  noteBoxesChanged();
   OBBList& list = *m_curOBB;
   for (auto it = list.begin(); it != list.end();) {
     if ((*it)->getTag() == tag) {
@@ -154,6 +164,7 @@ bool CFSObject::setOBBList(const std::string& name, bool refresh) {
   if (name == m_curOBBName) return false;
   auto it = m_obbLists.find(name);
   if (it == m_obbLists.end()) return false;
+  noteBoxesChanged();
   m_curOBB = &it->second;
   m_curOBBName = name;
   if (refresh) {

@@ -2,11 +2,13 @@
 // The holder of one battle object: the battle moves and orders the holder, the
 // object keeps its own position inside it and is the holder's only child.
 
+#include <typeinfo>
+
 #include "engine/scene/Node.h"
 
 class CFSObject;
 
-class _CFSNode : public engine::Node {
+class _CFSNode final : public engine::Node {
  public:
   static _CFSNode* create();
 
@@ -20,3 +22,10 @@ class _CFSNode : public engine::Node {
   friend class engine::Creator;
   _CFSNode() = default;
 };
+
+// The object of a battle child that is a holder, or null. Holders have no
+// subclass, so the exact type tells: cheaper than a cast, the registry asks
+// for every child several times a frame.
+inline CFSObject* heldObject(const engine::Node* child) {
+  return typeid(*child) == typeid(_CFSNode) ? static_cast<const _CFSNode*>(child)->m_object : nullptr;
+}

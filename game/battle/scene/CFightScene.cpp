@@ -163,10 +163,10 @@ void CFightScene::onEnter() {
 void CFightScene::_forgetScripts() {
   // The holders and their objects outlive the script: none may keep a link to it.
   for (Node* child : getChildren()) {
-    auto* holder = dynamic_cast<_CFSNode*>(child);
-    if (!holder || !holder->m_object) continue;
-    holder->m_object->m_batchLinked = nullptr;
-    holder->m_object->m_setIndex = holder->m_object->m_batchIndex = holder->m_object->m_copyIndex = -1;
+    CFSObject* object = heldObject(child);
+    if (!object) continue;
+    object->m_batchLinked = nullptr;
+    object->m_setIndex = object->m_batchIndex = object->m_copyIndex = -1;
   }
   stopAllActionsByTag(kScriptActionTag);
   m_timeLinked.clear();

@@ -15,6 +15,7 @@
 
 #include "engine/scene/Layer.h"
 #include "game/battle/objects/CFSBattleField.h"
+#include "game/battle/scene/TargetGrid.h"
 #include "game/battle/scene/effect_tip.h"
 #include "game/data/Expressions.h"
 
@@ -176,6 +177,12 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   bool isGameOver() const { return m_gameOver; }
   bool isMissionComplete() const { return m_missionComplete; }
   int getPendingScore() const { return m_pendingScore; }
+  // The score the display shows, fed from the pending score by _updateGold.
+  int getShownScore() const { return m_shownScore; }
+  // Coins placed by the level script that the dragon collected.
+  int getTreasureCount() const { return m_treasureCount; }
+  // Gold collected: its value joins the pending score and the gold icon pulses.
+  void _goldBack(int value);
   int getElapsedSeconds() const { return m_elapsedSeconds; }
   float getDamageScale() const { return m_damageScale; }
 
@@ -285,6 +292,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // Drifting drops bounce inside the battle area while they last, repel each
   // other, and drift out of the screen once their time is up.
   void _updateDrop(float dt);
+  // Moves dt x "AddGoldSpeed" points, rounded up, from the pending into the
+  // shown score and shows it.
+  void _updateGold(float dt);
   void _checkDefeat();
   void _checkVictory();
   // The overlay layer, rebuilt every frame with the pictures switched on.
@@ -313,6 +323,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
 
   // The dragon's contacts of the frame, and their parts.
   void _heroCollide(float dt);
+  // The contacts of a living, tangible dragon; then the gold it collects.
+  void _heroContacts();
+  void _heroGold();
   void _contactParticles(const engine::Vec2& p);
   // onlyPositive: the damage part only when the damage is above 0 (barriers).
   void _heroBodyHit(float damage, bool onlyPositive);
@@ -345,6 +358,8 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   bool m_gameOver = false;
   bool m_missionComplete = false;
   int m_pendingScore = 0;
+  int m_shownScore = 0;
+  int m_treasureCount = 0;
   engine::Size m_contentSize;
   engine::Rect m_attackBand;
   bool m_attackBandKnown = false;
@@ -357,4 +372,5 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   ObjectList m_frameBullets;
   ObjectList m_frameTargets;
   ObjectList m_frameDrops;
+  TargetGrid m_targetGrid;
 };

@@ -6,14 +6,18 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Analytics.h"
-#include "game/app/NewbieRouter.h"
+#include "game/app/ScreenFlow.h"
 #include "game/battle/objects/BattleRandom.h"
+#include "game/battle/objects/CFSBaseGold.h"
+#include "game/battle/objects/CFSNeedle.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/objects/FightRoles.h"
 #include "game/battle/objects/HitPoints.h"
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
 #include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/FightRoleOf.h"
+#include "game/data/BarrierTable.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/HeroTable.h"
 #include "game/profile/User.h"
@@ -67,6 +71,7 @@ void CFightScene::update(float dt) {
   _heroBulletsTo(true);
   // Specials and the skill join the frame here, gold after the drops.
   _updateDrop(dt);
+  _updateGold(dt);
   _checkDefeat();
   _checkVictory();
   _debugOverlay();
@@ -120,7 +125,7 @@ void CFightScene::_bulletsFollow(float dt) {
   getAllBullet(m_frameBullets);
   const unsigned heroId = m_hero ? m_hero->getObjectId() : 0;
   for (CFSObject* object : m_frameBullets) {
-    auto* bullet = dynamic_cast<IFightBullet*>(object);
+    auto* bullet = roleOf<IFightBullet>(object);
     if (bullet) bullet->sceneToUpdate(dt, m_hero && bullet->getCreatorID() == heroId ? m_hero : nullptr);
   }
 }
@@ -149,11 +154,19 @@ void CFightScene::_heroBulletsTo(bool barriers) {
   }
   shuffle(m_frameBullets);
   Hold holdBullets(m_frameBullets), holdTargets(m_frameTargets);
+  // Only the targets a bullet's boxes may reach are visited, in list order.
+  m_targetGrid.build(m_frameTargets);
+  uint64_t gridBoxes = CFSObject::getBoxGeneration();
   for (CFSObject* object : m_frameBullets) {
-    auto* bullet = dynamic_cast<IFightBullet*>(object);
+    auto* bullet = roleOf<IFightBullet>(object);
     if (!bullet || !_inBattle(object)) continue;
+    if (CFSObject::getBoxGeneration() != gridBoxes) {
+      m_targetGrid.build(m_frameTargets);
+      gridBoxes = CFSObject::getBoxGeneration();
+    }
     bool hit = false, removed = false;
-    for (CFSObject* target : m_frameTargets) {
+    for (uint32_t index : m_targetGrid.candidates(object)) {
+      CFSObject* target = m_frameTargets[index];
       if (target->isNihility() || target->isDead() || !_inBattle(target)) continue;
       SOBBResult result;
       if (!object->isCollide(target, result, true)) continue;
@@ -201,8 +214,12 @@ void CFightScene::_hitBarrier(CFSObject* bullet, CFSObject* barrier) {
   const float damage = _heroHitDamage(bullet->getHurt(), critical);
   const bool changed = barrier->toHP(-toHitPoints(damage));
   barrier->timeInvincible(CTEnemyManager::instance()->m_invincible_duration);
-  // The coins a needle spills and the jumping numbers are not built yet.
-  if (changed && barrier->getCurHP() < 1 && barrier->getScore() > 0) m_pendingScore += barrier->getScore();
+  // The jumping numbers are not built yet.
+  if (!changed || barrier->getCurHP() >= 1 || barrier->getScore() <= 0) return;
+  m_pendingScore += barrier->getScore();
+  if (auto* needle = dynamic_cast<CFSNeedle*>(barrier)) {
+    for (int i = 0; i < needle->getTable()->m_DropGold; ++i) CFSBaseGold::spill(this, 1, barrier->getCenterPosition(), false);
+  }
 }
 
 int CFightScene::_stageNumber() const {
@@ -233,7 +250,7 @@ void CFightScene::_checkVictory() {
   }
   // The gold still lying on the field, the shown and the pending score make
   // the stage rating's score total (the rating is not built yet).
-  if (newbieUI(true)) {
+  if (screenFlow().newbieUI(true)) {
     CUser::instance()->m_guidedBattleDone = true;
     CUser::instance()->saveUserInfoToLocalFile();
   } else {

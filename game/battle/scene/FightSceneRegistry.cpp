@@ -11,6 +11,7 @@
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
 #include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/FightRoleOf.h"
 #include "game/data/EnemyTable.h"
 #include "game/ui/common/CVisibleRect.h"
 
@@ -32,7 +33,7 @@ size_t intoMap(const Select& select, CFightScene::ObjectMap& out) {
 }
 
 unsigned creatorOf(const CFSObject* object) {
-  auto* bullet = dynamic_cast<const IFightBullet*>(object);
+  auto* bullet = roleOf<IFightBullet>(object);
   return bullet ? bullet->getCreatorID() : 0;
 }
 
@@ -41,8 +42,8 @@ unsigned creatorOf(const CFSObject* object) {
 template <class Pick>
 size_t CFightScene::_select(ObjectList& out, const Pick& pick) const {
   for (engine::Node* child : getChildren()) {
-    auto* holder = dynamic_cast<_CFSNode*>(child);
-    if (holder && holder->m_object && pick(holder->m_object)) out.push_back(holder->m_object);
+    CFSObject* object = heldObject(child);
+    if (object && pick(object)) out.push_back(object);
   }
   return out.size();
 }
@@ -61,8 +62,8 @@ size_t CFightScene::findFSObject(const std::set<unsigned>& ids, ObjectList& out)
 
 bool CFightScene::canHeroAtkTo() const {
   for (engine::Node* child : getChildren()) {
-    auto* holder = dynamic_cast<_CFSNode*>(child);
-    if (holder && holder->m_object && holder->m_object->canHeroAtkTo()) return true;
+    CFSObject* object = heldObject(child);
+    if (object && object->canHeroAtkTo()) return true;
   }
   return false;
 }
@@ -183,9 +184,8 @@ CFSObject* CFightScene::randEnemyAndBarrier(std::map<int, float> weights) const 
   std::map<int, ObjectList> byType;
   ObjectList barriers;
   for (engine::Node* child : getChildren()) {
-    auto* holder = dynamic_cast<_CFSNode*>(child);
-    if (!holder || !holder->m_object) continue;
-    CFSObject* object = holder->m_object;
+    CFSObject* object = heldObject(child);
+    if (!object) continue;
     if (object->isBarrier()) barriers.push_back(object);
     if (!object->isEnemy()) continue;
     auto* enemy = dynamic_cast<IFightEnemy*>(object);

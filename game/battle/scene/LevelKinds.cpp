@@ -1,5 +1,6 @@
 #include "game/battle/scene/LevelKinds.h"
 
+#include "game/battle/objects/CFSBaseGold.h"
 #include "game/battle/objects/CFSBulletCommon.h"
 #include "game/battle/objects/CFSBulletSet.h"
 #include "game/battle/objects/CFSBulletShot.h"
@@ -7,6 +8,9 @@
 #include "game/battle/objects/CFSDrop.h"
 #include "game/battle/objects/CFSEmitter.h"
 #include "game/battle/objects/CFSEnemy.h"
+#include "game/battle/objects/CFSLaserGun.h"
+#include "game/battle/objects/CFSLaserNet.h"
+#include "game/battle/objects/CFSLaserRod.h"
 #include "game/battle/objects/CFSMeteo.h"
 #include "game/battle/objects/CFSNeedle.h"
 #include "game/battle/objects/CFSPinboard.h"
@@ -50,5 +54,9 @@ void registerLevelKinds() {
   registerFightKind("barrier_pinboard", makePlain<CFSPinboard>, FightKindForm::Id);
   registerFightKind("barrier_soil", makePlain<CFSSoil>, FightKindForm::Id);
   registerFightKind("barrier_emitter", makePlain<CFSEmitter>, FightKindForm::Id);
+  registerFightKind("barrier_laserRod", make<CFSLaserRod>, FightKindForm::Id);
+  registerFightKind("barrier_laserNet", make<CFSLaserNet>, FightKindForm::Id);
+  registerFightKind("barrier_laserGun", make<CFSLaserGun>, FightKindForm::Id);
   registerFightKind("drop", make<CFSDrop>, FightKindForm::Id);
+  registerFightKind("gold", make<CFSBaseGold>, FightKindForm::Gold);
 }

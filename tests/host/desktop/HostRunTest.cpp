@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 
@@ -86,5 +86,5 @@ TEST(HostRun, TheGameLaunchesAndPlaysTheFirstLevelHeadless) {
       << dir.read("host.log");
   std::string log = dir.read("host.log");
   EXPECT_EQ(log.find("engine check scene"), std::string::npos) << log;
-  EXPECT_NE(log.find("first level"), std::string::npos) << log;
+  EXPECT_NE(log.find("level 0: arrows"), std::string::npos) << log;
 }

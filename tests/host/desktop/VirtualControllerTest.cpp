@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <sanitizer/lsan_interface.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,11 +20,16 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Node.h"
+#include "game/app/GameApplication.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/CFightScene.h"
 #include "host/desktop/Host.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
+
+// The leak checker's switches; absent (null) in builds without the sanitizer.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
 
 namespace {
 
@@ -139,11 +143,9 @@ int runGame(const std::vector<Step>& steps, long frames) {
   // few allocations whose stacks the sanitizer cannot walk once SDL has
   // unloaded them (the disabler covers this thread only); the game's code is
   // leak-checked by its headless runs.
-  int status = 0;
-  {
-    __lsan::ScopedDisabler windowedRun;
-    status = host::runHost(options);
-  }
+  if (__lsan_disable) __lsan_disable();
+  int status = host::runHost(options, createGameApplication);
+  if (__lsan_enable) __lsan_enable();
   engine::Director::getInstance()->getScheduler()->unscheduleUpdate(clock.get());
   EXPECT_EQ(next, steps.size()) << "the run ended before every step was played";
   return status;

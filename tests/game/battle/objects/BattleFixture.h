@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/base/Create.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TextureCache.h"
 #include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/CFSObject.h"
 #include "tests/support/world/HeadlessWorld.h"

@@ -7,12 +7,14 @@
 #include <memory>
 
 #include "engine/actions/TransformActions.h"
+#include "engine/base/Create.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/ArmatureDataManager.h"
+#include "game/battle/objects/CFSDropKinds.h"
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
 #include "game/data/DropTable.h"
@@ -223,6 +225,16 @@ TEST_F(BattleDragon, GuidedFirstBattleCannotBeLost) {
       EXPECT_EQ(dragon->getCurHP(), start - int(float(start) - c.endShare * float(base)));
     }
   }
+}
+
+TEST_F(BattleDragon, DropAmountsBeyondAnIntFillUpInsteadOfWrapping) {
+  dragon->toHP(-dragon->getBaseHP() / 2);
+  ASSERT_LT(dragon->getCurHP(), dragon->getBaseHP());
+  dragon->_toDrop(engine::create<CFSDropHP>(nullptr, 3e9f));
+  EXPECT_EQ(dragon->getCurHP(), dragon->getBaseHP());
+  dragon->_toDrop(engine::create<CFSDropEN>(nullptr, 3e9f));
+  EXPECT_FLOAT_EQ(dragon->getENPer(), 1.f);
+  EXPECT_FALSE(dragon->isBulletTime()) << "the second drop cancels the bullet time of the first";
 }
 
 TEST_F(BattleDragon, ShieldRefusesEveryChange) {

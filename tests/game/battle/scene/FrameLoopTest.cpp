@@ -8,9 +8,11 @@
 #include <limits>
 
 #include "engine/base/RefPtr.h"
+#include "game/app/ScreenFlow.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/SkillTable.h"
 #include "game/profile/Skill.h"
+#include "game/profile/User.h"
 #include "tests/game/battle/scene/FightFixture.h"
 
 namespace {
@@ -216,6 +218,38 @@ TEST_F(FrameLoop, VictoryMakesTheDragonSafeAndKillsEveryEnemy) {
   EXPECT_EQ(battle->m_completions, 0);
   world.stepSeconds(0.2f);
   EXPECT_EQ(battle->m_completions, 1);
+}
+
+// A router that opens the guided step's screen, installed while it lives.
+class RoutingFlow : public IScreenFlow {
+ public:
+  RoutingFlow() { setScreenFlow(this); }
+  ~RoutingFlow() override { setScreenFlow(nullptr); }
+  bool newbieUI(bool fromBattle) override {
+    asked.push_back(fromBattle);
+    return true;
+  }
+  engine::Node* createPauseDialog(std::function<void()>, std::function<void()>) override { return nullptr; }
+  engine::Node* createResurrectionDialog(std::function<void()>, std::function<void()>, std::function<void()>,
+                                         int) override {
+    return nullptr;
+  }
+  engine::Node* createAccountsDialog(int, int, int, int, int, int, int, int, std::function<void()>) override {
+    return nullptr;
+  }
+  engine::Node* createNewbieLevelupDialog(unsigned) override { return nullptr; }
+  std::vector<bool> asked;
+};
+
+TEST_F(FrameLoop, AVictoryTheRouterTakesOverRecordsTheGuidedBattleAndEndsNothingElse) {
+  RoutingFlow flow;
+  CUser::instance()->m_guidedBattleDone = false;
+  battle->getMainScript()->m_finished = true;
+  world.step();
+  EXPECT_EQ(flow.asked, (std::vector<bool>{true}));
+  EXPECT_TRUE(CUser::instance()->m_guidedBattleDone);
+  world.stepSeconds(3.f);
+  EXPECT_EQ(battle->m_completions, 0);
 }
 
 struct BoundCase {

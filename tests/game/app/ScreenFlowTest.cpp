@@ -1,0 +1,50 @@
+// The app's own screen flow opens the real dialogs, each wired to the
+// battle's callbacks.
+
+#include "game/app/ScreenFlow.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/data/Singleton.h"
+#include "game/ui/dialogs/CAccountsUI.h"
+#include "game/ui/dialogs/CGamepauseUI.h"
+#include "game/ui/dialogs/CResurrectionUI.h"
+#include "tests/support/world/HeadlessWorld.h"
+
+namespace {
+
+class AppFlow : public ::testing::Test {
+ protected:
+  ~AppFlow() override { resetSingletons(); }
+  std::function<void()> record(const std::string& name) {
+    return [this, name] { calls.push_back(name); };
+  }
+  testing_support::HeadlessWorld world;
+  std::vector<std::string> calls;
+};
+
+TEST_F(AppFlow, EachDialogIsTheRealOneAndCallsTheBattleBack) {
+  IScreenFlow& flow = screenFlow();
+  auto* pause = dynamic_cast<CGamepauseUI*>(flow.createPauseDialog(record("resume"), record("back")));
+  ASSERT_NE(pause, nullptr);
+  pause->resumeGame();
+  auto* revive = dynamic_cast<CResurrectionUI*>(
+      flow.createResurrectionDialog(record("revive"), record("give up"), record("level up"), 2));
+  ASSERT_NE(revive, nullptr);
+  EXPECT_EQ(revive->getKind(), 2);
+  EXPECT_TRUE(revive->isFromBattle());
+  revive->giveUp();
+  auto* results = dynamic_cast<CAccountsUI*>(flow.createAccountsDialog(1, 2, 3, 4, 5, 6, 7, 8, record("leave")));
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(results->getValues(), (CAccountsUI::Values{1, 2, 3, 4, 5, 6, 7, 8}));
+  results->leave();
+  EXPECT_EQ(calls, (std::vector<std::string>{"resume", "give up", "leave"}));
+  // No tutorial table is loaded: there is no level-up record to show.
+  EXPECT_EQ(flow.createNewbieLevelupDialog(1), nullptr);
+}
+
+}  // namespace
