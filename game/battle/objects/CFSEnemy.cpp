@@ -16,6 +16,7 @@
 #include "game/battle/objects/CFSDrop.h"
 #include "game/battle/objects/HitPoints.h"
 #include "game/battle/objects/IHeroContact.h"
+#include "game/battle/objects/SkillScript.h"
 #include "game/data/EnemyTable.h"
 
 using engine::Vec2;
@@ -77,6 +78,11 @@ void CFSEnemy::initSpine() {
   m_skeleton->setPosition(Vec2(m_table->m_ArmaturePosition.x, m_table->m_ArmaturePosition.y));
   m_skeleton->addAnimation(0, "idle", true, 0.f);
   setContentSize(m_skeleton->getContentSize());
+  m_skeleton->setStartListener([this](int track) { _spineListenerStart(track); });
+  m_skeleton->setEndListener([this](int track) { _spineListenerEnd(track); });
+  m_skeleton->setCompleteListener([this](int track, int loops) { _spineListenerComplete(track, loops); });
+  m_skeleton->setEventListener(
+      [this](int track, const engine::spine::Event& event) { _spineListenerEvent(track, event); });
   m_skeleton->setTimeScale(1.f);
 }
 
@@ -136,7 +142,19 @@ bool CFSEnemy::toHP(int delta) {
   if (!changed) return false;
   if (m_curHP >= 1) return true;
   _EnemyExploreDrop();
-  _toHPDead(fade);
+  if (!m_hasDeathPlot) {
+    _toHPDead(fade);
+    return true;
+  }
+  int kind = 0;
+  const float delay = plotUpdate(0.f, kind);
+  if (kind == 2 || kind == 3 || kind == 5 || kind == 6) {
+    // The plot refills the hit points: the enemy holds on at 1 until then.
+    m_curHP = 1;
+    return true;
+  }
+  runAction(engine::Sequence::create(
+      {engine::DelayTime::create(delay), engine::CallFunc::create([this, fade] { _toHPDead(fade); })}));
   return true;
 }
 
@@ -144,6 +162,8 @@ void CFSEnemy::_toHPDead(float fade) {
   addStatus(FS_DEAD);
   stopAllActions();
   unscheduleAllCallbacks();
+  _AIPointRemove();
+  _deadToEffectClear();
   if (m_skeleton) {
     m_skeleton->stopAllActions();
     m_skeleton->unscheduleAllCallbacks();

@@ -137,7 +137,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void _nextBatch(int& index);
   // The object is leaving the battle: its entry is finished.
   void _dead(CFSObject* object);
-  virtual void usePlot(unsigned id);
+  void usePlot(unsigned id) override;
+  // Tutorial triggers of the battle's objects; none is acted on yet.
+  void _enterNewbieLevelup(const std::string& trigger) override;
   void useSound(float time, const char* name);
   _CBatchLinked* getMainScript() const { return m_mainScript.get(); }
 
@@ -159,10 +161,10 @@ class CFightScene : public engine::Layer, public CFSBattleField {
                 const std::string& name, float nihility);
   // Summoned through a portal: fades in over delay seconds.
   void callTo(CFSObject* object, float scale, float delay, const engine::Vec2& position, const std::string& name,
-              float nihility);
+              float nihility) override;
   // The slower, turning portal.
   void callTo2(CFSObject* object, float scale, float delay, const engine::Vec2& position, const std::string& name,
-               float nihility);
+               float nihility) override;
   void setTo(CFSObject* object, const engine::Vec2& position, const std::string& name, float nihility) override;
   // Bobs up and down for ever; the last number is not used.
   void swingY(CFSObject* object, const engine::Vec2& position, float amplitude, float duration, float unused);
@@ -196,6 +198,10 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   CFSObject* makeKind(const std::string& kind, int id) override;
   float getBaseHPScale() const override;
   void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) override;
+  int countSkillCall(int skillCallId) const override;
+  engine::Vec2 contentIntersectPoint(const engine::Vec2& from, const engine::Vec2& direction) const override {
+    return getContentIntersectPoint(from, direction, 0.f);
+  }
 
   // --- scenery, scroll speed and camera (FightSceneScroll.cpp) ---
   // One parallax layer: two copies of its tile scrolling left in turn.
