@@ -14,3 +14,5 @@ float RandomFloat() {
   const float v = static_cast<float>(engine::globalRandom().nextLong() & 0x7fff) / 32767.f;
   return 2.f * v - 1.f;
 }
+
+float RandomUniform() { return float(engine::globalRandom().nextLong()) / 2147483648.f; }

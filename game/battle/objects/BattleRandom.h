@@ -5,3 +5,5 @@
 float RandomFloat(float min, float max);
 // Uniform in [-1, 1], from 15 bits of one draw.
 float RandomFloat();
+// Uniform in [0, 1): the generator's next value over 2^31 (the battle's rolls).
+float RandomUniform();

@@ -19,6 +19,7 @@
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
 #include "game/battle/objects/HitPoints.h"
+#include "game/battle/objects/IFightHud.h"
 #include "game/data/DropTable.h"
 #include "game/data/HeroTable.h"
 #include "game/profile/Hero.h"
@@ -194,14 +195,21 @@ bool CFSBaseHero::toHP(int delta) {
       delta = std::max(delta, -room);
     }
   }
-  return CFSObject::toHP(delta);
+  const int oldMax = m_baseHP, oldCur = m_curHP;
+  const bool changed = CFSObject::toHP(delta);
+  if (auto* hud = dynamic_cast<IFightHud*>(CFSBattleField::of(this)))
+    hud->_toHeroHP(this, oldMax, oldCur, m_baseHP, m_curHP, changed);
+  return changed;
 }
 
 bool CFSBaseHero::toEN(int delta) {
   const int old = m_curEN;
   const long long next = static_cast<long long>(m_curEN) + delta;
   m_curEN = int(std::clamp<long long>(next, 0, std::max(0, m_baseEN)));
-  return m_curEN != old;
+  const bool changed = m_curEN != old;
+  if (auto* hud = dynamic_cast<IFightHud*>(CFSBattleField::of(this)))
+    hud->_toHeroEN(this, m_baseEN, old, m_baseEN, m_curEN, changed);
+  return changed;
 }
 
 // --- looks ---

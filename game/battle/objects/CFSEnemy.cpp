@@ -15,6 +15,7 @@
 #include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/CFSDrop.h"
 #include "game/battle/objects/HitPoints.h"
+#include "game/battle/objects/IFightHud.h"
 #include "game/battle/objects/IHeroContact.h"
 #include "game/battle/objects/SkillScript.h"
 #include "game/data/EnemyTable.h"
@@ -135,10 +136,15 @@ void CFSEnemy::collideSuccess(CFSObject*, SOBBResult&, float damage) {
 
 bool CFSEnemy::toHP(int delta) {
   if (isShield()) return false;
+  const int oldMax = m_baseHP, oldCur = m_curHP;
   const bool changed = CFSObject::toHP(delta);
-  // The boss panel's fade is not shown yet, so a boss dies at once like any enemy.
-  const float fade = 0.f;
-  if (isBoss()) _checkIsHpDrop(-delta);
+  // A boss dies once its panel has shown the loss.
+  float fade = 0.f;
+  if (isBoss()) {
+    if (auto* hud = dynamic_cast<IFightHud*>(CFSBattleField::of(this)))
+      fade = hud->_toBossHP(this, oldMax, oldCur, m_baseHP, m_curHP, changed);
+    _checkIsHpDrop(-delta);
+  }
   if (!changed) return false;
   if (m_curHP >= 1) return true;
   _EnemyExploreDrop();

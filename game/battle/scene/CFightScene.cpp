@@ -9,6 +9,8 @@
 #include "game/battle/objects/FightRoles.h"
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
+#include "game/battle/scene/ItemPanel.h"
+#include "game/battle/scene/SkillButton.h"
 #include "game/data/InfoTable.h"
 #include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
@@ -150,10 +152,12 @@ void CFightScene::onEnter() {
   _addGoldParticle();
   CThreadAudio::playBackgroundMusic("sound/bossbackground3.ogg");
 
-  // The equipped skill, the awake mode and the stamps join here.
+  // The equipped skill and the awake mode join here.
   m_damageScale = 1.f;
   if (CSkill* skill = CUser::instance()->findSkillWithTID(CUser::instance()->getequipedskillId()))
     m_damageScale = skill->getAdditionToHero();
+  _armSkillButton();
+  _buildStamps();
 
   // The keyboard and controller listeners join here.
   _addTimeLabel();
@@ -180,7 +184,13 @@ void CFightScene::onExit() {
   if (g_pFightScene == this) g_pFightScene = nullptr;
   engine::Director::getInstance()->getScheduler()->setTimeScale(1.f);
   if (m_preview) return;
+  itemGiveBack();
   CThreadAudio::playBackgroundMusic("sound/bossbackground2.ogg");
+  m_tipCrazy.reset();
+  m_tipHP.reset();
+  m_tipEN.reset();
+  m_tipAwake.reset();
+  m_tipSuperWater.reset();
 }
 
 // Hit effects are not built yet: the battle shows no particles.

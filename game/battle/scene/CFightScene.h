@@ -5,6 +5,7 @@
 // frame. Exactly one battle exists at a time; instance() finds it while it is
 // on the stage.
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -13,8 +14,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Random.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "game/battle/objects/CFSBattleField.h"
+#include "game/battle/objects/IFightHud.h"
 #include "game/battle/scene/TargetGrid.h"
 #include "game/battle/scene/effect_tip.h"
 #include "game/data/Expressions.h"
@@ -29,8 +33,15 @@ class Scene;
 class Sprite;
 }
 
+class BossInfoPanel;
+class CFSDrop;
+class CFSDropItem;
 class CFSObject;
+class CItem;
 class CTHero;
+class SmallBossInfoPanel;
+class _CItemPanel;
+class _CSkillButton;
 struct SOBBResult;
 class _CBatch;
 class _CBatchBase;
@@ -38,7 +49,7 @@ class _CBatchLinked;
 class _CCopyObject;
 class _CFSNode;
 
-class CFightScene : public engine::Layer, public CFSBattleField {
+class CFightScene : public engine::Layer, public CFSBattleField, public IFightHud {
  public:
   // --- creation ---
   // A battle layer; a preview battle flies only the dragon of the record.
@@ -186,6 +197,45 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   int getElapsedSeconds() const { return m_elapsedSeconds; }
   float getDamageScale() const { return m_damageScale; }
 
+  // --- heads-up numbers and bars (FightSceneNumbers.cpp) ---
+  // Score and gold: drift (a kill's score, bonuses) floats it up, otherwise it pops and rises.
+  void _jumpNumber(int value, const engine::Vec2& at, bool drift);
+  // Damage the dragon took.
+  void _jumpNumberHero(int value, const engine::Vec2& at);
+  // Damage dealt to an enemy, scattered about the point; only with "isShowDamage".
+  void _jumpNumberEnemy(int value, const engine::Vec2& at, bool crit);
+  // The "ENUP.png" tip rising from the point.
+  void _ENtip(const engine::Vec2& at);
+  void _toHeroHP(CFSObject* hero, int oldMax, int oldCur, int max, int cur, bool changed) override;
+  void _toHeroEN(CFSObject* hero, int oldMax, int oldCur, int max, int cur, bool changed) override;
+  // The boss's panel: the single one, or in the boss-challenge level one per boss name.
+  void _createBossHP(CFSObject* boss);
+  float _toBossHP(CFSObject* boss, int oldMax, int oldCur, int max, int cur, bool changed) override;
+  // One more second on the time label.
+  void _timeT(float);
+  // An energy orb reached the skill button.
+  void _skillButtonLoopScale();
+  _CSkillButton* getSkillButton() const { return m_skillButton.get(); }
+  _CItemPanel* getItemPanel() const { return m_itemPanel.get(); }
+  const std::map<std::string, SmallBossInfoPanel*>& getSmallBossPanels() const { return m_smallBossPanels; }
+  static constexpr int kSkillButtonTag = 10085;
+
+  // --- pick-ups and battle items (FightScenePickups.cpp) ---
+  // The dragon touched the drop (box: the dragon's box, not used).
+  void _callDrop(CFSDrop* drop, int box);
+  // The stamp of a pick-up: 1 power, 2 hit points, 3 energy, 4 awake.
+  void _dropTip(const engine::Vec2& at, int kind);
+  // An item drop flies to its icon on the item panel, then is the player's.
+  void _gameGetItem(CFSDropItem* drop);
+  void _realGetItem(CFSDropItem* drop);
+  void itemReduce(CItem* item);
+  // A skill item charged but not used goes back to the profile.
+  void itemGiveBack();
+  // Charges a skill item into the skill button when one may be taken now.
+  void checkIsSkillAdd();
+  void autoItemAddEn();
+  bool isSkillItemFlying() const { return m_skillAddPending; }
+
   // --- the battle field objects live in ---
   engine::Node* getFieldNode() override { return this; }
   engine::Size getBattleContentSize() const override { return m_contentSize; }
@@ -326,12 +376,39 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // The contacts of a living, tangible dragon; then the gold it collects.
   void _heroContacts();
   void _heroGold();
+  void _heroDrops();
   void _contactParticles(const engine::Vec2& p);
   // onlyPositive: the damage part only when the damage is above 0 (barriers).
   void _heroBodyHit(float damage, bool onlyPositive);
   void _heroAbsorb(CFSObject* source, int box, bool counterShot);
   void _heroAwakeHit(CFSObject* enemy, const engine::Vec2& p);
   int m_hitCount = 0;  // awake hits of this battle
+  // Z order of score numbers: just below the heads-up layer.
+  int _numberZOrder() const;
+  // Uniform in [0, 1) from the numbers' own generator.
+  float _numberRoll();
+  engine::Random48 m_numberRandom;
+  // No skill casts yet: the equipped skill never runs.
+  bool _isSkillRunning() const { return false; }
+  void _addSkillButton();
+  // Stamps of the pick-ups, built when the battle enters.
+  void _buildStamps();
+  // A drop of no use to the dragon pays points instead.
+  void _spareDrop(CFSDrop* drop);
+  // Out of the drift, still, never taken twice.
+  void _holdDrop(CFSDrop* drop);
+  // Flies the drop to a battle point at speed points per second, calls arrived, removes it.
+  void _flyDropTo(CFSDrop* drop, const engine::Vec2& target, float speed, std::function<void()> arrived);
+  // The dragon takes a hit-point, energy or power-up drop.
+  void _backDrop(CFSDrop* drop);
+  // A skill item of the profile arms the skill button at the start.
+  void _armSkillButton();
+  std::unique_ptr<effect_tip> m_tipCrazy, m_tipHP, m_tipEN, m_tipAwake, m_tipSuperWater;
+  bool m_skillAddPending = false;  // a skill item flies to the button
+  void _addItemPanel();
+  engine::RefPtr<_CSkillButton> m_skillButton;  // retained: the heads-up layer may go first
+  engine::RefPtr<_CItemPanel> m_itemPanel;
+  std::map<std::string, SmallBossInfoPanel*> m_smallBossPanels;  // children of the heads-up layer
   std::unique_ptr<effect_tip> m_tipArmour;  // the armour's stamp, made at its first use
 
   std::vector<_SBG> m_backgrounds;

@@ -1,6 +1,7 @@
 // The dragon's contacts, once a frame: enemies, barriers and enemy bullets
 // hurt it through its weak box and feed it energy through the others, and
-// take awake hits from it; an armour item takes a body hit instead.
+// take awake hits from it; drops and gold are picked up; an armour item takes
+// a body hit instead.
 
 #include <cmath>
 
@@ -14,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/BattleRandom.h"
 #include "game/battle/objects/CFSBaseGold.h"
+#include "game/battle/objects/CFSDrop.h"
 #include "game/battle/objects/CFSHeroFiring.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/objects/FightRoles.h"
@@ -38,9 +40,6 @@ namespace {
 constexpr unsigned kArmourItem = 4;
 constexpr unsigned kArmourGoods = 5;
 
-// A uniform number in [0, 1) from the battle's generator.
-float uniform() { return float(engine::globalRandom().nextLong()) / 2147483648.f; }
-
 }  // namespace
 
 void CFightScene::_contactParticles(const Vec2& p) {
@@ -56,6 +55,7 @@ void CFightScene::_heroBodyHit(float damage, bool onlyPositive) {
   CItem* armour = CUser::instance()->getItem(kArmourItem);
   if (armour && armour->getCount() > 0) {
     CUser::instance()->useItem(kArmourItem, 1);
+    itemReduce(armour);
     if (!m_tipArmour) m_tipArmour = std::make_unique<effect_tip>("armour_r.png");
     m_tipArmour->startFly3(CVisibleRect::center(), 0.4f, 0.f);
     // The armour's own picture, and the shake that comes with it, are not
@@ -68,6 +68,7 @@ void CFightScene::_heroBodyHit(float damage, bool onlyPositive) {
     if (auto* contact = dynamic_cast<IHeroContact*>(m_hero)) {
       contact->_collideHpAnim(h, invincible, 7);
       contact->playHurtParticalSystem();
+      _jumpNumberHero(toHitPoints(damage), contact->getWeakWorldPosition());
     }
   }
   m_hero->timeInvincible(invincible);
@@ -81,8 +82,10 @@ void CFightScene::_heroAbsorb(CFSObject* source, int box, bool counterShot) {
   auto* contact = dynamic_cast<IHeroContact*>(m_hero);
   if (contact) contact->toEN(toHitPoints(e));
   m_hero->timeEnUp(CTHeroManager::instance()->m_absorb_duration_en);
+  const Vec2 at = m_hero->getCollideCentrePosition(box);
+  if (contact && contact->getENPer() != 1.f) _ENtip(at);
   if (!counterShot) return;
-  if (auto* firing = dynamic_cast<CFSHeroFiring*>(m_hero)) firing->trackAttack(m_hero->getCollideCentrePosition(box));
+  if (auto* firing = dynamic_cast<CFSHeroFiring*>(m_hero)) firing->trackAttack(at);
 }
 
 void CFightScene::_heroAwakeHit(CFSObject* enemy, const Vec2& p) {
@@ -90,21 +93,26 @@ void CFightScene::_heroAwakeHit(CFSObject* enemy, const Vec2& p) {
   const CTHero* record = hero ? hero->getTHero() : nullptr;
   if (!record) return;
   float a = record->m_awakeAttack;
-  if (uniform() <= record->m_critRate) a *= RandomFloat(record->m_critMinPower, record->m_critMaxPower);
+  const bool critical = RandomUniform() <= record->m_critRate;
+  if (critical) a *= RandomFloat(record->m_critMinPower, record->m_critMaxPower);
   const int h = -toHitPoints(a);
   const float invincible = CTEnemyManager::instance()->m_invincible_duration;
   enemy->toHP(h);
   if (auto* role = dynamic_cast<IFightEnemy*>(enemy)) role->_delHpAnim(h, invincible);
   enemy->timeInvincible(invincible);
-  if (float(enemy->getCurHP()) < 1.f && enemy->getScore() > 0) m_pendingScore += enemy->getScore();
+  _jumpNumberEnemy(toHitPoints(a + 0.5f), enemy->getCenterPosition(), critical);
+  if (float(enemy->getCurHP()) < 1.f && enemy->getScore() > 0) {
+    m_pendingScore += enemy->getScore();
+    _jumpNumber(enemy->getScore(), enemy->getCenterPosition(), true);
+  }
 
   if (engine::Sprite* slash = engine::Sprite::create("awake/xd0221.png")) {
     Layer::addChild(slash);
-    slash->setRotation(uniform() * 360.f);
+    slash->setRotation(RandomUniform() * 360.f);
     slash->setScale(0.1f);
     slash->setPosition(p);
     slash->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(0.12f, 2.f + 3.f * uniform()), engine::RemoveSelf::create(true)}));
+        {engine::ScaleTo::create(0.12f, 2.f + 3.f * RandomUniform()), engine::RemoveSelf::create(true)}));
   }
   if (++m_hitCount % 6 != 0) return;
   if (engine::Sprite* flash = engine::Sprite::create("corselet.jpg")) {
@@ -139,10 +147,25 @@ void CFightScene::_heroGold() {
     gold->addStatus(FS_INVINCIBLE);
     auto* coin = dynamic_cast<CFSBaseGold*>(gold);
     const int value = coin ? coin->getValue() : 0;
+    _jumpNumber(value, gold->getCenterPosition(), false);
     CThreadAudio::playEffect("sound/jinbi.ogg");
     _goldBack(value);
     if (coin && coin->isEntered()) ++m_treasureCount;
     gold->removeFromParentAndCleanup(true);
+  }
+  for (CFSObject* o : m_frameTargets) o->release();
+}
+
+void CFightScene::_heroDrops() {
+  SOBBResult result;
+  m_frameTargets.clear();
+  getAllDrop(m_frameTargets);
+  for (CFSObject* o : m_frameTargets) o->retain();
+  for (CFSObject* object : m_frameTargets) {
+    auto* drop = dynamic_cast<CFSDrop*>(object);
+    if (!drop || drop->isInvincible() || !_inBattle(drop) || !m_hero->isCollide(drop, result, false)) continue;
+    _callDrop(drop, result.m_index1);
+    CThreadAudio::playEffect("sound/sb.ogg");
   }
   for (CFSObject* o : m_frameTargets) o->release();
 }
@@ -184,6 +207,8 @@ void CFightScene::_heroContacts() {
     if (!awake) _heroAbsorb(barrier, result.m_index1, false);
     _contactParticles(m_hero->getCollideCentrePosition(result.m_index1));
   }
+
+  _heroDrops();
 
   m_frameBullets.clear();
   getAllEnemyBullet(m_frameBullets);

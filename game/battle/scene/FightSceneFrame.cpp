@@ -204,8 +204,16 @@ void CFightScene::_hitEnemy(CFSObject* bullet, CFSObject* enemy, SOBBResult& res
   const bool changed = enemy->toHP(loss);
   if (role) role->_delHpAnim(loss, invincible);
   enemy->timeInvincible(invincible);
-  if (changed && enemy->getCurHP() < 1 && enemy->getScore() > 0) m_pendingScore += enemy->getScore();
-  // The hit effects and jumping numbers are not built yet.
+  const Vec2 centre = enemy->getCenterPosition();
+  if (changed) {
+    if (enemy->getCurHP() < 1 && enemy->getScore() > 0) {
+      m_pendingScore += enemy->getScore();
+      _jumpNumber(enemy->getScore(), centre, true);
+    }
+    _jumpNumberEnemy(toHitPoints(damage + 0.5f), centre, critical);
+  } else {
+    _jumpNumberEnemy(0, centre, false);
+  }
   if (role) role->collideSuccess(bullet, result, damage);
 }
 
@@ -214,12 +222,19 @@ void CFightScene::_hitBarrier(CFSObject* bullet, CFSObject* barrier) {
   const float damage = _heroHitDamage(bullet->getHurt(), critical);
   const bool changed = barrier->toHP(-toHitPoints(damage));
   barrier->timeInvincible(CTEnemyManager::instance()->m_invincible_duration);
-  // The jumping numbers are not built yet.
-  if (!changed || barrier->getCurHP() >= 1 || barrier->getScore() <= 0) return;
-  m_pendingScore += barrier->getScore();
-  if (auto* needle = dynamic_cast<CFSNeedle*>(barrier)) {
-    for (int i = 0; i < needle->getTable()->m_DropGold; ++i) CFSBaseGold::spill(this, 1, barrier->getCenterPosition(), false);
+  const Vec2 centre = barrier->getCenterPosition();
+  if (!changed) {
+    _jumpNumberEnemy(0, centre, false);
+    return;
   }
+  if (barrier->getCurHP() < 1 && barrier->getScore() > 0) {
+    m_pendingScore += barrier->getScore();
+    _jumpNumber(barrier->getScore(), centre, true);
+    if (auto* needle = dynamic_cast<CFSNeedle*>(barrier)) {
+      for (int i = 0; i < needle->getTable()->m_DropGold; ++i) CFSBaseGold::spill(this, 1, centre, false);
+    }
+  }
+  _jumpNumberEnemy(toHitPoints(damage + 0.5f), centre, critical);
 }
 
 int CFightScene::_stageNumber() const {

@@ -1,9 +1,11 @@
 // The heads-up display the battle builds when it enters the stage: the
 // dragon's hit-point group, gold and score, the pause button, the
-// gold-absorb particle and the elapsed-time label. A picture that does not
+// gold-absorb particle, the skill button, the item panel and the
+// elapsed-time label. A picture that does not
 // load leaves its element out.
 
 #include <string>
+#include <vector>
 
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
@@ -12,7 +14,11 @@
 #include "engine/text/LabelAtlas.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "game/battle/objects/CFSObject.h"
+#include "game/battle/objects/IHeroContact.h"
 #include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/ItemPanel.h"
+#include "game/battle/scene/SkillButton.h"
 #include "game/data/ActorTable.h"
 #include "game/data/ScreenInfo.h"
 #include "game/profile/Skill.h"
@@ -71,6 +77,9 @@ void CFightScene::_buildHud() {
     hp->addChild(label);
   }
 
+  _addSkillButton();
+  _addItemPanel();
+
   addPicture(m_uiLayer, "ui/fight_gold_frame.png", Vec2(w - 160.f, h - 25.f), 1);
   m_goldIcon = addPicture(m_uiLayer, "ui/gold.png", Vec2(w - 222.f, h - 25.f), 1);
   m_scoreLabel = engine::LabelAtlas::create("0", "ui/score.png", 14, 20, '.');
@@ -88,6 +97,27 @@ void CFightScene::_buildHud() {
     menu->setPosition(w - 28.f, h - 28.f);
     m_uiLayer->addChild(menu, 0, std::string("menu"));
   }
+}
+
+void CFightScene::_addSkillButton() {
+  std::vector<CSkill*> skills;
+  if (CUser::instance()->getAllUpSkill(skills) == 0) return;
+  m_skillButton = _CSkillButton::create(skills.front());
+  if (!m_skillButton) return;
+  m_uiLayer->addChild(m_skillButton.get(), 1, kSkillButtonTag);
+  m_skillButton->setItemLanded([this] { m_skillAddPending = false; });
+  auto* hero = dynamic_cast<IHeroContact*>(m_hero);
+  m_skillButton->setValue(hero ? hero->getENPer() : 0.f);
+  m_skillButton->setPosition(46.f, CVisibleRect::getVisibleRect().size.height - 48.f);
+}
+
+void CFightScene::_addItemPanel() {
+  std::vector<CItem*> items;
+  if (CUser::instance()->getAllItem(items) == 0) return;
+  m_itemPanel = _CItemPanel::create(items);
+  if (!m_itemPanel) return;
+  m_itemPanel->setPosition(22.f, 14.f);
+  m_uiLayer->addChild(m_itemPanel.get());
 }
 
 void CFightScene::_addGoldParticle() {
@@ -111,6 +141,5 @@ void CFightScene::_addTimeLabel() {
     m_timeLabel->setPosition(XScreenAdjust(430.f), CVisibleRect::getVisibleRect().size.height - 42.f);
     m_uiLayer->addChild(m_timeLabel);
   }
-  // The label's text follows the seconds once the HUD numbers are built.
-  schedule([this](float) { ++m_elapsedSeconds; }, "_timeT", 1.f);
+  schedule([this](float dt) { _timeT(dt); }, "_timeT", 1.f);
 }

@@ -37,11 +37,14 @@ CFSObject* makePlain(int) {
   return T::create();
 }
 
-// An enemy's hit points follow the level's "BaseHPScale".
+// An enemy's hit points follow the level's "BaseHPScale"; a boss gets its
+// health panel.
 CFSObject* makeEnemy(int id) {
   CFSEnemy* enemy = id < 0 ? nullptr : CFSEnemy::create(unsigned(id));
   CFightScene* battle = CFightScene::instance();
-  if (enemy && battle) enemy->ScaleBaseHP(battle->getBaseHPScale());
+  if (!enemy || !battle) return enemy;
+  enemy->ScaleBaseHP(battle->getBaseHPScale());
+  if (enemy->isBoss()) battle->_createBossHP(enemy);
   return enemy;
 }
 

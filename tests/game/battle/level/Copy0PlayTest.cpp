@@ -193,10 +193,14 @@ TEST_F(Copy0Play, StayingOnTheBossLosesTheLevel) {
   EXPECT_FALSE(battle->isMissionComplete());
   EXPECT_TRUE(dragon()->isDead());
   EXPECT_EQ(dragon()->getCurHP(), 0);
-  EXPECT_EQ(battle->getElapsedSeconds(), int(frames * 0.025f));
+  // A drop taken starts bullet time, in which the clock runs slower than the frames.
+  EXPECT_LE(battle->getElapsedSeconds(), int(frames * 0.025f));
+  EXPECT_GT(battle->getElapsedSeconds(), int(frames * 0.025f) - 5);
   EXPECT_LT(battle->getElapsedSeconds(), 60);
   EXPECT_FALSE(bossKilled());
-  EXPECT_EQ(score(), killedScore());
+  // The killed enemies' worth, and 1000 for each drop the full dragon took.
+  EXPECT_GE(score(), killedScore());
+  EXPECT_EQ((score() - killedScore()) % 1000, 0);
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST_F(Hud, EveryPictureThatLoadsGivesItsElement) {
   int atlases = 0, sprites = 0;
   for (engine::Node* child : ui->getChildren()) {
     if (dynamic_cast<engine::LabelAtlas*>(child)) ++atlases;
-    if (dynamic_cast<engine::Sprite*>(child)) ++sprites;
+    // The pick-up stamps' copies (z 100) aside.
+    if (dynamic_cast<engine::Sprite*>(child) && child->getLocalZOrder() != 100) ++sprites;
   }
   EXPECT_EQ(atlases, 2);  // the score and the time
   EXPECT_EQ(sprites, 1);  // the gold frame
