@@ -12,5 +12,6 @@ void prepareLevelPlay(int stage) {
   CUser* user = CUser::instance();
   for (const SBattleGuide& guide : kBattleGuides) user->*guide.flag = true;
   user->m_guidedBattleDone = true;
+  user->setUInewbieStatus(8);
   user->setselectStageID(stage);
 }

@@ -80,11 +80,12 @@ TEST(HostRun, HeadlessRunsStepFramesButCannotTakeAScreenshot) {
   EXPECT_EQ(run("--help", dir), 0);
 }
 
-TEST(HostRun, TheGameLaunchesAndPlaysTheFirstLevelHeadless) {
+TEST(HostRun, TheGameLaunchesAtTheTitleHeadless) {
   testing_support::TempDir dir;
   ASSERT_EQ(run("--headless --frames 400 --seed 7 --profile-dir " + dir.path() + "p", dir, false, "dragon-shmup"), 0)
       << dir.read("host.log");
   std::string log = dir.read("host.log");
   EXPECT_EQ(log.find("engine check scene"), std::string::npos) << log;
-  EXPECT_NE(log.find("first level"), std::string::npos) << log;
+  EXPECT_NE(log.find("sound/bossbackground0.ogg"), std::string::npos) << "the title's music never played\n" << log;
+  EXPECT_NE(log.find("application ends"), std::string::npos) << log;
 }

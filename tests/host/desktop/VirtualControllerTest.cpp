@@ -22,6 +22,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/scene/Node.h"
 #include "game/app/GameApplication.h"
+#include "game/app/LevelPlay.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/CFightScene.h"
 #include "host/desktop/Host.h"
@@ -244,6 +245,7 @@ TEST(VirtualController, TheDragonFliesByThePadAndByTheKeysOnceItIsPulledOut) {
     alive.push_back(dragon && !dragon->isDead());
   };
   std::vector<Step> steps = {
+      {1, [] { prepareLevelPlay(0), engine::Director::getInstance()->replaceScene(CFightScene::scene()); }},  // past the title
       {5, [&] { pad.plugIn(); }},
       {10, [&] { mark(), pad.axis(0, 20000); }},         // 0: past the dead band, to the right
       {30, [&] { mark(), pad.axis(0, 300); }},           // 1: inside it
