@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine and passes every test: installs the Debian packages,
-# builds with AddressSanitizer + UndefinedBehaviorSanitizer, runs the whole
-# CTest suite in parallel, then the bounded fuzz runs.
+# checks the include layers, builds with AddressSanitizer +
+# UndefinedBehaviorSanitizer, runs the whole CTest suite in parallel, then the
+# bounded fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 bash scripts/install-deps.sh
+bash scripts/check-layers.sh
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

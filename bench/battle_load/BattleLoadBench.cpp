@@ -1,8 +1,9 @@
 // One battle frame under a level's load: 300 enemies in the right half of the
 // field and 2,000 of the dragon's straight bullets in flight in the left half,
-// so that every bullet is tested against every enemy and none is used up.
-// Microseconds per frame against the frame budget of 25 ms, and the
-// allocations inside the measured frames.
+// none of them used up; and a crowded field of 5,000 live objects: those,
+// 1,500 enemy bullets beside the enemies, 700 drops and 500 coins drifting.
+// "budget_share" is the frame's time over the frame budget of 25 ms; the
+// allocations inside the measured frames are counted.
 
 #include <benchmark/benchmark.h>
 
@@ -13,9 +14,10 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/objects/CFSBaseBullet.h"
+#include "game/battle/objects/CFSDrop.h"
 #include "game/battle/objects/CFSEnemy.h"
-#include "game/battle/objects/FightRoles.h"
 #include "game/battle/scene/CFightScene.h"
+#include "game/battle/objects/FightRoles.h"
 #include "game/battle/scene/LevelKinds.h"
 #include "game/data/BulletTable.h"
 #include "game/data/EnemyTable.h"
@@ -52,6 +54,30 @@ class Shooter : public CFSObject, public IFightHero {
   CTHero m_record;
 };
 
+// A pick-up and a coin lying on the field, boxed, drifting slowly.
+class Pickup : public CFSDrop {
+ public:
+  static Pickup* create() { return boxed(new Pickup()); }
+
+ protected:
+  template <class T>
+  static T* boxed(T* object) {
+    object->init(nullptr);
+    object->autorelease();
+    object->addCollide("obb(0,0,14,14)", "idle", 0, false, engine::Vec2(0.5f, 0.5f));
+    object->setMoveSpeed(0.5f);
+    return object;
+  }
+  bool isOutScreenDead() const override { return false; }
+};
+
+class Coin : public Pickup {
+ public:
+  static Coin* create() { return boxed(new Coin()); }
+  bool isDrop() const override { return false; }
+  bool isGold() const override { return true; }
+};
+
 class LoadBattle : public CFightScene {
  public:
   static LoadBattle* create() {
@@ -78,7 +104,11 @@ void fileRecords() {
   CTEnemyManager::instance()->m_enemyMap.insert(std::move(enemy));
 }
 
-void BM_BattleLoad(benchmark::State& state) {
+struct Crowd {
+  int enemies = 300, heroBullets = 2000, enemyBullets = 0, drops = 0, coins = 0;
+};
+
+void runBattle(benchmark::State& state, const Crowd& crowd) {
   engine::Director* director = engine::Director::getInstance();
   director->reset();
   setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
@@ -93,17 +123,32 @@ void BM_BattleLoad(benchmark::State& state) {
   director->mainLoopStep(kFrame);
   CFSObject* hero = battle->getHero();
   hero->setPosition(engine::Vec2(60.f, 40.f));
-  for (int i = 0; i < kEnemies; ++i) {
+  CFSEnemy* firstEnemy = nullptr;
+  for (int i = 0; i < crowd.enemies; ++i) {
     CFSEnemy* enemy = CFSEnemy::create(1);
     enemy->setPosition(engine::Vec2(460.f + float(i % 15) * 22.f, 30.f + float(i / 15) * 21.f));
     battle->addChild(enemy);
+    if (!firstEnemy) firstEnemy = enemy;
   }
-  for (int i = 0; i < kBullets; ++i) {
+  for (int i = 0; i < crowd.heroBullets; ++i) {
     CFSObject* bullet = CFightScene::createToOne(hero, "bullet_common(1,0,0)", false);
     bullet->setPositionOut(engine::Vec2(40.f + float(i % 50) * 7.f, 20.f + float(i / 50) * 11.f));
     battle->addChild(bullet);
   }
+  // The enemies' bullets among the enemies, away from the dragon.
+  for (int i = 0; firstEnemy && i < crowd.enemyBullets; ++i) {
+    CFSObject* bullet = CFightScene::createToOne(firstEnemy, "bullet_common(1,0,0)", false);
+    bullet->setPositionOut(engine::Vec2(450.f + float(i % 50) * 7.f, 20.f + float(i / 50) * 14.f));
+    battle->addChild(bullet);
+  }
+  for (int i = 0; i < crowd.drops + crowd.coins; ++i) {
+    CFSObject* pickup = i < crowd.drops ? static_cast<CFSObject*>(Pickup::create()) : Coin::create();
+    pickup->setPosition(engine::Vec2(200.f + float(i % 40) * 15.f, 250.f + float(i / 40) * 6.f));
+    battle->addChild(pickup);
+  }
   for (int i = 0; i < 3; ++i) battle->update(kFrame);  // settle into the steady state
+  CFightScene::ObjectList live;
+  const size_t objects = battle->getAllObject(live);
 
   const long before = g_allocations.load();
   for (auto _ : state) battle->update(kFrame);
@@ -111,11 +156,17 @@ void BM_BattleLoad(benchmark::State& state) {
   state.counters["budget_share"] =
       benchmark::Counter(frames * kBudgetSeconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_frame"] = double(g_allocations.load() - before) / frames;
-  CFightScene::ObjectList bullets;
-  state.counters["bullets"] = double(battle->getAllHeroBullet(bullets));
+  state.counters["objects"] = double(objects);
+  live.clear();
+  state.counters["live_after"] = double(battle->getAllObject(live));
   director->reset();
   resetSingletons();
 }
+
+void BM_BattleLoad(benchmark::State& state) { runBattle(state, Crowd{}); }
 BENCHMARK(BM_BattleLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFiveThousandObjects(benchmark::State& state) { runBattle(state, Crowd{300, 2000, 1500, 700, 500}); }
+BENCHMARK(BM_BattleFiveThousandObjects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

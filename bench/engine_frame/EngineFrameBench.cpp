@@ -1,11 +1,13 @@
 // Cost of one engine frame for 10,000 nodes, each with a running action and a
 // per-frame update, beside a plain loop that does the same work on a flat
-// array. Allocations inside the measured frames are counted: the steady state
+// array, timed right after in the same run ("x_plain_loop" is the ratio). Allocations inside the measured frames are counted: the steady state
 // must not allocate per node.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -71,19 +73,6 @@ void buildWorld() {
   for (int i = 0; i < 3; ++i) d->mainLoopStep(kFrame);  // settle into the steady state
 }
 
-void BM_EngineFrame(benchmark::State& state) {
-  buildWorld();
-  engine::Director* d = engine::Director::getInstance();
-  long allocationsBefore = g_allocations.load();
-  for (auto _ : state) d->mainLoopStep(kFrame);
-  long allocations = g_allocations.load() - allocationsBefore;
-  state.counters["ns_per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * kNodes,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-  d->reset();
-}
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
-
 // The same per-node work without the engine: advance an action's clock, set
 // rotation and position, rebuild the transform, combine it with the parent's.
 struct PlainNode {
@@ -92,10 +81,12 @@ struct PlainNode {
   int parent;
 };
 
-void BM_PlainLoop(benchmark::State& state) {
+// Seconds per frame of the plain loop, over `frames` frames.
+double plainLoopSeconds(long frames) {
   std::vector<PlainNode> nodes(kNodes);
   for (int i = 0; i < kNodes; ++i) nodes[i] = PlainNode{float(i % 100), float(i / 100), 0, 0, 1, 0, 0, 1, 0, 0, i % kParents};
-  for (auto _ : state) {
+  const auto start = std::chrono::steady_clock::now();
+  for (long f = 0; f < frames; ++f) {
     for (PlainNode& n : nodes) {
       n.elapsed += kFrame;
       if (n.elapsed >= 1.f) n.elapsed -= 1.f;
@@ -114,10 +105,27 @@ void BM_PlainLoop(benchmark::State& state) {
     benchmark::DoNotOptimize(nodes.data());
     benchmark::ClobberMemory();
   }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / double(frames);
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+  buildWorld();
+  engine::Director* d = engine::Director::getInstance();
+  long allocationsBefore = g_allocations.load();
+  for (auto _ : state) d->mainLoopStep(kFrame);
+  long allocations = g_allocations.load() - allocationsBefore;
   state.counters["ns_per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * kNodes,
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  d->reset();
+  // The floor right after, in the same run, for as many frames.
+  const double plain = plainLoopSeconds(std::max<long>(static_cast<long>(state.iterations()), 100));
+  state.counters["plain_ns_per_node"] = plain * 1e9 / kNodes;
+  state.counters["x_plain_loop"] = benchmark::Counter(static_cast<double>(state.iterations()) * plain,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PlainLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
 
 }  // namespace
 

@@ -14,11 +14,11 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "engine/scene/Texture2D.h"
 
 using namespace engine;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
 
 namespace engine {
 

@@ -79,13 +79,15 @@ Mat4 Mat4::orthographic(float left, float right, float bottom, float top, float 
 }
 
 Mat4 Mat4::operator*(const Mat4& o) const {
+  // Each element is ((0 + a0*b0 + a1*b1) + a2*b2) + a3*b3, in that order; the
+  // four rows of a column are worked out side by side, which vectorises.
   Mat4 r;
   for (int col = 0; col < 4; ++col) {
-    for (int row = 0; row < 4; ++row) {
-      float sum = 0.f;
-      for (int k = 0; k < 4; ++k) sum += m[k * 4 + row] * o.m[col * 4 + k];
-      r.m[col * 4 + row] = sum;
-    }
+    const float* b = o.m + col * 4;
+    float sum[4] = {0.f, 0.f, 0.f, 0.f};
+    for (int k = 0; k < 4; ++k)
+      for (int row = 0; row < 4; ++row) sum[row] += m[k * 4 + row] * b[k];
+    for (int row = 0; row < 4; ++row) r.m[col * 4 + row] = sum[row];
   }
   return r;
 }

@@ -42,16 +42,31 @@ Scheduler::Entry* Scheduler::findOrCreate(Ref* target, bool paused) {
     e = new Entry();
     e->target = target;
     target->retain();
+    e->slot = m_entries.size();
     m_entries.push_back(e);
+    m_entryTimed.push_back(0);
     m_index[target] = e;
   }
   // A target with nothing registered starts with the state it is given.
-  e->paused = paused;
+  setPaused(*e, paused);
   return e;
 }
 
+void Scheduler::setPaused(Entry& e, bool paused) {
+  e.paused = paused;
+  if (e.update) e.update->paused = paused;
+}
+
 void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback fn) {
-  if (!target || !fn) {
+  if (!fn) {
+    log("ENGINE", "scheduleUpdate: null target refused");
+    return;
+  }
+  addUpdate(target, priority, paused, nullptr, std::move(fn));
+}
+
+void Scheduler::addUpdate(Ref* target, int priority, bool paused, void (*call)(Ref*, float), Callback fn) {
+  if (!target) {
     log("ENGINE", "scheduleUpdate: null target refused");
     return;
   }
@@ -59,9 +74,12 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback 
   if (e->update) return;
   auto* u = new Update();
   u->owner = e;
+  u->target = target;
+  u->call = call;
   u->priority = priority;
   u->order = m_nextUpdateOrder++;
   u->fn = std::move(fn);
+  u->paused = e->paused;
   e->update = u;
   if (m_updating)
     m_pendingUpdates.push_back(u);
@@ -111,6 +129,7 @@ void Scheduler::schedule(Callback fn, Ref* target, float interval, unsigned repe
   t->useDelay = delay > 0.f;
   t->repeat = repeat;
   e->timers.push_back(std::move(t));
+  m_entryTimed[e->slot] = 1;
 }
 
 void Scheduler::unschedule(const std::string& key, Ref* target) {
@@ -171,11 +190,11 @@ void Scheduler::dropIfEmpty(Entry& e) {
 }
 
 void Scheduler::pauseTarget(Ref* target) {
-  if (Entry* e = find(target)) e->paused = true;
+  if (Entry* e = find(target)) setPaused(*e, true);
 }
 
 void Scheduler::resumeTarget(Ref* target) {
-  if (Entry* e = find(target)) e->paused = false;
+  if (Entry* e = find(target)) setPaused(*e, false);
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
@@ -205,11 +224,16 @@ void Scheduler::update(float dt) {
   for (size_t i = 0; i < m_updates.size(); ++i) {
     Update* u = m_updates[i];
     // The entry keeps the target alive through the call: entries let go only between walks.
-    if (u->live && !u->owner->paused) u->fn(dt);
+    if (!u->live || u->paused) continue;
+    if (u->call)
+      u->call(u->target, dt);
+    else
+      u->fn(dt);
   }
   // Timers of the targets registered before this frame.
   size_t count = m_entries.size();
   for (size_t i = 0; i < count; ++i) {
+    if (!m_entryTimed[i]) continue;
     Entry* e = m_entries[i];
     if (e->target && !e->paused && !e->timers.empty()) fireTimers(*e, dt);
   }
@@ -271,10 +295,13 @@ void Scheduler::sweep() {
       }
       delete e;
     } else {
+      e->slot = keptEntries;
+      m_entryTimed[keptEntries] = e->timers.empty() ? 0 : 1;
       m_entries[keptEntries++] = e;
     }
   }
   m_entries.resize(keptEntries);
+  m_entryTimed.resize(keptEntries);
   for (Ref* target : letGo) target->release();
 }
 

@@ -42,9 +42,10 @@ class Scheduler : public Ref {
   // Calls fn(dt) every frame. One update per target; scheduling again changes
   // nothing. Updates scheduled during update() start on the next frame.
   void scheduleUpdate(Ref* target, int priority, bool paused, Callback fn);
+  // The target's own update(dt), called directly.
   template <typename T>
   void scheduleUpdate(T* target, int priority, bool paused) {
-    scheduleUpdate(target, priority, paused, [target](float dt) { target->update(dt); });
+    addUpdate(target, priority, paused, [](Ref* r, float dt) { static_cast<T*>(r)->update(dt); }, nullptr);
   }
   void unscheduleUpdate(Ref* target);
   bool isUpdateScheduled(const Ref* target) const;
@@ -85,18 +86,24 @@ class Scheduler : public Ref {
     bool live = true;
   };
   struct Entry;
+  // What a frame's walk over the updates reads sits here, so that it need not
+  // visit the entries: the target, its pause (kept with the entry's) and the call.
   struct Update {
-    Entry* owner = nullptr;
+    bool live = true;
+    bool paused = false;
     int priority = 0;
+    void (*call)(Ref*, float) = nullptr;  // or fn when null
+    Ref* target = nullptr;
+    Entry* owner = nullptr;
     uint64_t order = 0;
     Callback fn;
-    bool live = true;
   };
   struct Entry {
     Ref* target = nullptr;  // retained; null once let go, until the next sweep
     bool paused = false;
     Update* update = nullptr;
     std::vector<std::unique_ptr<Timer>> timers;
+    size_t slot = 0;  // in m_entries and m_entryTimed
   };
 
   Scheduler() = default;
@@ -104,6 +111,8 @@ class Scheduler : public Ref {
 
   Entry* find(const Ref* target) const;
   Entry* findOrCreate(Ref* target, bool paused);
+  void addUpdate(Ref* target, int priority, bool paused, void (*call)(Ref*, float), Callback fn);
+  static void setPaused(Entry& entry, bool paused);
   void fireTimers(Entry& entry, float dt);
   void insertUpdate(Update* update);
   void unscheduleEntry(Entry& entry);
@@ -113,6 +122,9 @@ class Scheduler : public Ref {
 
   float m_timeScale = 1.f;
   std::vector<Entry*> m_entries;  // registration order
+  // Per entry: whether it may hold timers (0: its list is empty), so that the
+  // timer walk skips the many entries that only update without reading them.
+  std::vector<uint8_t> m_entryTimed;
   std::unordered_map<const Ref*, Entry*> m_index;
   std::vector<Update*> m_updates;  // by priority, then order; dead ones until sweep()
   std::vector<Update*> m_pendingUpdates;

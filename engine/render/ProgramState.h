@@ -11,7 +11,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Transform.h"
 #include "engine/render/Program.h"
-#include "engine/scene/Texture2D.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 

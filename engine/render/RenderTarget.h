@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/RefPtr.h"
-#include "engine/scene/Texture2D.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Plist.h"
-#include "engine/scene/TextureCache.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/scene/SpriteFrame.h"
 
-#include "engine/scene/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 

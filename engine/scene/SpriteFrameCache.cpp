@@ -1,8 +1,8 @@
 #include "engine/scene/SpriteFrameCache.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Plist.h"
-#include "engine/scene/TextureCache.h"
 
 namespace engine {
 

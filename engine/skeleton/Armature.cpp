@@ -4,7 +4,7 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/skeleton/ArmatureDataManager.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/base/Transform.h"
-#include "engine/scene/Texture2D.h"
+#include "engine/render/Texture2D.h"
 #include "engine/skeleton/ArmatureData.h"
 
 namespace engine {

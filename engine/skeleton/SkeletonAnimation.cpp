@@ -5,7 +5,7 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/skeleton/SpineJson.h"
 
 namespace engine {

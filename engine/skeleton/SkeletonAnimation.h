@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/base/RefPtr.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Texture2D.h"
 #include "engine/skeleton/QuadBatch.h"
 #include "engine/skeleton/SpineAnimationState.h"
 #include "engine/skeleton/SpineSkeleton.h"

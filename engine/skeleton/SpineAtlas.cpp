@@ -5,7 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 
 namespace engine::spine {
 namespace {

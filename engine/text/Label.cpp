@@ -1,7 +1,7 @@
 #include "engine/text/Label.h"
 
 #include "engine/base/Create.h"
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/Create.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 

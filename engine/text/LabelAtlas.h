@@ -8,8 +8,8 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/render/RenderCommand.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Texture2D.h"
 
 namespace engine {
 

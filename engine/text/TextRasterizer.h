@@ -7,7 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Create.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TextureCache.h"
 
 namespace engine::ui {
 

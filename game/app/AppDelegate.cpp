@@ -16,7 +16,9 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/app/GameApplication.h"
 #include "game/app/LaunchSettings.h"
+#include "game/app/LevelPlay.h"
 #include "game/app/LogoScene.h"
+#include "game/app/level/LevelBattle.h"
 #include "game/battle/scene/LevelKinds.h"
 #include "game/data/GameTables.h"
 #include "game/data/InfoTable.h"
@@ -60,9 +62,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(std::string(sheet) + ".plist",
                                                                  std::string(sheet) + ".png");
 
-  engine::Scene* logo = LogoScene::scene();
-  if (!logo) return false;
-  director->runWithScene(logo);
+  engine::Scene* first = _firstScene();
+  if (!first) return false;
+  director->runWithScene(first);
   CThreadAudio::preloadEffect("sound/mobs_dead.ogg");
 
   CUser* user = CUser::instance();
@@ -87,6 +89,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
   return true;
 }
 
+engine::Scene* AppDelegate::_firstScene() const {
+  if (m_stage.empty()) return LogoScene::scene();
+  if (!prepareLevelPlay(m_stage)) engine::log("APP", "no level \"%s\"; playing the first", m_stage.c_str());
+  engine::log("APP", "level %s: arrows or the controller steer the dragon; it fires by itself", m_stage.c_str());
+  return levelBattleScene();
+}
+
 void AppDelegate::applicationDidEnterBackground() {
   engine::Director::getInstance()->stopAnimation();
   engine::log("APP", "application enters the background");
@@ -94,4 +103,6 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() { engine::Director::getInstance()->startAnimation(); }
 
-std::unique_ptr<engine::Application> createGameApplication() { return std::make_unique<AppDelegate>(); }
+std::unique_ptr<engine::Application> createGameApplication(const std::string& stage) {
+  return std::make_unique<AppDelegate>(stage);
+}

@@ -3,13 +3,21 @@
 // worker, tables, sprite sheets, the first scene, sound and vibration
 // settings, analytics and the telemetry login), the moves to and from the
 // background, and the shutdown, which ends the audio worker and gives a last
-// telemetry message a short while to leave.
+// telemetry message a short while to leave. Given a stage, the first scene is
+// that level's battle, played again after each end, instead of the logo.
+
+#include <string>
+#include <utility>
 
 #include "engine/director/Application.h"
 
+namespace engine {
+class Scene;
+}
+
 class AppDelegate : public engine::Application {
  public:
-  AppDelegate() = default;
+  explicit AppDelegate(std::string stage = "") : m_stage(std::move(stage)) {}
   ~AppDelegate() override;
 
   void initGLContextAttrs() override;
@@ -18,4 +26,9 @@ class AppDelegate : public engine::Application {
   // sound keeps its state.
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
+
+ private:
+  engine::Scene* _firstScene() const;
+
+  std::string m_stage;
 };

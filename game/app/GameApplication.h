@@ -1,11 +1,13 @@
 #pragma once
 // The game's application delegate, which the host's entry runs (the caller
-// owns it).
+// owns it). It starts at the title, or with a stage named straight in that
+// level: "0" to "15", "999" (the boss level) or "000" (the guided first level).
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class Application;
 }
 
-std::unique_ptr<engine::Application> createGameApplication();
+std::unique_ptr<engine::Application> createGameApplication(const std::string& stage);

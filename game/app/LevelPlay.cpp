@@ -1,5 +1,7 @@
 #include "game/app/LevelPlay.h"
 
+#include <cstdlib>
+
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/battle/scene/LevelKinds.h"
 #include "game/profile/BattleGuide.h"
@@ -12,6 +14,27 @@ void prepareLevelPlay(int stage) {
   CUser* user = CUser::instance();
   for (const SBattleGuide& guide : kBattleGuides) user->*guide.flag = true;
   user->m_guidedBattleDone = true;
+  user->m_isBossMode = false;
   user->setUInewbieStatus(8);
   user->setselectStageID(stage);
+}
+
+bool prepareLevelPlay(const std::string& stage) {
+  CUser* user = CUser::instance();
+  if (stage == "000") {
+    prepareLevelPlay(0);
+    for (const SBattleGuide& guide : kBattleGuides) user->*guide.flag = false;
+    user->m_guidedBattleDone = false;
+    return true;
+  }
+  if (stage == "999") {
+    prepareLevelPlay(0);
+    user->m_isBossMode = true;
+    return true;
+  }
+  char* end = nullptr;
+  const long n = std::strtol(stage.c_str(), &end, 10);
+  const bool known = !stage.empty() && *end == '\0' && n >= 0 && n <= 15 && std::to_string(n) == stage;
+  prepareLevelPlay(known ? int(n) : 0);
+  return known;
 }

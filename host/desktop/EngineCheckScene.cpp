@@ -1,12 +1,12 @@
 #include "host/desktop/EngineCheckScene.h"
 
+#include "engine/render/Texture2D.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Texture2D.h"
 #include "engine/text/Label.h"
 
 namespace host {

@@ -14,14 +14,14 @@
 #include "engine/base/Random.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
+#include "engine/director/DirectorRendering.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/DirectorRendering.h"
 #include "engine/render/GLView.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/render/headless/HeadlessRenderer.h"
-#include "engine/scene/Image.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
 #include "host/desktop/ContentLocation.h"
 #include "host/desktop/EngineCheckScene.h"
 #include "host/desktop/FramePacer.h"
@@ -112,7 +112,7 @@ int runHost(const Options& options, ApplicationFactory makeApplication) {
   engine::attachRendererToDirector(renderer.get());
 
   engine::Application::clearExitRequest();
-  std::unique_ptr<engine::Application> app = makeApplication ? makeApplication() : nullptr;
+  std::unique_ptr<engine::Application> app = makeApplication ? makeApplication(options.stage) : nullptr;
   if (app) {
     if (!app->applicationDidFinishLaunching()) engine::log("APP", "the game's launch reported a failure");
   } else {

@@ -4,6 +4,7 @@
 // the final screenshot.
 
 #include <memory>
+#include <string>
 
 #include "host/desktop/Options.h"
 
@@ -13,9 +14,9 @@ class Application;
 
 namespace host {
 
-// Makes the game's application delegate, which the host owns; the game
-// library supplies one (game/app/GameApplication.h).
-using ApplicationFactory = std::unique_ptr<engine::Application> (*)();
+// Makes the game's application delegate for the level of the command line,
+// which the host owns; the game library supplies one (game/app/GameApplication.h).
+using ApplicationFactory = std::unique_ptr<engine::Application> (*)(const std::string& stage);
 
 // The process exit status. With no factory the host shows the engine check scene.
 int runHost(const Options& options, ApplicationFactory makeApplication);

@@ -43,7 +43,9 @@ const char* helpText() {
          "  --headless          run without a window or GL (nothing is drawn)\n"
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write the last frame as a PNG (needs the window)\n"
-         "  --seed N            seed the random generator with N instead of the time\n";
+         "  --seed N            seed the random generator with N instead of the time\n"
+         "  --stage N           play level N at once instead of starting at the title:\n"
+         "                      0 to 15, 999 the boss level, 000 the guided level\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -91,6 +93,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.seed = seed;
+    } else if (a == "--stage") {
+      if (!value(&v)) return std::nullopt;
+      long stage = -1;
+      const bool level = parseLong(v, 0, &stage) && stage <= 15 && std::to_string(stage) == v;
+      if (v != "000" && v != "999" && !level) {
+        *error = "--stage wants 0 to 15, 999 or 000, got " + v;
+        return std::nullopt;
+      }
+      o.stage = v;
     } else {
       *error = "unknown option " + a + " (see --help)";
       return std::nullopt;

@@ -11,8 +11,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Program.h"
 #include "engine/render/ProgramState.h"
-#include "engine/scene/Texture2D.h"
-#include "engine/scene/TextureCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 

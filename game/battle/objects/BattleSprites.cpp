@@ -1,8 +1,8 @@
 #include "game/battle/objects/BattleSprites.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TextureCache.h"
 
 namespace {
 

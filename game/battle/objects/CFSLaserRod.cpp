@@ -1,9 +1,9 @@
 #include "game/battle/objects/CFSLaserRod.h"
 
 #include "engine/base/Create.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Texture2D.h"
-#include "engine/scene/TextureCache.h"
 #include "game/battle/objects/CLightLine.h"
 #include "game/data/BarrierTable.h"
 

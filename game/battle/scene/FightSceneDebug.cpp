@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/TextureCache.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/ui/CheckBox.h"
 #include "game/battle/objects/CCollideOBB.h"

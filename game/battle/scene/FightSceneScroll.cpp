@@ -8,9 +8,9 @@
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TextureCache.h"
 #include "game/battle/objects/CFSHeroSteering.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/objects/SegmentCross.h"

@@ -13,7 +13,7 @@
 #include "content/generator/ContactSheet.h"
 #include "content/generator/Generator.h"
 #include "content/generator/SvgTemplate.h"
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 #include "engine/text/FontResolver.h"
 
 using namespace generator;
@@ -121,6 +121,20 @@ TEST(ContentArt, AFamilysParametersChangeWhatTheyShould) {
       {"an explosion's later frame spreads wider and burns darker",
        "picture a.png 64 64 art/explosion.svg frame=1 frames=12", "picture b.png 64 64 art/explosion.svg frame=12 frames=12",
        [](const Look& a, const Look& b) { return b.covered > a.covered * 3 / 2 && b.brightness() < a.brightness(); }},
+      {"a pressed button sinks darker than a normal one", "picture a.png 160 56 art/ui.svg#button colour=#c83828",
+       "picture b.png 160 56 art/ui.svg#button colour=#c83828 state=1",
+       [](const Look& a, const Look& b) { return b.brightness() < a.brightness() - 8; }},
+      {"a focused button glows around its edge", "picture a.png 160 56 art/ui.svg#button colour=#c83828",
+       "picture b.png 160 56 art/ui.svg#button colour=#c83828 state=2",
+       [](const Look& a, const Look& b) { return b.covered > a.covered + 200; }},
+      {"a ticked box shows its green tick", "picture a.png 48 48 art/ui.svg#check",
+       "picture b.png 48 48 art/ui.svg#check ticked=1",
+       [](const Look& a, const Look& b) { return b.g > a.g + 10; }},
+      {"an awakened rider glows", "picture a.png 48 60 art/monkey.svg#rider", "picture b.png 48 60 art/monkey.svg#rider aura=1",
+       [](const Look& a, const Look& b) { return b.covered > a.covered + 100; }},
+      {"a stage's kind sets its sky: day is bright, night is dark", "picture a.png 64 40 art/scenery_far.svg kind=1",
+       "picture b.png 64 40 art/scenery_far.svg kind=3",
+       [](const Look& a, const Look& b) { return a.brightness() > b.brightness() + 60; }},
       {"a glow takes its colour", "picture a.png 32 32 art/glow.svg#soft colour=#ff2000",
        "picture b.png 32 32 art/glow.svg#soft colour=#0040ff",
        [](const Look& a, const Look& b) { return a.r > a.b + 60 && b.b > b.r + 60 && a.covered == b.covered; }},

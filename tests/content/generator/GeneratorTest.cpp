@@ -4,9 +4,9 @@
 
 #include "content/generator/Generator.h"
 #include "content/generator/Manifest.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
 #include "engine/text/FontResolver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/world/HeadlessWorld.h"

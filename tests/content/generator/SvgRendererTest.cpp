@@ -66,6 +66,27 @@ TEST(SvgRenderer, ACaptionIsDrawnWithTheFontOnlyWhenGiven) {
   EXPECT_GT(changed, 40) << "the caption's letters are drawn";
 }
 
+TEST(SvgRenderer, TheSameSourcesGiveTheSameBytes) {
+  const char* manifest =
+      "picture a.png 40 20 art/swatch.svg caption=\"Go\"\n"
+      "sheet s.plist s.png\n"
+      "frame s.plist b.png 16 16 art/swatch.svg#left opacity=0.5\n"
+      "frame s.plist c.png 12 8 art/swatch.svg#right\n";
+  Font font;
+  ASSERT_TRUE(font.load(engine::kSystemFont));
+  testing_support::TempDir first, second;
+  for (const testing_support::TempDir* dir : {&first, &second}) {
+    std::vector<std::string> errors;
+    generateAll(parseManifest(manifest, &errors), dir->path(), font, fixtures(), &errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+  }
+  for (const char* file : {"a.png", "s.png", "s.plist", kContactSheet}) {
+    std::string a = first.read(file), b = second.read(file);
+    EXPECT_FALSE(a.empty()) << file;
+    EXPECT_EQ(a, b) << file << " differs between two runs";
+  }
+}
+
 TEST(SvgRenderer, AFaultySourceNamesItselfAndGivesLibrsvgsMessage) {
   struct Case {
     const char* line;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -248,4 +249,47 @@ TEST_F(Scheduling, AnUpdateThatRemovesLaterNodesStopsTheirUpdatesThisFrame) {
   journal.clear();
   world.step();
   EXPECT_EQ(journal, (std::vector<std::string>{"killer"}));
+}
+
+// Most targets only update; the timer walk passes over them without looking.
+// A timer given to such a target, from an update in the same frame or after
+// targets registered before it were dropped, still fires as it would have.
+TEST_F(Scheduling, ATimerJoinsATargetThatOnlyUpdatedSoFar) {
+  struct OnUpdate : Node {
+    std::function<void()> fn;
+    void update(float) override { fn(); }
+  };
+  std::vector<std::string> journal;
+  auto make = [&](const char* name) {
+    auto* u = new Updater(&journal, name);
+    u->autorelease();
+    scene->addChild(u);
+    u->scheduleUpdate();
+    return u;
+  };
+  Updater* first = make("first");
+  Updater* second = make("second");
+  Updater* third = make("third");
+  world.step();
+  // Scheduled from an update: updates run before timers, so an interval of 0 fires this frame.
+  int secondTicks = 0;
+  auto* trigger = new OnUpdate();
+  trigger->autorelease();
+  trigger->fn = [&] {
+    if (!second->isScheduled("tick")) second->schedule([&](float) { ++secondTicks; }, "tick");
+  };
+  scene->addChild(trigger);
+  trigger->scheduleUpdate();
+  world.step();
+  EXPECT_EQ(secondTicks, 1);
+  // The targets before the third one go; it gets its first timer afterwards.
+  trigger->unscheduleUpdate();
+  first->removeFromParent();
+  second->removeFromParent();
+  world.step();
+  int thirdTicks = 0;
+  third->schedule([&](float) { ++thirdTicks; }, "tick");
+  world.step(3);
+  EXPECT_EQ(thirdTicks, 3);
+  EXPECT_EQ(secondTicks, 1);  // its timer ended with its removal
 }

@@ -8,8 +8,8 @@
 #include "engine/render/Program.h"
 #include "engine/render/ProgramState.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/headless/HeadlessRenderer.h"
-#include "engine/scene/Texture2D.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/FileUtils.h"
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TextureCache.h"
 #include "engine/skeleton/ArmatureDataManager.h"
 #include "tests/engine/skeleton/SpineFixture.h"
 #include "tests/support/world/HeadlessWorld.h"

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "engine/render/DirectorRendering.h"
+#include "engine/director/DirectorRendering.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/headless/HeadlessRenderer.h"
-#include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TextureCache.h"
 #include "engine/text/FontResolver.h"
 #include "engine/text/Label.h"
 #include "engine/text/LabelAtlas.h"

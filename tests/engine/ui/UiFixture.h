@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Texture2D.h"
-#include "engine/scene/TextureCache.h"
 #include "tests/support/world/HeadlessWorld.h"
 
 namespace ui_test {

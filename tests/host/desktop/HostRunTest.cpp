@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 
@@ -88,4 +88,16 @@ TEST(HostRun, TheGameLaunchesAtTheTitleHeadless) {
   EXPECT_EQ(log.find("engine check scene"), std::string::npos) << log;
   EXPECT_NE(log.find("sound/bossbackground0.ogg"), std::string::npos) << "the title's music never played\n" << log;
   EXPECT_NE(log.find("application ends"), std::string::npos) << log;
+  EXPECT_EQ(log.find("arrows or the controller"), std::string::npos) << "no level started by itself\n" << log;
+}
+
+TEST(HostRun, AStageOnTheCommandLineGoesStraightIntoThatLevel) {
+  testing_support::TempDir dir;
+  ASSERT_EQ(run("--headless --frames 40 --seed 7 --stage 3 --profile-dir " + dir.path() + "p", dir, false,
+                "dragon-shmup"),
+            0)
+      << dir.read("host.log");
+  std::string log = dir.read("host.log");
+  EXPECT_NE(log.find("level 3: arrows"), std::string::npos) << log;
+  EXPECT_EQ(log.find("sound/bossbackground0.ogg"), std::string::npos) << "the title played\n" << log;
 }

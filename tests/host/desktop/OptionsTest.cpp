@@ -7,7 +7,7 @@ using host::parseOptions;
 TEST(HostOptions, ReadsEveryOption) {
   std::string error;
   auto o = parseOptions({"--content", "c", "--profile-dir", "p", "--window", "1280x720", "--fullscreen",
-                         "--headless", "--frames", "12", "--screenshot", "s.png", "--seed", "-7"},
+                         "--headless", "--frames", "12", "--screenshot", "s.png", "--seed", "-7", "--stage", "999"},
                         &error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->contentDir, "c");
@@ -19,10 +19,27 @@ TEST(HostOptions, ReadsEveryOption) {
   EXPECT_EQ(o->frames, 12);
   EXPECT_EQ(o->screenshot, "s.png");
   EXPECT_EQ(o->seed, -7);
+  EXPECT_EQ(o->stage, "999");
   auto defaults = parseOptions({}, &error);
   ASSERT_TRUE(defaults);
   EXPECT_FALSE(defaults->seed.has_value());
   EXPECT_EQ(defaults->frames, 0);
+  EXPECT_EQ(defaults->stage, "");
+}
+
+TEST(HostOptions, StageTakesTheLevelsThereAre) {
+  struct Case {
+    const char* stage;
+    bool accepted;
+  } cases[] = {{"0", true},   {"15", true},  {"7", true},  {"999", true}, {"000", true}, {"16", false},
+               {"-1", false}, {"998", false}, {"00", false}, {"x", false},  {"", false}};
+  for (const Case& c : cases) {
+    std::string error;
+    auto o = parseOptions({"--stage", c.stage}, &error);
+    EXPECT_EQ(o.has_value(), c.accepted) << c.stage;
+    if (o) EXPECT_EQ(o->stage, c.stage);
+    if (!o) EXPECT_NE(error.find("--stage wants 0 to 15, 999 or 000"), std::string::npos) << error;
+  }
 }
 
 TEST(HostOptions, RefusesBadValuesWithAReason) {

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <sanitizer/lsan_interface.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,12 +21,15 @@
 #include "engine/input/EventListener.h"
 #include "engine/scene/Node.h"
 #include "game/app/GameApplication.h"
-#include "game/app/LevelPlay.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/CFightScene.h"
 #include "host/desktop/Host.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
+
+// The leak checker's switches; absent (null) in builds without the sanitizer.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
 
 namespace {
 
@@ -134,6 +136,7 @@ int runGame(const std::vector<Step>& steps, long frames) {
   options.windowHeight = 480;
   options.frames = frames;
   options.seed = 7;
+  options.stage = "0";  // straight into the first level
   // No sound device, so the game plays on its silent backend: SDL's sound calls
   // from the game's audio thread leave per-thread buffers the sanitizer reports.
   setenv("SDL_AUDIODRIVER", "none", 1);
@@ -141,11 +144,9 @@ int runGame(const std::vector<Step>& steps, long frames) {
   // few allocations whose stacks the sanitizer cannot walk once SDL has
   // unloaded them (the disabler covers this thread only); the game's code is
   // leak-checked by its headless runs.
-  int status = 0;
-  {
-    __lsan::ScopedDisabler windowedRun;
-    status = host::runHost(options, createGameApplication);
-  }
+  if (__lsan_disable) __lsan_disable();
+  int status = host::runHost(options, createGameApplication);
+  if (__lsan_enable) __lsan_enable();
   engine::Director::getInstance()->getScheduler()->unscheduleUpdate(clock.get());
   EXPECT_EQ(next, steps.size()) << "the run ended before every step was played";
   return status;
@@ -245,7 +246,6 @@ TEST(VirtualController, TheDragonFliesByThePadAndByTheKeysOnceItIsPulledOut) {
     alive.push_back(dragon && !dragon->isDead());
   };
   std::vector<Step> steps = {
-      {1, [] { prepareLevelPlay(0), engine::Director::getInstance()->replaceScene(CFightScene::scene()); }},  // past the title
       {5, [&] { pad.plugIn(); }},
       {10, [&] { mark(), pad.axis(0, 20000); }},         // 0: past the dead band, to the right
       {30, [&] { mark(), pad.axis(0, 300); }},           // 1: inside it

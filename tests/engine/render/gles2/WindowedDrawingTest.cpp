@@ -11,26 +11,26 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/DirectorRendering.h"
 #include "engine/base/RefPtr.h"
+#include "engine/director/DirectorRendering.h"
+#include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Program.h"
 #include "engine/render/ProgramState.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/ClippingNode.h"
-#include "engine/scene/Image.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
 #include "host/desktop/EngineCheckScene.h"
 #include "host/desktop/Window.h"
-#include "tests/support/xvfb/XvfbDisplay.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/world/HeadlessWorld.h"
+#include "tests/support/xvfb/XvfbDisplay.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 
 namespace drawing_test {
 

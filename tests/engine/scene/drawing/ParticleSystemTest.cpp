@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/RefPtr.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TextureCache.h"
 #include "tests/engine/scene/drawing/DrawingWorld.h"
 
 using namespace engine;

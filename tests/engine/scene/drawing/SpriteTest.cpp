@@ -5,10 +5,10 @@
 
 #include "engine/director/Director.h"
 #include "engine/render/Program.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
 #include "tests/engine/scene/drawing/DrawingWorld.h"
 
 using namespace engine;

@@ -13,10 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
 #include "game/app/LevelPlay.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/data/ScreenInfo.h"

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 #include "game/battle/objects/CFSBulletCommon.h"
 #include "game/battle/objects/CFSEnemy.h"
 #include "game/battle/scene/FightKinds.h"

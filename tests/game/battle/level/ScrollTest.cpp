@@ -1,7 +1,7 @@
 // The scrolling scenery, the scroll-speed ramps with their speed lines, the
 // camera and the shake, frame by frame.
 
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "game/data/SpeedLineTable.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 #include "tests/support/world/HeadlessWorld.h"
 
 namespace objects_test {

@@ -8,7 +8,7 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Random.h"
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/CFSDrop.h"
 #include "game/data/DropTable.h"

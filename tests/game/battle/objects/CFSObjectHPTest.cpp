@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Sprite.h"
 #include "tests/game/battle/objects/BattleFixture.h"
 

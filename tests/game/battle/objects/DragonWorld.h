@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
 #include "game/data/ActorTable.h"
 #include "game/data/Singleton.h"
 #include "tests/game/data/ContentPack.h"

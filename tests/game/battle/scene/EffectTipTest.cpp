@@ -6,8 +6,8 @@
 
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TextureCache.h"
 #include "tests/game/battle/objects/DragonWorld.h"
 #include "tests/support/LogCapture.h"
 

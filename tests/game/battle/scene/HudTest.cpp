@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TextureCache.h"
 #include "engine/text/LabelAtlas.h"
 #include "game/data/InfoTable.h"
 #include "tests/game/battle/scene/FightFixture.h"

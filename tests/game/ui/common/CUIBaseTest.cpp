@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Image.h"
 #include "engine/scene/ClippingNode.h"
-#include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/world/HeadlessWorld.h"

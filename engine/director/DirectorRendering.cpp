@@ -1,4 +1,4 @@
-#include "engine/render/DirectorRendering.h"
+#include "engine/director/DirectorRendering.h"
 
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"

@@ -1,9 +1,9 @@
-#include "engine/scene/Texture2D.h"
+#include "engine/render/Texture2D.h"
 
 #include <utility>
 
 #include "engine/render/GpuRelease.h"
-#include "engine/scene/Image.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 

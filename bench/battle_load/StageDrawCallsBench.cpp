@@ -1,6 +1,7 @@
-// Draw calls of the first level's battle frames, on the built content pack
-// with the renderer that batches as the window's does: one iteration is one
-// frame of the level played from its start by a dragon that stays put.
+// Draw calls of every packaged stage's battle frames, on the built content pack
+// with the renderer that batches as the window's does: each stage is played
+// from its start for 800 frames (20 seconds) by a dragon that stays put, and
+// the mean and the peak of the frames' draw calls are printed per stage.
 
 #include <benchmark/benchmark.h>
 
@@ -9,13 +10,13 @@
 #include <string>
 
 #include "engine/director/Director.h"
-#include "game/app/LevelPlay.h"
+#include "engine/director/DirectorRendering.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/DirectorRendering.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
+#include "game/app/LevelPlay.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/data/ScreenInfo.h"
 #include "game/data/Singleton.h"
@@ -23,7 +24,11 @@
 
 namespace {
 
-void BM_Copy0DrawCalls(benchmark::State& state) {
+constexpr int kStages = 16;
+constexpr int kFrames = 800;
+
+void BM_StageDrawCalls(benchmark::State& state) {
+  const int stage = static_cast<int>(state.range(0));
   const char* content = std::getenv("DRAGON_CONTENT_DIR");
   char writable[] = "/tmp/dragon-drawcalls-XXXXXX";
   if (!content || !mkdtemp(writable)) {
@@ -42,7 +47,7 @@ void BM_Copy0DrawCalls(benchmark::State& state) {
   engine::attachRendererToDirector(&renderer);
   setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
   loadContentPack();
-  prepareLevelPlay(0);
+  prepareLevelPlay(stage);
   director->runWithScene(CFightScene::scene());
   director->mainLoopStep(0.025f);
 
@@ -54,8 +59,9 @@ void BM_Copy0DrawCalls(benchmark::State& state) {
     total += calls;
     most = std::max(most, calls);
   }
+  state.SetLabel("copy" + std::to_string(stage));
   state.counters["draw_calls"] = total / double(state.iterations());
-  state.counters["draw_calls_max"] = most;
+  state.counters["draw_calls_peak"] = most;
   director->reset();
   engine::attachRendererToDirector(nullptr);
   engine::SpriteFrameCache::instance().removeSpriteFrames();
@@ -63,6 +69,6 @@ void BM_Copy0DrawCalls(benchmark::State& state) {
   resetSingletons();
   files.reset();
 }
-BENCHMARK(BM_Copy0DrawCalls)->Iterations(800);
+BENCHMARK(BM_StageDrawCalls)->DenseRange(0, kStages - 1)->Iterations(kFrames);
 
 }  // namespace

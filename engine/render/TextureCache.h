@@ -7,7 +7,7 @@
 #include <unordered_set>
 
 #include "engine/base/RefPtr.h"
-#include "engine/scene/Texture2D.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
