@@ -12,7 +12,7 @@ packages=(
   librsvg2-dev libfontconfig-dev
   fonts-dejavu-core
   xvfb xauth python3
-  desktop-file-utils groff-base file dpkg-dev
+  desktop-file-utils groff-base
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -20,13 +21,17 @@ struct Descriptor {
   }
 };
 
-bool isRegular(int fd, const std::string& path) {
+// Whether the descriptor is a regular file; its size in bytes when it is.
+bool isRegular(int fd, const std::string& path, size_t* size) {
   struct stat st;
   if (::fstat(fd, &st) != 0) {
     log("ENGINE", "cannot inspect %s: %s", path.c_str(), std::strerror(errno));
     return false;
   }
-  if (S_ISREG(st.st_mode)) return true;
+  if (S_ISREG(st.st_mode)) {
+    *size = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    return true;
+  }
   log("ENGINE", "%s skipped: it is not a regular file", path.c_str());
   return false;
 }
@@ -42,8 +47,11 @@ FileRead readRegularFile(const std::string& path, size_t limit, std::vector<uint
     log("ENGINE", "cannot open %s: %s", path.c_str(), std::strerror(errno));
     return FileRead::Refused;
   }
-  if (!isRegular(file.fd, path)) return FileRead::Refused;
-  // The size is checked as the bytes come, so a file growing meanwhile is bounded too.
+  size_t size = 0;
+  if (!isRegular(file.fd, path, &size)) return FileRead::Refused;
+  // Room for the bytes the file holds now; the size is still checked as the
+  // bytes come, so a file growing meanwhile is bounded too.
+  out.reserve(std::min(size, limit));
   uint8_t chunk[64 * 1024];
   for (;;) {
     ssize_t n = ::read(file.fd, chunk, sizeof chunk);
@@ -79,7 +87,8 @@ bool appendToRegularFile(const std::string& path, const void* data, size_t size)
     log("ENGINE", "cannot append to %s: %s", path.c_str(), std::strerror(errno));
     return false;
   }
-  if (!isRegular(file.fd, path)) return false;
+  size_t existing = 0;
+  if (!isRegular(file.fd, path, &existing)) return false;
   if (writeAll(file.fd, data, size)) return true;
   log("ENGINE", "cannot append to %s: %s", path.c_str(), std::strerror(errno));
   return false;

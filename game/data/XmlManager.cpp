@@ -2,8 +2,12 @@
 
 #include <tinyxml.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/platform/XmlText.h"
 #include "game/data/XmlTable.h"
 
@@ -22,12 +26,13 @@ void parseTableFile(const std::string& path, TiXmlDocument& document) {
     engine::log("APP", "table file \"%s\" refused: outside the content folder", path.c_str());
     return;
   }
-  auto bytes = full ? files.getDataFromFile(*full) : std::nullopt;
-  if (!bytes) {
+  // Read from the path just resolved, not resolved again by name.
+  std::vector<uint8_t> bytes;
+  if (!full || engine::readRegularFile(*full, engine::kNoFileLimit, bytes) != engine::FileRead::Read) {
     engine::log("APP", "table file \"%s\" is missing: its table stays empty", path.c_str());
     return;
   }
-  const std::string buffer = engine::xmlParseText(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  const std::string buffer = engine::xmlParseText(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const char* text = buffer.c_str();
   // Rows and columns are tracked only to report an error, so the first parse
   // goes without them and a failed file is parsed again to place the error.

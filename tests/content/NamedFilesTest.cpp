@@ -50,3 +50,26 @@ TEST(ContentPack, EveryFileATableNamesIsInThePack) {
     if (!fs::is_regular_file(fs::path(built) / name)) missing += " " + name;
   EXPECT_TRUE(missing.empty()) << "named by a table but not in the pack:" << missing;
 }
+
+// A particle file names its picture relative to its own folder, as the engine reads it.
+TEST(ContentPack, EveryParticlePictureLiesBesideItsFile) {
+  const std::string built = env("DRAGON_CONTENT_DIR");
+  ASSERT_FALSE(built.empty());
+  static const std::regex kTexture(R"(<key>textureFileName</key>\s*<string>([^<]*)</string>)");
+  int particles = 0;
+  std::string missing;
+  for (const auto& entry : fs::recursive_directory_iterator(built)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".plist") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string s = text.str();
+    if (s.find("<key>maxParticles</key>") == std::string::npos) continue;  // a sprite sheet
+    ++particles;
+    std::smatch m;
+    if (!std::regex_search(s, m, kTexture) || !fs::is_regular_file(entry.path().parent_path() / m[1].str()))
+      missing += " " + fs::relative(entry.path(), built).string();
+  }
+  EXPECT_GT(particles, 10);
+  EXPECT_TRUE(missing.empty()) << "particle files whose picture is not beside them:" << missing;
+}

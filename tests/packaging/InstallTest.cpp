@@ -82,12 +82,22 @@ TEST_F(Installed, EveryFileIsWhereTheDesktopLooksAndTheBuildsOwnFilesAreNot) {
     EXPECT_FALSE(std::filesystem::exists(prefix + "share/dragon-shmup/" + file)) << file << " is not the game's";
 }
 
-TEST_F(Installed, TheDesktopEntryIsValidAndStartsTheProgramOnThePath) {
+TEST_F(Installed, TheDesktopEntryIsValidAndNamesTheInstalledProgramAndIcon) {
   std::string entry = prefix + "share/applications/dragon-shmup.desktop";
   expectQuiet("desktop-file-validate " + entry, dir);
   std::string text = readFile(entry);
-  for (const char* line : {"Exec=dragon-shmup\n", "Icon=dragon-shmup\n", "Categories=Game;ArcadeGame;\n"})
-    EXPECT_NE(text.find(line), std::string::npos) << line;
+  auto value = [&](const std::string& key) {
+    size_t at = text.find("\n" + key + "=");
+    if (at == std::string::npos) return std::string();
+    at += key.size() + 2;
+    return text.substr(at, text.find('\n', at) - at);
+  };
+  EXPECT_EQ(value("Categories"), "Game;ArcadeGame;");
+  // The menu starts the program by its name on the path: the one in the prefix's bin.
+  EXPECT_TRUE(std::filesystem::is_regular_file(prefix + "bin/" + value("Exec"))) << value("Exec");
+  for (const char* size : {"48x48", "128x128", "256x256"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(prefix + "share/icons/hicolor/" + size + "/apps/" + value("Icon") + ".png"))
+        << size << " " << value("Icon");
 }
 
 TEST_F(Installed, TheManualPageIsCleanRoffAndListsEveryOptionOfHelp) {

@@ -71,6 +71,22 @@ class CFSBattleField {
   // _setParticle on itself).
   virtual void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) = 0;
 
+  // --- what enemy skills and plots ask of it ---
+  // Adds the object through a summoning portal of the scale, opening over
+  // delay seconds, and starts its AI (callTo); callTo2 is the turning portal.
+  virtual void callTo(CFSObject* object, float scale, float delay, const engine::Vec2& position,
+                      const std::string& ai, float nihility) = 0;
+  virtual void callTo2(CFSObject* object, float scale, float delay, const engine::Vec2& position,
+                       const std::string& ai, float nihility) = 0;
+  // Living objects summoned by that enemy skill call.
+  virtual int countSkillCall(int skillCallId) const = 0;
+  // Where the ray from the point along the direction leaves the battle area.
+  virtual engine::Vec2 contentIntersectPoint(const engine::Vec2& from, const engine::Vec2& direction) const = 0;
+  // Plays the plot dialog of that id.
+  virtual void usePlot(unsigned id) = 0;
+  // A tutorial trigger named by the battle's objects.
+  virtual void _enterNewbieLevelup(const std::string& trigger) = 0;
+
  protected:
   virtual ~CFSBattleField() = default;
 

@@ -11,10 +11,12 @@
 #include "engine/base/Create.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/objects/BattleRandom.h"
+#include "game/battle/objects/CFSBaseGold.h"
 #include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/CFSDrop.h"
 #include "game/battle/objects/HitPoints.h"
 #include "game/battle/objects/IHeroContact.h"
+#include "game/battle/objects/SkillScript.h"
 #include "game/data/EnemyTable.h"
 
 using engine::Vec2;
@@ -76,6 +78,11 @@ void CFSEnemy::initSpine() {
   m_skeleton->setPosition(Vec2(m_table->m_ArmaturePosition.x, m_table->m_ArmaturePosition.y));
   m_skeleton->addAnimation(0, "idle", true, 0.f);
   setContentSize(m_skeleton->getContentSize());
+  m_skeleton->setStartListener([this](int track) { _spineListenerStart(track); });
+  m_skeleton->setEndListener([this](int track) { _spineListenerEnd(track); });
+  m_skeleton->setCompleteListener([this](int track, int loops) { _spineListenerComplete(track, loops); });
+  m_skeleton->setEventListener(
+      [this](int track, const engine::spine::Event& event) { _spineListenerEvent(track, event); });
   m_skeleton->setTimeScale(1.f);
 }
 
@@ -135,7 +142,19 @@ bool CFSEnemy::toHP(int delta) {
   if (!changed) return false;
   if (m_curHP >= 1) return true;
   _EnemyExploreDrop();
-  _toHPDead(fade);
+  if (!m_hasDeathPlot) {
+    _toHPDead(fade);
+    return true;
+  }
+  int kind = 0;
+  const float delay = plotUpdate(0.f, kind);
+  if (kind == 2 || kind == 3 || kind == 5 || kind == 6) {
+    // The plot refills the hit points: the enemy holds on at 1 until then.
+    m_curHP = 1;
+    return true;
+  }
+  runAction(engine::Sequence::create(
+      {engine::DelayTime::create(delay), engine::CallFunc::create([this, fade] { _toHPDead(fade); })}));
   return true;
 }
 
@@ -143,6 +162,8 @@ void CFSEnemy::_toHPDead(float fade) {
   addStatus(FS_DEAD);
   stopAllActions();
   unscheduleAllCallbacks();
+  _AIPointRemove();
+  _deadToEffectClear();
   if (m_skeleton) {
     m_skeleton->stopAllActions();
     m_skeleton->unscheduleAllCallbacks();
@@ -166,14 +187,10 @@ void CFSEnemy::_EnemyExploreDrop() {
   const auto* contact = dynamic_cast<IHeroContact*>(hero);
   const bool awake = contact && contact->isAwake();
   const int coins = (awake || isBoss()) ? m_table->m_DropGold : 0;
-  auto dropCoin = [field, &p](int goldId) {
-    if (CFSObject* coin = field->makeKind("gold", goldId)) {
-      field->getFieldNode()->addChild(coin);
-      coin->setPositionOut(p);
-    }
-  };
-  for (int i = 0; i < coins; ++i) dropCoin(1);
-  if (isBoss()) dropCoin(2);
+  // A boss's coins start flying one after another, an awake kill's at once.
+  const bool takeTurns = isBoss();
+  for (int i = 0; i < coins; ++i) CFSBaseGold::spill(field, 1, p, takeTurns);
+  if (isBoss()) CFSBaseGold::spill(field, 2, p, true);
 }
 
 void CFSEnemy::_checkIsHpDrop(int damage) {

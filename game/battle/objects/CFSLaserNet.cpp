@@ -83,7 +83,8 @@ void CFSLaserNet::_addLine(const Vec2& from, const Vec2& to, int z) {
   const float length = std::hypot(to.x - from.x, to.y - from.y);
   CLightLine* beam = CLightLine::create(length, m_record->m_LightExpsList, 0.f, true);
   if (!beam) return;
-  beam->setRotation(_getRotationAt(from, to, false));
+  // The mathematical angle of the line, as the node's clockwise rotation.
+  beam->setRotation(-_getRotationAt(from, to, false));
   beam->setPosition(Vec2((from.x + to.x) / 2.f, (from.y + to.y) / 2.f));
   m_net->addChild(beam, z);
   m_lines.push_back(beam);

@@ -11,13 +11,13 @@
 #include "game/battle/objects/Shake.h"
 #include "game/data/Expressions.h"
 
-void playExplosionFrames(engine::Node* parent, int zOrder, const engine::Vec2& position, float duration,
+bool playExplosionFrames(engine::Node* parent, int zOrder, const engine::Vec2& position, float duration,
                          const std::string& files, float shakeDuration, float shakeStrength) {
   using namespace engine;
   std::vector<std::string> names;
-  if (_splitString(files.c_str(), ',', names) == 0) return;
+  if (_splitString(files.c_str(), ',', names) == 0) return false;
   Sprite* sprite = Sprite::create(names.front());
-  if (!sprite) return;
+  if (!sprite) return false;
   sprite->setPosition(position);
   parent->addChild(sprite, zOrder);
 
@@ -28,4 +28,5 @@ void playExplosionFrames(engine::Node* parent, int zOrder, const engine::Vec2& p
       Sequence::create({Animate::create(animation, BlendFunc::additive()), RemoveSelf::create(true)}));
   if (shakeDuration > 0.f)
     sprite->runAction(Shake::create(std::min(duration, shakeDuration), shakeStrength, shakeStrength));
+  return true;
 }

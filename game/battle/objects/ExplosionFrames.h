@@ -12,6 +12,6 @@ class Node;
 
 // files: picture names separated by commas; each frame lasts duration / their
 // count. A shake of shakeDuration > 0 runs for min(duration, shakeDuration).
-// Nothing when no file is named or the first picture does not load.
-void playExplosionFrames(engine::Node* parent, int zOrder, const engine::Vec2& position, float duration,
+// Nothing (false) when no file is named or the first picture does not load.
+bool playExplosionFrames(engine::Node* parent, int zOrder, const engine::Vec2& position, float duration,
                          const std::string& files, float shakeDuration, float shakeStrength);

@@ -137,7 +137,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void _nextBatch(int& index);
   // The object is leaving the battle: its entry is finished.
   void _dead(CFSObject* object);
-  virtual void usePlot(unsigned id);
+  void usePlot(unsigned id) override;
+  // Tutorial triggers of the battle's objects; none is acted on yet.
+  void _enterNewbieLevelup(const std::string& trigger) override;
   void useSound(float time, const char* name);
   _CBatchLinked* getMainScript() const { return m_mainScript.get(); }
 
@@ -159,10 +161,10 @@ class CFightScene : public engine::Layer, public CFSBattleField {
                 const std::string& name, float nihility);
   // Summoned through a portal: fades in over delay seconds.
   void callTo(CFSObject* object, float scale, float delay, const engine::Vec2& position, const std::string& name,
-              float nihility);
+              float nihility) override;
   // The slower, turning portal.
   void callTo2(CFSObject* object, float scale, float delay, const engine::Vec2& position, const std::string& name,
-               float nihility);
+               float nihility) override;
   void setTo(CFSObject* object, const engine::Vec2& position, const std::string& name, float nihility) override;
   // Bobs up and down for ever; the last number is not used.
   void swingY(CFSObject* object, const engine::Vec2& position, float amplitude, float duration, float unused);
@@ -175,6 +177,12 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   bool isGameOver() const { return m_gameOver; }
   bool isMissionComplete() const { return m_missionComplete; }
   int getPendingScore() const { return m_pendingScore; }
+  // The score the display shows, fed from the pending score by _updateGold.
+  int getShownScore() const { return m_shownScore; }
+  // Coins placed by the level script that the dragon collected.
+  int getTreasureCount() const { return m_treasureCount; }
+  // Gold collected: its value joins the pending score and the gold icon pulses.
+  void _goldBack(int value);
   int getElapsedSeconds() const { return m_elapsedSeconds; }
   float getDamageScale() const { return m_damageScale; }
 
@@ -190,6 +198,10 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   CFSObject* makeKind(const std::string& kind, int id) override;
   float getBaseHPScale() const override;
   void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) override;
+  int countSkillCall(int skillCallId) const override;
+  engine::Vec2 contentIntersectPoint(const engine::Vec2& from, const engine::Vec2& direction) const override {
+    return getContentIntersectPoint(from, direction, 0.f);
+  }
 
   // --- scenery, scroll speed and camera (FightSceneScroll.cpp) ---
   // One parallax layer: two copies of its tile scrolling left in turn.
@@ -280,6 +292,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // Drifting drops bounce inside the battle area while they last, repel each
   // other, and drift out of the screen once their time is up.
   void _updateDrop(float dt);
+  // Moves dt x "AddGoldSpeed" points, rounded up, from the pending into the
+  // shown score and shows it.
+  void _updateGold(float dt);
   void _checkDefeat();
   void _checkVictory();
   // The overlay layer, rebuilt every frame with the pictures switched on.
@@ -308,6 +323,9 @@ class CFightScene : public engine::Layer, public CFSBattleField {
 
   // The dragon's contacts of the frame, and their parts.
   void _heroCollide(float dt);
+  // The contacts of a living, tangible dragon; then the gold it collects.
+  void _heroContacts();
+  void _heroGold();
   void _contactParticles(const engine::Vec2& p);
   // onlyPositive: the damage part only when the damage is above 0 (barriers).
   void _heroBodyHit(float damage, bool onlyPositive);
@@ -340,6 +358,8 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   bool m_gameOver = false;
   bool m_missionComplete = false;
   int m_pendingScore = 0;
+  int m_shownScore = 0;
+  int m_treasureCount = 0;
   engine::Size m_contentSize;
   engine::Rect m_attackBand;
   bool m_attackBandKnown = false;

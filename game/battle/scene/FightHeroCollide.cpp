@@ -13,6 +13,7 @@
 #include "engine/platform/Vibration.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/BattleRandom.h"
+#include "game/battle/objects/CFSBaseGold.h"
 #include "game/battle/objects/CFSHeroFiring.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/objects/FightRoles.h"
@@ -27,6 +28,7 @@
 #include "game/data/HeroTable.h"
 #include "game/profile/Item.h"
 #include "game/profile/User.h"
+#include "game/services/CThreadAudio.h"
 #include "game/ui/common/CVisibleRect.h"
 
 using engine::Vec2;
@@ -118,7 +120,34 @@ void CFightScene::_heroAwakeHit(CFSObject* enemy, const Vec2& p) {
 }
 
 void CFightScene::_heroCollide(float) {
-  if (!m_hero || m_hero->isNihility() || m_hero->isDead()) return;
+  if (!m_hero) return;
+  if (!m_hero->isNihility() && !m_hero->isDead()) _heroContacts();
+  // Gold is collected even by a dead or intangible dragon.
+  _heroGold();
+}
+
+void CFightScene::_heroGold() {
+  SOBBResult result;
+  m_frameTargets.clear();
+  getAllGold(m_frameTargets);
+  for (CFSObject* o : m_frameTargets) o->retain();
+  for (CFSObject* gold : m_frameTargets) {
+    if (gold->isInvincible() || !m_hero->isCollide(gold, result, false)) continue;
+    gold->m_isHovering = false;
+    gold->m_moveSpeed = 0.f;
+    // Never taken twice.
+    gold->addStatus(FS_INVINCIBLE);
+    auto* coin = dynamic_cast<CFSBaseGold*>(gold);
+    const int value = coin ? coin->getValue() : 0;
+    CThreadAudio::playEffect("sound/jinbi.ogg");
+    _goldBack(value);
+    if (coin && coin->isEntered()) ++m_treasureCount;
+    gold->removeFromParentAndCleanup(true);
+  }
+  for (CFSObject* o : m_frameTargets) o->release();
+}
+
+void CFightScene::_heroContacts() {
   auto* contact = dynamic_cast<IHeroContact*>(m_hero);
   const bool awake = contact && contact->isAwake();
   SOBBResult result;

@@ -8,6 +8,8 @@
 #include "engine/platform/Analytics.h"
 #include "game/app/ScreenFlow.h"
 #include "game/battle/objects/BattleRandom.h"
+#include "game/battle/objects/CFSBaseGold.h"
+#include "game/battle/objects/CFSNeedle.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/objects/FightRoles.h"
 #include "game/battle/objects/HitPoints.h"
@@ -15,6 +17,7 @@
 #include "game/battle/scene/CFSNode.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightRoleOf.h"
+#include "game/data/BarrierTable.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/HeroTable.h"
 #include "game/profile/User.h"
@@ -68,6 +71,7 @@ void CFightScene::update(float dt) {
   _heroBulletsTo(true);
   // Specials and the skill join the frame here, gold after the drops.
   _updateDrop(dt);
+  _updateGold(dt);
   _checkDefeat();
   _checkVictory();
   _debugOverlay();
@@ -210,8 +214,12 @@ void CFightScene::_hitBarrier(CFSObject* bullet, CFSObject* barrier) {
   const float damage = _heroHitDamage(bullet->getHurt(), critical);
   const bool changed = barrier->toHP(-toHitPoints(damage));
   barrier->timeInvincible(CTEnemyManager::instance()->m_invincible_duration);
-  // The coins a needle spills and the jumping numbers are not built yet.
-  if (changed && barrier->getCurHP() < 1 && barrier->getScore() > 0) m_pendingScore += barrier->getScore();
+  // The jumping numbers are not built yet.
+  if (!changed || barrier->getCurHP() >= 1 || barrier->getScore() <= 0) return;
+  m_pendingScore += barrier->getScore();
+  if (auto* needle = dynamic_cast<CFSNeedle*>(barrier)) {
+    for (int i = 0; i < needle->getTable()->m_DropGold; ++i) CFSBaseGold::spill(this, 1, barrier->getCenterPosition(), false);
+  }
 }
 
 int CFightScene::_stageNumber() const {

@@ -114,6 +114,15 @@ size_t CFightScene::getAllSkillCall(int id, ObjectList& out) const {
   return _select(out, [id](const CFSObject* o) { return o->m_skillCallId == id; });
 }
 
+int CFightScene::countSkillCall(int skillCallId) const {
+  int count = 0;
+  for (const auto& entry : m_registry) {
+    const CFSObject* object = entry.second->m_object;
+    if (object && object->m_skillCallId == skillCallId && !object->isDead()) ++count;
+  }
+  return count;
+}
+
 size_t CFightScene::getAllHeroAtkToObject(ObjectList& out) {
   if (!m_attackBandKnown) {
     const engine::Size visible = CVisibleRect::getVisibleRect().size;

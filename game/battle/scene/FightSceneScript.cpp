@@ -81,6 +81,8 @@ void CFightScene::_batchSetBack(_CBatchLinked* script, _CBatchBase* node) {
 
 void CFightScene::usePlot(unsigned) {}
 
+void CFightScene::_enterNewbieLevelup(const std::string&) {}
+
 void CFightScene::useSound(float, const char*) {}
 
 void CFightScene::_updateBatchLinked(float dt, _CBatchLinked* script) {

@@ -1,5 +1,6 @@
 #include "game/battle/scene/LevelKinds.h"
 
+#include "game/battle/objects/CFSBaseGold.h"
 #include "game/battle/objects/CFSBulletCommon.h"
 #include "game/battle/objects/CFSBulletSet.h"
 #include "game/battle/objects/CFSBulletShot.h"
@@ -57,4 +58,5 @@ void registerLevelKinds() {
   registerFightKind("barrier_laserNet", make<CFSLaserNet>, FightKindForm::Id);
   registerFightKind("barrier_laserGun", make<CFSLaserGun>, FightKindForm::Id);
   registerFightKind("drop", make<CFSDrop>, FightKindForm::Id);
+  registerFightKind("gold", make<CFSBaseGold>, FightKindForm::Gold);
 }

@@ -19,6 +19,7 @@
 #include "game/battle/scene/FightKinds.h"
 #include "game/battle/scene/LevelKinds.h"
 #include "game/data/EnemyTable.h"
+#include "game/data/GoldTable.h"
 #include "game/data/ScreenInfo.h"
 #include "game/data/Singleton.h"
 #include "game/profile/User.h"
@@ -72,6 +73,20 @@ class Copy0Play : public ::testing::Test {
     }
     return score;
   }
+  // The most the coins of the killed enemies can be worth: a boss drops its
+  // "DropGold" coins of gold 1 and one of gold 2, others drop only in awake mode.
+  int killedCoinsWorth() const {
+    const auto* gold = CTGoldManager::instance();
+    const int one = gold->m_goldMap.find(1) ? gold->m_goldMap.find(1)->m_Value : 0;
+    const int two = gold->m_goldMap.find(2) ? gold->m_goldMap.find(2)->m_Value : 0;
+    int worth = 0;
+    for (const auto& enemy : g_enemies) {
+      if (enemy->isBoss() && enemy->isDead() && enemy->getCurHP() < 1)
+        worth += enemy->getTEnemy()->m_DropGold * one + two;
+    }
+    return worth;
+  }
+  int score() const { return battle->getPendingScore() + battle->getShownScore(); }
   bool bossKilled() const {
     for (const auto& enemy : g_enemies) {
       if (enemy->isBoss() && enemy->isDead() && enemy->getCurHP() < 1) return true;
@@ -124,9 +139,10 @@ TEST_F(Copy0Play, AimingAtTheEnemiesWinsTheLevel) {
   EXPECT_EQ(g_enemies.size(), 15u);
   EXPECT_GE(kills(), 12);
   EXPECT_TRUE(bossKilled());
-  // The score is what the killed enemies were worth.
-  EXPECT_EQ(battle->getPendingScore(), killedScore());
-  EXPECT_GE(battle->getPendingScore(), 3000 + 11 * 100);
+  // The score is what the killed enemies were worth and the coins they left.
+  EXPECT_GE(score(), killedScore());
+  EXPECT_LE(score(), killedScore() + killedCoinsWorth());
+  EXPECT_GE(killedScore(), 3000 + 11 * 100);
 }
 
 TEST_F(Copy0Play, EnemiesWearTheirSkeletonWithTheTransformationPartsHidden) {
@@ -180,7 +196,7 @@ TEST_F(Copy0Play, StayingOnTheBossLosesTheLevel) {
   EXPECT_EQ(battle->getElapsedSeconds(), int(frames * 0.025f));
   EXPECT_LT(battle->getElapsedSeconds(), 60);
   EXPECT_FALSE(bossKilled());
-  EXPECT_EQ(battle->getPendingScore(), killedScore());
+  EXPECT_EQ(score(), killedScore());
 }
 
 }  // namespace

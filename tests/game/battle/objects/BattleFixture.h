@@ -3,6 +3,7 @@
 // wraps each object in a holder node, records what objects report to it and
 // makes objects through a factory the test sets.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -112,6 +113,49 @@ class TestField : public engine::Layer, public CFSBattleField {
     addChild(object);
     placed.push_back(ai);
   }
+
+  void callTo(CFSObject* object, float scale, float delay, const engine::Vec2& position, const std::string& ai,
+              float) override {
+    object->setPositionOut(position);
+    addChild(object);
+    called.push_back({object, scale, delay, position, ai, 1});
+  }
+  void callTo2(CFSObject* object, float scale, float delay, const engine::Vec2& position, const std::string& ai,
+               float) override {
+    object->setPositionOut(position);
+    addChild(object);
+    called.push_back({object, scale, delay, position, ai, 2});
+  }
+  int countSkillCall(int skillCallId) const override {
+    int count = 0;
+    for (engine::Node* holder : getChildren())
+      for (engine::Node* child : holder->getChildren())
+        if (auto* object = dynamic_cast<CFSObject*>(child))
+          if (object->m_skillCallId == skillCallId && !object->isDead()) ++count;
+    return count;
+  }
+  // The ray's point at the field's edge: the right or left edge, or the top or bottom.
+  engine::Vec2 contentIntersectPoint(const engine::Vec2& from, const engine::Vec2& direction) const override {
+    float t = 1e9f;
+    if (direction.x > 0.f) t = std::min(t, (contentSize.width - from.x) / direction.x);
+    if (direction.x < 0.f) t = std::min(t, -from.x / direction.x);
+    if (direction.y > 0.f) t = std::min(t, (contentSize.height - from.y) / direction.y);
+    if (direction.y < 0.f) t = std::min(t, -from.y / direction.y);
+    return t < 1e9f ? from + direction * t : from;
+  }
+  void usePlot(unsigned id) override { plots.push_back(id); }
+  void _enterNewbieLevelup(const std::string& trigger) override { triggers.push_back(trigger); }
+
+  struct Call {
+    CFSObject* object;  // may dangle: compare only
+    float scale, delay;
+    engine::Vec2 position;
+    std::string ai;
+    int portal;  // 1 callTo, 2 callTo2
+  };
+  std::vector<Call> called;
+  std::vector<unsigned> plots;
+  std::vector<std::string> triggers;
 
   struct Particle {
     std::string file;

@@ -476,3 +476,27 @@ TEST(DragonArmatureCallback, AnAbsorbingArmatureLeavesWhenItsMovementHasPlayed) 
 }
 
 }  // namespace
+
+TEST_F(BattleDragon, DropsHealFeedOrPowerUpAndToggleBulletTime) {
+  dragon->toHP(-50);
+  const int hp = dragon->getCurHP();
+  dragon->_toDrop(engine::create<CFSDropHP>(nullptr, 20.9f));
+  EXPECT_EQ(dragon->getCurHP(), hp + 20);  // the amount truncated
+  EXPECT_TRUE(dragon->isBulletTime());
+
+  const float en = dragon->getCurEN();
+  dragon->_toDrop(engine::create<CFSDropEN>(nullptr, 7.f));
+  EXPECT_FLOAT_EQ(dragon->getCurEN(), en + 7.f);
+  EXPECT_FALSE(dragon->isBulletTime());
+
+  EXPECT_FALSE(dragon->isScheduled("backPE"));
+  dragon->_toDrop(engine::create<CFSDropPE>(nullptr));
+  EXPECT_TRUE(dragon->isScheduled("backPE"));  // the power-up bullets until the dragon's sidewalk time ends
+  EXPECT_TRUE(dragon->isBulletTime());
+
+  // Any other drop only toggles bullet time.
+  const int before = dragon->getCurHP();
+  dragon->_toDrop(engine::create<CFSDropGold>(nullptr, 5));
+  EXPECT_EQ(dragon->getCurHP(), before);
+  EXPECT_FALSE(dragon->isBulletTime());
+}
