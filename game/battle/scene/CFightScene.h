@@ -113,7 +113,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   CFSObject* randEnemyAndBarrierInner() const;
   // A random enemy of a type picked by weight (enemy type to weight); failing
   // that of the first type present, then a random barrier; null when none.
-  CFSObject* randEnemyAndBarrier(std::map<int, float> weights) const;
+  CFSObject* randEnemyAndBarrier(std::map<int, float> weights) const override;
   // A random one of all enemies and barriers, each as likely; null when none.
   CFSObject* randEnemyAndBarrier() const;
   // Every living enemy loses its statuses and all its hit points.
