@@ -262,6 +262,10 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // The end of a lost and of a won battle, scheduled by the frame.
   virtual void _gameOver();
   virtual void _missonComplete();
+  // Back to the stage map (as on the way back from a battle) and to the dragon
+  // screen, each through a 0.3 s fade; nothing when the screen cannot be made.
+  void _menuBack();
+  void _levelUpBack();
 
   // A preview battle flies only the dragon of m_previewHero.
   bool m_preview = false;
