@@ -21,7 +21,7 @@ TEST(ScreenScenes, EachSceneHoldsItsScreenWithTheCaller) {
   testing_support::HeadlessWorld world;
   engine::Scene* map = ui_StageSelect::scene(1);
   ASSERT_NE(onlyScreenOf<ui_StageSelect>(map), nullptr);
-  EXPECT_EQ(onlyScreenOf<ui_StageSelect>(map)->getCaller(), 1);
+  EXPECT_EQ(onlyScreenOf<ui_StageSelect>(map)->getSceneId(), 1);
   world.run(map);
   EXPECT_EQ(world.director()->getRunningScene(), map);
 
