@@ -21,6 +21,7 @@
 #include "game/ui/common/CVisibleRect.h"
 #include "game/ui/common/CrystalFrame.h"
 #include "game/ui/common/ScreenScene.h"
+#include "game/ui/dialogs/ExitUI.h"
 #include "game/ui/screens/ui_StageSelect.h"
 #include "game/ui/tutorial/CNewbiUI.h"
 
@@ -254,7 +255,7 @@ void CLobby::_key(bool confirm, bool back, Event* event) {
     CThreadAudio::playEffect("sound/touch.mp3");
     _openStageMap();
   } else if (back && CUser::instance()->getUInewbieStatus() == kFinishedStatus) {
-    // EXITUI
+    openExitUI(this);
   }
 }
 

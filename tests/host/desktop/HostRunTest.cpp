@@ -80,11 +80,24 @@ TEST(HostRun, HeadlessRunsStepFramesButCannotTakeAScreenshot) {
   EXPECT_EQ(run("--help", dir), 0);
 }
 
-TEST(HostRun, TheGameLaunchesAndPlaysTheFirstLevelHeadless) {
+TEST(HostRun, TheGameLaunchesAtTheTitleHeadless) {
   testing_support::TempDir dir;
   ASSERT_EQ(run("--headless --frames 400 --seed 7 --profile-dir " + dir.path() + "p", dir, false, "dragon-shmup"), 0)
       << dir.read("host.log");
   std::string log = dir.read("host.log");
   EXPECT_EQ(log.find("engine check scene"), std::string::npos) << log;
-  EXPECT_NE(log.find("level 0: arrows"), std::string::npos) << log;
+  EXPECT_NE(log.find("sound/bossbackground0.ogg"), std::string::npos) << "the title's music never played\n" << log;
+  EXPECT_NE(log.find("application ends"), std::string::npos) << log;
+  EXPECT_EQ(log.find("arrows or the controller"), std::string::npos) << "no level started by itself\n" << log;
+}
+
+TEST(HostRun, AStageOnTheCommandLineGoesStraightIntoThatLevel) {
+  testing_support::TempDir dir;
+  ASSERT_EQ(run("--headless --frames 40 --seed 7 --stage 3 --profile-dir " + dir.path() + "p", dir, false,
+                "dragon-shmup"),
+            0)
+      << dir.read("host.log");
+  std::string log = dir.read("host.log");
+  EXPECT_NE(log.find("level 3: arrows"), std::string::npos) << log;
+  EXPECT_EQ(log.find("sound/bossbackground0.ogg"), std::string::npos) << "the title played\n" << log;
 }

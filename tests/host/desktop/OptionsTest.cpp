@@ -24,7 +24,7 @@ TEST(HostOptions, ReadsEveryOption) {
   ASSERT_TRUE(defaults);
   EXPECT_FALSE(defaults->seed.has_value());
   EXPECT_EQ(defaults->frames, 0);
-  EXPECT_EQ(defaults->stage, "0");
+  EXPECT_EQ(defaults->stage, "");
 }
 
 TEST(HostOptions, StageTakesTheLevelsThereAre) {

@@ -17,6 +17,7 @@
 #include "engine/ui/ImageView.h"
 #include "game/data/InfoTable.h"
 #include "game/services/HttpManager.h"
+#include "game/ui/dialogs/ExitUI.h"
 #include "game/ui/screens/ui_StageSelect.h"
 #include "game/ui/tutorial/CNewbiUI.h"
 #include "tests/game/app/FrontEndFixture.h"
@@ -200,6 +201,23 @@ TEST_F(Lobby, TouchesAwayFromTheStageEntryOpenNothing) {
   world.stepSeconds(0.5f);
   EXPECT_EQ(showing<CLobby>(), lobby);
   EXPECT_TRUE(takeEffects().empty());
+}
+
+TEST_F(Lobby, BackOpensTheExitConfirmationOnce) {
+  for (bool controller : {false, true}) {
+    open();
+    for (int press = 0; press < 3; ++press) {
+      if (controller)
+        world.controllerKeyDown(ck::BUTTON_BACK);
+      else
+        world.pressKey(KeyCode::KEY_BACK);
+      world.step();
+    }
+    int dialogs = 0;
+    for (engine::Node* child : lobby->getChildren()) dialogs += dynamic_cast<ExitUI*>(child) != nullptr;
+    EXPECT_EQ(dialogs, 1) << controller;
+    EXPECT_EQ(showing<CLobby>(), lobby);
+  }
 }
 
 TEST_F(Lobby, KeysAndTouchesFromTheLobbyThroughTheMapAndBack) {
