@@ -118,7 +118,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   CFSObject* randEnemyAndBarrierInner() const;
   // A random enemy of a type picked by weight (enemy type to weight); failing
   // that of the first type present, then a random barrier; null when none.
-  CFSObject* randEnemyAndBarrier(std::map<int, float> weights) const;
+  CFSObject* randEnemyAndBarrier(std::map<int, float> weights) const override;
   // A random one of all enemies and barriers, each as likely; null when none.
   CFSObject* randEnemyAndBarrier() const;
   // Every living enemy loses its statuses and all its hit points.
@@ -293,6 +293,10 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // The end of a lost and of a won battle, scheduled by the frame.
   virtual void _gameOver();
   virtual void _missonComplete();
+  // Back to the stage map (as on the way back from a battle) and to the dragon
+  // screen, each through a 0.3 s fade; nothing when the screen cannot be made.
+  void _menuBack();
+  void _levelUpBack();
 
   // A preview battle flies only the dragon of m_previewHero.
   bool m_preview = false;
