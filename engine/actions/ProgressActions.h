@@ -1,35 +1,22 @@
 #pragma once
-// Interval actions on a progress timer's percentage; on any other node they
-// only take their time.
+// An interval action on a progress timer's percentage.
 
 #include "engine/actions/Action.h"
 
 namespace engine {
 
-// From the percentage the timer shows when the action starts.
-class ProgressTo : public ActionInterval {
- public:
-  static ProgressTo* create(float duration, float percentage);
-  void startWithTarget(Node* target) override;
+// From one percentage to another; a target that is not a progress timer is
+// left alone.
+class ProgressFromTo : public ActionInterval {
+public:
+  static ProgressFromTo *create(float duration, float from, float to);
   void update(float t) override;
-  ProgressTo* clone() const override;
-  ProgressTo* reverse() const override;  // back to the percentage it started from
+  ProgressFromTo *clone() const override;
+  ProgressFromTo *reverse() const override; // from the end back to the start
 
- protected:
+private:
   float m_from = 0.f;
-  float m_to = 0.f;
+  float m_to = 100.f;
 };
 
-// From a given percentage, whatever the timer showed before.
-class ProgressFromTo : public ProgressTo {
- public:
-  static ProgressFromTo* create(float duration, float from, float to);
-  void startWithTarget(Node* target) override;
-  ProgressFromTo* clone() const override;
-  ProgressFromTo* reverse() const override;
-
- private:
-  float m_start = 0.f;
-};
-
-}  // namespace engine
+} // namespace engine

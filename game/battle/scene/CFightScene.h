@@ -16,7 +16,10 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/RefPtr.h"
+#include "engine/input/EventListener.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/Widget.h"
 #include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/IFightHud.h"
 #include "game/battle/scene/TargetGrid.h"
@@ -36,12 +39,14 @@ class Sprite;
 class BossInfoPanel;
 class CFSDrop;
 class CFSDropItem;
+class AwakeSkill;
 class CFSObject;
 class CItem;
 class CTHero;
 class SmallBossInfoPanel;
 class _CItemPanel;
 class _CSkillButton;
+class Skill;
 struct SOBBResult;
 class _CBatch;
 class _CBatchBase;
@@ -290,6 +295,32 @@ class CFightScene : public engine::Layer, public CFSBattleField, public IFightHu
   float getCameraOffset() const { return m_cameraOffset; }
   engine::Node* getSpeedLines(int i) const { return i == 0 ? m_speedLinesA : m_speedLinesB; }
 
+  // --- the dragon skill and the awake mode (FightSceneSkill.cpp) ---
+  // The equipped skill (null without a player's dragon) and the awake mode.
+  Skill* getSkill() const { return m_skill.get(); }
+  AwakeSkill* getAwakeSkill() const { return m_awakeSkill.get(); }
+  // The skill button's touch: casts on the touch's beginning.
+  void onSkillClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  // The awake button's touch: starts the awakening on the touch's beginning.
+  void onAwakeSkillClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  // One second after an awakening: the next awake item of the profile loads.
+  void _AwakeSkillAdd();
+  // The awake item's flight has ended in the button.
+  void _awakeItemArrived() { m_awakeAddPending = false; }
+  bool isAwakeAddPending() const { return m_awakeAddPending; }
+  // An older skill class 1 to 6 in place of the table's choice, for every
+  // battle from now on (0: the table's).
+  static void setOlderSkillClass(int olderClass);
+  // What paid for a cast (the skill button's report).
+  enum class SkillPaid { Nothing, Energy, Item };
+  bool isPaused() const { return m_paused; }
+
+  // --- input (FightSceneInput.cpp) ---
+  // The battle's commands from the keyboard and the controller: the skill
+  // key casts the skill.
+  void onKeyPressed(engine::KeyCode key, engine::Event* event);
+  void onKeyDown(int key, engine::Event* event);
+
   // --- engine hooks ---
   void onEnter() override;
   void onExit() override;
@@ -312,6 +343,10 @@ class CFightScene : public engine::Layer, public CFSBattleField, public IFightHu
   // The end of a lost and of a won battle, scheduled by the frame.
   virtual void _gameOver();
   virtual void _missonComplete();
+  // Back to the stage map (as on the way back from a battle) and to the dragon
+  // screen, each through a 0.3 s fade; nothing when the screen cannot be made.
+  void _menuBack();
+  void _levelUpBack();
 
   // A preview battle flies only the dragon of m_previewHero.
   bool m_preview = false;
@@ -327,6 +362,20 @@ class CFightScene : public engine::Layer, public CFSBattleField, public IFightHu
   void _addTimeLabel();
   // Whether the object's holder is still a child of this battle.
   bool _inBattle(const CFSObject* object) const;
+
+  // The skill and the awake mode made at entry and gone at exit.
+  void _initSkills();
+  void _releaseSkills();
+  // Whether a cast may start now (the guards of the skill key and button;
+  // the key also wants a ready button).
+  bool _canCastSkill(bool wantReady) const;
+  // Bullet time off, the cast, and its payment.
+  void _castSkill();
+  // Whether the skill is charged: the button, or until it exists, full energy.
+  bool _skillReady() const;
+  SkillPaid _useSkill();
+  void _addInputListeners();
+  void _removeInputListeners();
 
   // Frame steps.
   void _dropOutOfScreen();
@@ -388,8 +437,8 @@ class CFightScene : public engine::Layer, public CFSBattleField, public IFightHu
   // Uniform in [0, 1) from the numbers' own generator.
   float _numberRoll();
   engine::Random48 m_numberRandom;
-  // No skill casts yet: the equipped skill never runs.
-  bool _isSkillRunning() const { return false; }
+  bool _isSkillRunning() const;
+  bool _heroEnergyFull() const;
   void _addSkillButton();
   // Stamps of the pick-ups, built when the battle enters.
   void _buildStamps();
@@ -450,4 +499,10 @@ class CFightScene : public engine::Layer, public CFSBattleField, public IFightHu
   ObjectList m_frameTargets;
   ObjectList m_frameDrops;
   TargetGrid m_targetGrid;
+  std::unique_ptr<Skill> m_skill;
+  std::unique_ptr<AwakeSkill> m_awakeSkill;
+  bool m_awakeAddPending = false;
+  bool m_paused = false;
+  engine::RefPtr<engine::EventListenerKeyboard> m_keyListener;
+  engine::RefPtr<engine::EventListenerController> m_controllerListener;
 };

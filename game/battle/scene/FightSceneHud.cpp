@@ -106,6 +106,8 @@ void CFightScene::_addSkillButton() {
   if (!m_skillButton) return;
   m_uiLayer->addChild(m_skillButton.get(), 1, kSkillButtonTag);
   m_skillButton->setItemLanded([this] { m_skillAddPending = false; });
+  m_skillButton->setSkillClicked(
+      [this](_CSkillButton* button, engine::ui::Widget::TouchEventType type) { onSkillClicked(button, type); });
   auto* hero = dynamic_cast<IHeroContact*>(m_hero);
   m_skillButton->setValue(hero ? hero->getENPer() : 0.f);
   m_skillButton->setPosition(46.f, CVisibleRect::getVisibleRect().size.height - 48.f);

@@ -136,6 +136,7 @@ int runGame(const std::vector<Step>& steps, long frames) {
   options.windowHeight = 480;
   options.frames = frames;
   options.seed = 7;
+  options.stage = "0";  // straight into the first level
   // No sound device, so the game plays on its silent backend: SDL's sound calls
   // from the game's audio thread leave per-thread buffers the sanitizer reports.
   setenv("SDL_AUDIODRIVER", "none", 1);

@@ -77,7 +77,7 @@ class BulletKinds : public objects_test::BattleTest {
     enemy = TestObject::create();
     enemy->setPosition(Vec2(100.f, 240.f));
     field->addObject(enemy);
-    field->factory = [this](CFSObject* creator, const std::string& kind) -> CFSObject* {
+    field->factory = [this](CFSObject* creator, const std::string&) -> CFSObject* {
       CFSBulletCommon* b = CFSBulletCommon::create(9);
       if (b) b->setCreatorID(creator ? creator->getObjectId() : 1u);
       released.push_back(b);

@@ -59,11 +59,12 @@ TEST_F(Hud, EveryPictureThatLoadsGivesItsElement) {
   int atlases = 0, sprites = 0;
   for (engine::Node* child : ui->getChildren()) {
     if (dynamic_cast<engine::LabelAtlas*>(child)) ++atlases;
-    // The pick-up stamps' copies (z 100) aside.
-    if (dynamic_cast<engine::Sprite*>(child) && child->getLocalZOrder() != 100) ++sprites;
+    if (dynamic_cast<engine::Sprite*>(child)) ++sprites;
   }
   EXPECT_EQ(atlases, 2);  // the score and the time
-  EXPECT_EQ(sprites, 1);  // the gold frame
+  // The gold frame, the awakening's four title stamps and the five pick-up
+  // stamps, of five copies each.
+  EXPECT_EQ(sprites, 1 + 4 * 5 + 5 * 5);
 }
 
 TEST_F(Hud, TheGoldIconCarriesThePackagedSparkleStopped) {
