@@ -9,6 +9,8 @@
 #include "game/battle/objects/FightRoles.h"
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
+#include "game/battle/skills/AwakeSkill.h"
+#include "game/battle/skills/Skill.h"
 #include "game/data/InfoTable.h"
 #include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
@@ -134,7 +136,7 @@ void CFightScene::onEnter() {
   }
   if (m_preview) return;
 
-  m_gameOver = m_missionComplete = false;
+  m_gameOver = m_missionComplete = m_paused = false;
   m_uiLayer = Node::create();
   Layer::addChild(m_uiLayer, 100);
   m_bgLayer = Node::create();
@@ -150,12 +152,13 @@ void CFightScene::onEnter() {
   _addGoldParticle();
   CThreadAudio::playBackgroundMusic("sound/bossbackground3.ogg");
 
-  // The equipped skill, the awake mode and the stamps join here.
+  _initSkills();
+  // The stamps join here.
   m_damageScale = 1.f;
   if (CSkill* skill = CUser::instance()->findSkillWithTID(CUser::instance()->getequipedskillId()))
     m_damageScale = skill->getAdditionToHero();
 
-  // The keyboard and controller listeners join here.
+  _addInputListeners();
   _addTimeLabel();
   if (!CTInfo::instance()->m_isShowUI) m_uiLayer->setVisible(false);
 }
@@ -176,6 +179,8 @@ void CFightScene::_forgetScripts() {
 void CFightScene::onExit() {
   Layer::onExit();
   unscheduleUpdate();
+  _removeInputListeners();
+  _releaseSkills();
   _forgetScripts();
   if (g_pFightScene == this) g_pFightScene = nullptr;
   engine::Director::instance()->getScheduler()->setTimeScale(1.f);

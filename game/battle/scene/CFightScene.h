@@ -13,7 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
+#include "engine/input/EventListener.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/Widget.h"
 #include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/scene/TargetGrid.h"
 #include "game/battle/scene/effect_tip.h"
@@ -29,8 +32,10 @@ class Scene;
 class Sprite;
 }
 
+class AwakeSkill;
 class CFSObject;
 class CTHero;
+class Skill;
 struct SOBBResult;
 class _CBatch;
 class _CBatchBase;
@@ -240,6 +245,32 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   float getCameraOffset() const { return m_cameraOffset; }
   engine::Node* getSpeedLines(int i) const { return i == 0 ? m_speedLinesA : m_speedLinesB; }
 
+  // --- the dragon skill and the awake mode (FightSceneSkill.cpp) ---
+  // The equipped skill (null without a player's dragon) and the awake mode.
+  Skill* getSkill() const { return m_skill.get(); }
+  AwakeSkill* getAwakeSkill() const { return m_awakeSkill.get(); }
+  // The skill button's touch: casts on the touch's beginning.
+  void onSkillClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  // The awake button's touch: starts the awakening on the touch's beginning.
+  void onAwakeSkillClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  // One second after an awakening: the next awake item of the profile loads.
+  void _AwakeSkillAdd();
+  // The awake item's flight has ended in the button.
+  void _awakeItemArrived() { m_awakeAddPending = false; }
+  bool isAwakeAddPending() const { return m_awakeAddPending; }
+  // An older skill class 1 to 6 in place of the table's choice, for every
+  // battle from now on (0: the table's).
+  static void setOlderSkillClass(int olderClass);
+  // What paid for a cast (the skill button's report).
+  enum class SkillPaid { Nothing, Energy, Item };
+  bool isPaused() const { return m_paused; }
+
+  // --- input (FightSceneInput.cpp) ---
+  // The battle's commands from the keyboard and the controller: the skill
+  // key casts the skill.
+  void onKeyPressed(engine::KeyCode key, engine::Event* event);
+  void onKeyDown(int key, engine::Event* event);
+
   // --- engine hooks ---
   void onEnter() override;
   void onExit() override;
@@ -281,6 +312,20 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void _addTimeLabel();
   // Whether the object's holder is still a child of this battle.
   bool _inBattle(const CFSObject* object) const;
+
+  // The skill and the awake mode made at entry and gone at exit.
+  void _initSkills();
+  void _releaseSkills();
+  // Whether a cast may start now (the guards of the skill key and button;
+  // the key also wants a ready button).
+  bool _canCastSkill(bool wantReady) const;
+  // Bullet time off, the cast, and its payment.
+  void _castSkill();
+  // Whether the skill is charged: the button, or until it exists, full energy.
+  bool _skillReady() const;
+  SkillPaid _useSkill();
+  void _addInputListeners();
+  void _removeInputListeners();
 
   // Frame steps.
   void _dropOutOfScreen();
@@ -377,4 +422,12 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   ObjectList m_frameTargets;
   ObjectList m_frameDrops;
   TargetGrid m_targetGrid;
+  std::unique_ptr<Skill> m_skill;
+  std::unique_ptr<AwakeSkill> m_awakeSkill;
+  // The skill button of the heads-up display; null until it is built.
+  engine::Node* m_skillButton = nullptr;
+  bool m_awakeAddPending = false;
+  bool m_paused = false;
+  engine::RefPtr<engine::EventListenerKeyboard> m_keyListener;
+  engine::RefPtr<engine::EventListenerController> m_controllerListener;
 };
