@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/SdlAudioEngine.h"
+#include "engine/audio/sdl/SdlAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
