@@ -26,6 +26,7 @@
 #include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
 #include "game/services/HttpManager.h"
+#include "game/tools/background/CMainScene.h"
 
 namespace {
 // How long the shutdown waits for a message still leaving (the logout).
@@ -36,7 +37,7 @@ AppDelegate::~AppDelegate() {
   engine::log("APP", "application ends");
   CUser::setExitHook(nullptr);
   CThreadAudio::end();
-  engine::HttpClient::getInstance().waitForImmediate(kLastMessageWait);
+  engine::HttpClient::instance().waitForImmediate(kLastMessageWait);
 }
 
 void AppDelegate::initGLContextAttrs() { setGLContextAttrs(engine::GLContextAttrs{8, 8, 8, 8, 24, 8}); }
@@ -46,8 +47,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   CTInfo* info = CTInfo::instance();
   info->loadXml("xml/info.xml");
 
-  engine::Director* director = engine::Director::getInstance();
-  if (engine::GLView* view = engine::GLView::getInstance()) view->setTitle("My Game");
+  engine::Director* director = engine::Director::instance();
+  if (engine::GLView* view = engine::GLView::instance()) view->setTitle("My Game");
   const engine::Size design = designSizeFrom(info->m_win_width, info->m_win_heght);
   director->setDesignResolutionSize(design.width, design.height,
                                     resolutionPolicyFor(director->getFrameSize(), design));
@@ -71,7 +72,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   applySoundSettings(*user);
   engine::Vibration::setMuted(user->getVibrate());  // the stored setting holds from the launch on
 
-  engine::Analytics& analytics = engine::Analytics::getInstance();
+  engine::Analytics& analytics = engine::Analytics::instance();
   const std::string key = analyticsKey();
   analytics.setEnabled(!key.empty());
   if (!key.empty()) analytics.start(key, "TV");
@@ -90,6 +91,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 engine::Scene* AppDelegate::_firstScene() const {
+  if (m_tool == "menu") return CMainScene::scene();
   if (m_stage.empty()) return LogoScene::scene();
   if (!prepareLevelPlay(m_stage)) engine::log("APP", "no level \"%s\"; playing the first", m_stage.c_str());
   engine::log("APP", "level %s: arrows or the controller steer the dragon; it fires by itself", m_stage.c_str());
@@ -97,12 +99,12 @@ engine::Scene* AppDelegate::_firstScene() const {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-  engine::Director::getInstance()->stopAnimation();
+  engine::Director::instance()->stopAnimation();
   engine::log("APP", "application enters the background");
 }
 
-void AppDelegate::applicationWillEnterForeground() { engine::Director::getInstance()->startAnimation(); }
+void AppDelegate::applicationWillEnterForeground() { engine::Director::instance()->startAnimation(); }
 
-std::unique_ptr<engine::Application> createGameApplication(const std::string& stage) {
-  return std::make_unique<AppDelegate>(stage);
+std::unique_ptr<engine::Application> createGameApplication(const std::string& stage, const std::string& tool) {
+  return std::make_unique<AppDelegate>(stage, tool);
 }
