@@ -164,7 +164,7 @@ void CFightScene::_realGetItem(CFSDropItem* drop) {
   for (const auto& entry : CTGameitemInfoManager::instance()->m_gameitemMap) {
     const CTGameitemInfo* goods = entry.second.get();
     if (goods->m_type != record->m_TID) continue;
-    engine::Analytics::getInstance().bonus(goods->m_SID, 1, double(goods->m_counts), 4);
+    engine::Analytics::instance().bonus(goods->m_SID, 1, double(goods->m_counts), 4);
     break;
   }
 }
