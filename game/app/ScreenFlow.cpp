@@ -7,6 +7,8 @@
 #include "game/ui/dialogs/CGamepauseUI.h"
 #include "game/ui/dialogs/CNewbiLevelup.h"
 #include "game/ui/dialogs/CResurrectionUI.h"
+#include "game/ui/screens/CDragLevelup.h"
+#include "game/ui/screens/ui_StageSelect.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ class AppScreenFlow : public IScreenFlow {
                                stars, std::move(back));
   }
   engine::Node* createNewbieLevelupDialog(unsigned id) override { return CNewbiLevelup::create(id); }
+  engine::Scene* createStageMap(int caller) override { return ui_StageSelect::scene(caller); }
+  engine::Scene* createDragonScreen(int caller) override { return CDragLevelup::scene(caller); }
 };
 
 AppScreenFlow g_appFlow;  // stateless

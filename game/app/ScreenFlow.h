@@ -7,6 +7,7 @@
 
 namespace engine {
 class Node;
+class Scene;
 }
 
 class IScreenFlow {
@@ -27,6 +28,12 @@ class IScreenFlow {
                                              std::function<void()> back) = 0;
   // The guided level-up overlay of the tutorial table's "Levelup" record.
   virtual engine::Node* createNewbieLevelupDialog(unsigned id) = 0;
+
+  // The screens a battle returns to, made and not yet shown; null when one
+  // cannot be made. caller: 1 for the stage map on the way back from a
+  // battle, 0 for the dragon screen opened after a defeat.
+  virtual engine::Scene* createStageMap(int caller) = 0;
+  virtual engine::Scene* createDragonScreen(int caller) = 0;
 };
 
 // The flow in use: the app's own unless another is installed.

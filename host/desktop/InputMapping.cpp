@@ -15,6 +15,7 @@ int keyboardCode(SDL_Keycode key) {
     case SDLK_AC_BACK: return 6;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return 35;
+    case SDLK_l: return 124;
     default: return kNoCode;
   }
 }

@@ -2,7 +2,7 @@
 // and the dragon's sheets are loaded as the game's launch does, then the
 // battle of the chosen level (the first unless the host names another) runs
 // at once, played as a returning player plays it (the guided level as a new
-// player), and starts again after each victory or defeat.
+// player); its end leads on through the battle's dialogs.
 // It stands in for the game's launch and screens until they exist; the host
 // runs it through createGameApplication.
 
@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Application.h"
@@ -23,34 +22,8 @@
 #include "game/data/InfoTable.h"
 #include "game/data/ScreenInfo.h"
 #include "game/services/CThreadAudio.h"
-#include "game/ui/common/ScreenScene.h"
 
 namespace {
-
-// The first level, played again from its start whenever it is won or lost.
-class CLevelBattle : public CFightScene {
- public:
-  static engine::Scene* scene() {
-    return screenScene(engine::create<CLevelBattle>());
-  }
-
- protected:
-  void _gameOver() override {
-    CFightScene::_gameOver();
-    _again();
-  }
-  void _missonComplete() override {
-    CFightScene::_missonComplete();
-    _again();
-  }
-
- private:
-  friend class engine::Creator;
-  CLevelBattle() = default;
-  static void _again() {
-    if (engine::Scene* battle = scene()) engine::Director::getInstance()->replaceScene(battle);
-  }
-};
 
 class CLevelLauncher : public engine::Application {
  public:
@@ -76,7 +49,7 @@ class CLevelLauncher : public engine::Application {
     loadGameTables();
     if (!prepareLevelPlay(m_stage)) engine::log("APP", "no level \"%s\"; playing the first", m_stage.c_str());
 
-    engine::Scene* battle = CLevelBattle::scene();
+    engine::Scene* battle = CFightScene::scene();
     if (!battle) return false;
     director->runWithScene(battle);
     engine::log("APP", "level %s: arrows or the controller steer the dragon; it fires by itself", m_stage.c_str());

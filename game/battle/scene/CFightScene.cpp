@@ -9,6 +9,7 @@
 #include "game/battle/objects/FightRoles.h"
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
+#include "game/battle/scene/ResultManager.h"
 #include "game/data/InfoTable.h"
 #include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
@@ -134,7 +135,7 @@ void CFightScene::onEnter() {
   }
   if (m_preview) return;
 
-  m_gameOver = m_missionComplete = false;
+  m_gameOver = m_missionComplete = m_paused = false;
   m_uiLayer = Node::create();
   Layer::addChild(m_uiLayer, 100);
   m_bgLayer = Node::create();
@@ -144,7 +145,7 @@ void CFightScene::onEnter() {
   _initBackground();
   _initSpeedLines();
   m_hitCount = 0;
-  // The background strips, the speed lines and the stage rating join here.
+  ResultManager::instance()->stageInit();
   _buildHud();
   if (CTInfo::instance()->m_isDebug) _addDebugSwitches();
   _addGoldParticle();
@@ -155,7 +156,7 @@ void CFightScene::onEnter() {
   if (CSkill* skill = CUser::instance()->findSkillWithTID(CUser::instance()->getequipedskillId()))
     m_damageScale = skill->getAdditionToHero();
 
-  // The keyboard and controller listeners join here.
+  _addInputListeners();
   _addTimeLabel();
   if (!CTInfo::instance()->m_isShowUI) m_uiLayer->setVisible(false);
 }
@@ -176,6 +177,7 @@ void CFightScene::_forgetScripts() {
 void CFightScene::onExit() {
   Layer::onExit();
   unscheduleUpdate();
+  _removeInputListeners();
   _forgetScripts();
   if (g_pFightScene == this) g_pFightScene = nullptr;
   engine::Director::getInstance()->getScheduler()->setTimeScale(1.f);

@@ -7,13 +7,11 @@ CGamepauseUI* CGamepauseUI::create(std::function<void()> resume, std::function<v
   if (!dialog) return nullptr;
   dialog->m_resume = std::move(resume);
   dialog->m_back = std::move(back);
+  dialog->setUp("Paused\nEnter: back to the battle    Escape: back to the battle", [dialog] { dialog->resumeGame(); },
+                [dialog] { dialog->backOut(); });
   return dialog;
 }
 
-void CGamepauseUI::resumeGame() {
-  if (m_resume) m_resume();
-}
+void CGamepauseUI::resumeGame() { choose(m_resume); }
 
-void CGamepauseUI::backOut() {
-  if (m_back) m_back();
-}
+void CGamepauseUI::backOut() { choose(m_back); }

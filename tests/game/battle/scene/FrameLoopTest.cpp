@@ -238,6 +238,8 @@ class RoutingFlow : public IScreenFlow {
     return nullptr;
   }
   engine::Node* createNewbieLevelupDialog(unsigned) override { return nullptr; }
+  engine::Scene* createStageMap(int) override { return nullptr; }
+  engine::Scene* createDragonScreen(int) override { return nullptr; }
   std::vector<bool> asked;
 };
 
