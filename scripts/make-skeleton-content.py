@@ -7,7 +7,9 @@ part), so the content generator draws each part as a shape. Three kinds:
   enemy  - bones root, body, head, gun_bone, light; slots body, shandianbo
            (on gun_bone), head, light (on its own bone: the game hides the
            "light" and "shandianbo" parts through their bones' setup scale);
-           "idle" (loop), "attack" with an "attack" event and "hurt" (a flinch)
+           "idle" (loop), "attack" with an "attack" event, "attack_cast" with a
+           "particle" event (sparks at the gun) before its "attack" event, and "hurt"
+           (a flinch)
   actor  - bones root, body, head, arm; "idle" and "atk" with an "attack" event
   effect - one additive glow that pulses; "idle"
 Run from the repository root: scripts/make-skeleton-content.py > /tmp/lines
@@ -82,6 +84,10 @@ BONES = {
 }
 
 
+# The sparks an enemy's "attack_cast" shows at its gun: particle(file, x, y).
+PARTICLE_EVENT = "particle(particle/baozhasuidian1.plist,-30,0)"
+
+
 def rotate_keys(bone, angles, duration):
     step = duration / (len(angles) - 1)
     return {bone: {"rotate": [{"time": round(i * step, 3), "angle": a} for i, a in enumerate(angles)]}}
@@ -102,6 +108,11 @@ def animations(kind):
                                               {"time": 0.3, "color": "ff6060ff"},
                                               {"time": 0.6, "color": "ffffffff"}]}},
                 "events": [{"time": 0.3, "name": "attack"}]},
+            "attack_cast": {
+                "bones": {**rotate_keys("body", [0, 10, -6, 0], 0.8),
+                          "gun_bone": {"scale": [{"time": 0, "x": 1}, {"time": 0.4, "x": 1.8}, {"time": 0.8, "x": 1}]}},
+                "events": [{"time": 0.2, "name": "particle", "string": PARTICLE_EVENT},
+                           {"time": 0.45, "name": "attack"}]},
             "hurt": {
                 "bones": {
                     "body": {"translate": [{"time": 0, "x": 0}, {"time": 0.05, "x": 6}, {"time": 0.1, "x": -5},
@@ -144,7 +155,7 @@ def write(path, kind, colour, lines):
         "bones": BONES[kind],
         "slots": slots,
         "skins": {"default": skin},
-        "events": {"attack": {}},
+        "events": {"attack": {}, "particle": {}} if kind == "enemy" else {"attack": {}},
         "animations": animations(kind),
     }
     if kind == "effect":

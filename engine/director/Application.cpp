@@ -7,6 +7,7 @@ namespace {
 
 Application* g_application = nullptr;
 GLContextAttrs g_glContextAttrs;
+bool g_exitRequested = false;
 
 }  // namespace
 
@@ -24,5 +25,11 @@ Application::~Application() {
 void Application::setGLContextAttrs(const GLContextAttrs& attrs) { g_glContextAttrs = attrs; }
 
 GLContextAttrs Application::getGLContextAttrs() { return g_glContextAttrs; }
+
+void Application::requestExit() { g_exitRequested = true; }
+
+bool Application::isExitRequested() { return g_exitRequested; }
+
+void Application::clearExitRequest() { g_exitRequested = false; }
 
 }  // namespace engine

@@ -31,6 +31,13 @@ class Application {
 
   static void setGLContextAttrs(const GLContextAttrs& attrs);
   static GLContextAttrs getGLContextAttrs();
+
+  // Asks the host to end the run once the current frame is over: it leaves its
+  // frame loop and shuts down in order (the delegate is destroyed first).
+  static void requestExit();
+  static bool isExitRequested();
+  // Forgets a request (a new run, or tests).
+  static void clearExitRequest();
 };
 
 }  // namespace engine

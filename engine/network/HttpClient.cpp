@@ -80,6 +80,19 @@ void HttpClient::exchange(const Pending& pending) {
   m_deliverTo.post([callback = pending.callback, response] { callback(response.get()); });
 }
 
+bool HttpClient::waitForImmediate(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      joinFinishedLocked();
+      if (m_immediate.empty()) return true;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 void HttpClient::shutdown() {
   std::thread worker;
   std::list<Immediate> immediate;

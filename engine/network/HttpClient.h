@@ -7,6 +7,7 @@
 // flight, drops what is still queued and joins every thread.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <list>
@@ -37,6 +38,10 @@ class HttpClient {
 
   void send(HttpRequest request, HttpCallback callback);
   void sendImmediate(HttpRequest request, HttpCallback callback);
+
+  // Waits until every immediate request has finished, at most `limit`; true
+  // when none is left running. For a last message before shutting down.
+  bool waitForImmediate(std::chrono::milliseconds limit);
 
   // When it returns no thread of the client runs and nothing more will be
   // posted to the task queue. Also run by the destructor.

@@ -12,6 +12,7 @@ namespace {
 using Json = nlohmann::json;
 
 void writeRecord(const std::string& kind, Json fields) {
+  if (!Analytics::getInstance().isEnabled()) return;
   Json record = {{"event", kind}, {"time", static_cast<long long>(Clock::now())}};
   record.update(fields);
   // Text that is not valid UTF-8 is kept, with the bad bytes replaced, rather than lost.
@@ -30,7 +31,7 @@ Analytics& Analytics::getInstance() {
 }
 
 void Analytics::start(const std::string& appKey, const std::string& channel) {
-  writeRecord("start", {{"appKey", appKey}, {"channel", channel}});
+  writeRecord("start", {{"keyed", !appKey.empty()}, {"channel", channel}});
 }
 
 void Analytics::setUserInfo(const std::string& user, int sex, int age, const std::string& platform) {

@@ -13,6 +13,11 @@ class Analytics {
  public:
   static Analytics& getInstance();
 
+  // While off, no record is written (on until switched off).
+  void setEnabled(bool on) { m_enabled = on; }
+  bool isEnabled() const { return m_enabled; }
+
+  // The application key is a secret: it is checked for presence, never written.
   void start(const std::string& appKey, const std::string& channel);
   void setUserInfo(const std::string& user, int sex, int age, const std::string& platform);
   void setUserLevel(const std::string& level);
@@ -33,6 +38,8 @@ class Analytics {
 
  private:
   Analytics() = default;
+
+  bool m_enabled = true;
 };
 
 }  // namespace engine

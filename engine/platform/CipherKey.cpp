@@ -3,18 +3,16 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
-#include <sstream>
-#include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/platform/RegularFile.h"
+#include "engine/platform/SettingsFile.h"
 #include "engine/platform/XdgFolders.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kEnvironmentName = "DRAGON_SHMUP_PROFILE_KEY";
-constexpr const char* kSettingName = "profile_key=";
+constexpr const char* kSettingName = "profile_key";
 constexpr const char* kDefaultKey = "dragon-shmup-v1!";
 
 std::mutex g_mutex;
@@ -23,20 +21,6 @@ std::string g_settingsFile;
 
 std::string defaultSettingsFile() {
   return xdgConfigHome() + "/dragon-shmup/settings.ini";
-}
-
-std::optional<std::string> fromSettingsFile(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  if (readRegularFile(path, kStateFileLimit, bytes) != FileRead::Read) return std::nullopt;
-  std::istringstream in(std::string(bytes.begin(), bytes.end()));
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.compare(0, std::char_traits<char>::length(kSettingName), kSettingName) != 0) continue;
-    std::string value = line.substr(std::char_traits<char>::length(kSettingName));
-    if (!value.empty() && value.back() == '\r') value.pop_back();
-    return value;
-  }
-  return std::nullopt;
 }
 
 bool usable(const std::optional<std::string>& value, const std::string& source) {
@@ -50,7 +34,7 @@ std::string lookUp(const std::string& settingsPath) {
   const char* env = std::getenv(kEnvironmentName);
   std::optional<std::string> fromEnv = env ? std::optional<std::string>(env) : std::nullopt;
   if (usable(fromEnv, kEnvironmentName)) return *fromEnv;
-  std::optional<std::string> fromFile = fromSettingsFile(settingsPath);
+  std::optional<std::string> fromFile = settingFromFile(settingsPath, kSettingName);
   if (usable(fromFile, settingsPath)) return *fromFile;
   return kDefaultKey;
 }

@@ -22,6 +22,11 @@ class Mesh : public Ref {
   static Mesh* create(const std::vector<float>& positions, const std::vector<float>& normals,
                       const std::vector<float>& texCoords, const std::vector<uint16_t>& indices);
 
+  // Replaces the whole mesh in place, keeping the storage it has grown to;
+  // false, leaving it as it was, when the arrays disagree.
+  bool set(const std::vector<float>& positions, const std::vector<float>& normals,
+           const std::vector<float>& texCoords, const std::vector<uint16_t>& indices);
+
   const std::vector<float>& getVertexData() const { return m_data; }
   const std::vector<uint16_t>& getIndices() const { return m_indices; }
   const std::vector<VertexAttribute>& getVertexAttributes() const { return m_attributes; }

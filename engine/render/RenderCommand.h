@@ -83,6 +83,7 @@ struct MeshCommand : RenderCommand {
   BlendFunc blendFunc;
   Mat4 modelView;
   Color4F displayColor;  // the program's "u_color"
+  uint32_t materialKey = 0;  // tells the draws of one node and texture apart
   bool depthTest = false;
   bool cullFace = false;
 };

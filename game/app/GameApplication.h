@@ -1,7 +1,7 @@
 #pragma once
 // The game's application delegate, which the host's entry runs (the caller
-// owns it), starting in the level of stage: "0" to "15", "999" (the boss
-// level) or "000" (the guided first level).
+// owns it). It starts at the title, or with a stage named straight in that
+// level: "0" to "15", "999" (the boss level) or "000" (the guided first level).
 
 #include <memory>
 #include <string>

@@ -15,6 +15,7 @@ void prepareLevelPlay(int stage) {
   for (const SBattleGuide& guide : kBattleGuides) user->*guide.flag = true;
   user->m_guidedBattleDone = true;
   user->m_isBossMode = false;
+  user->setUInewbieStatus(8);
   user->setselectStageID(stage);
 }
 

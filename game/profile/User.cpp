@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <utility>
 
 #include "engine/base/Random.h"
 #include "engine/platform/Clock.h"
@@ -241,9 +242,16 @@ void CUser::Compensate(int crystals, int item1, int item3, int item4, int) {
   if (changed) saveItemInfoToLocalFile();
 }
 
+namespace {
+std::function<void()> g_exitHook;
+}  // namespace
+
+void CUser::setExitHook(std::function<void()> hook) { g_exitHook = std::move(hook); }
+
 void CUser::exitApp() {
   engine::DeviceIdentity::identifier();
-  std::exit(0);
+  if (!g_exitHook) std::exit(0);
+  g_exitHook();
 }
 
 unsigned CUser::IsAllSkillUnlock() const {

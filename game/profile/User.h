@@ -5,6 +5,7 @@
 // every profile file at once; every operation that changes saved state writes
 // the file it belongs to at once.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -103,7 +104,12 @@ class CUser : public CDataObject, public CSingleton<CUser> {
   void saveMusicSet(bool music, bool effects, bool story);
 
   void Compensate(int crystals, int item1, int item3, int item4, int unused);
-  [[noreturn]] void exitApp();
+  // Leaves the game through the exit hook: by default the process ends at
+  // once with status 0; the application installs an orderly shutdown instead,
+  // and then this returns.
+  void exitApp();
+  // Null restores the default.
+  static void setExitHook(std::function<void()> hook);
   unsigned IsAllSkillUnlock() const;
 
   // Writing the profile files.

@@ -111,6 +111,7 @@ int runHost(const Options& options, ApplicationFactory makeApplication) {
   }
   engine::attachRendererToDirector(renderer.get());
 
+  engine::Application::clearExitRequest();
   std::unique_ptr<engine::Application> app = makeApplication ? makeApplication(options.stage) : nullptr;
   if (app) {
     if (!app->applicationDidFinishLaunching()) engine::log("APP", "the game's launch reported a failure");
@@ -125,7 +126,8 @@ int runHost(const Options& options, ApplicationFactory makeApplication) {
   long frame = 0;
   bool running = true, minimized = false;
   int status = 0;
-  while (running && (options.frames == 0 || frame < options.frames)) {
+  // The game leaves by asking for the exit: the loop ends after that frame.
+  while (running && !engine::Application::isExitRequested() && (options.frames == 0 || frame < options.frames)) {
     SDL_Event e;
     while (window && SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) {

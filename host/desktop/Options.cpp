@@ -44,7 +44,8 @@ const char* helpText() {
          "  --frames N          stop after N frames\n"
          "  --screenshot FILE   write the last frame as a PNG (needs the window)\n"
          "  --seed N            seed the random generator with N instead of the time\n"
-         "  --stage N           play level N: 0 to 15, 999 the boss level, 000 the guided level\n";
+         "  --stage N           play level N at once instead of starting at the title:\n"
+         "                      0 to 15, 999 the boss level, 000 the guided level\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error) {

@@ -19,8 +19,8 @@ struct Options {
   std::string screenshot;
   std::optional<long> seed;
   // The level the game starts in: "0" to "15", "999" (the boss level) or
-  // "000" (the guided first level).
-  std::string stage = "0";
+  // "000" (the guided first level); empty: the game starts at its title.
+  std::string stage;
 };
 
 // Nothing, and a message in error, when an option is unknown or its value is bad.

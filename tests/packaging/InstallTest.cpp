@@ -54,7 +54,7 @@ class Installed : public ::testing::Test {
 }  // namespace
 
 TEST_F(Installed, TheProgramFindsThePackBesideItAndPlaysTheFirstLevel) {
-  ShellRun run = play("--frames 300 --seed 7");
+  ShellRun run = play("--frames 300 --seed 7 --stage 0");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("content pack: " + prefix + "share/dragon-shmup"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("level 0: arrows"), std::string::npos) << run.output;

@@ -46,6 +46,35 @@ void HeadlessRenderer::drawBatch(const Batch& batch) {
   m_draws.push_back(std::move(d));
 }
 
+void HeadlessRenderer::_meshVertices(const Mesh& mesh, const Color4F& colour, std::vector<V3F_C4B_T2F>& out) {
+  // Where each attribute lies in a vertex, in floats; -1 when absent.
+  int position = -1, texCoord = -1, at = 0;
+  for (const Mesh::VertexAttribute& a : mesh.getVertexAttributes()) {
+    if (a.name == kAttributePosition) position = at;
+    if (a.name == kAttributeTexCoord) texCoord = at;
+    at += a.components;
+  }
+  const int stride = mesh.getVertexSizeInBytes() / 4;
+  const std::vector<float>& data = mesh.getVertexData();
+  const Color4B c{uint8_t(colour.r * 255.f), uint8_t(colour.g * 255.f), uint8_t(colour.b * 255.f),
+                 uint8_t(colour.a * 255.f)};
+  out.resize(mesh.getVertexCount());
+  for (uint32_t v = 0; v < mesh.getVertexCount(); ++v) {
+    const float* f = data.data() + size_t(v) * size_t(stride);
+    V3F_C4B_T2F& o = out[v];
+    if (position >= 0) {
+      o.x = f[position];
+      o.y = f[position + 1];
+      o.z = f[position + 2];
+    }
+    if (texCoord >= 0) {
+      o.u = f[texCoord];
+      o.v = f[texCoord + 1];
+    }
+    o.color = c;
+  }
+}
+
 void HeadlessRenderer::drawMesh(const MeshCommand& command) {
   if (!m_recording) return;
   Draw d;
@@ -55,6 +84,9 @@ void HeadlessRenderer::drawMesh(const MeshCommand& command) {
   d.vertexCount = command.mesh->getVertexCount();
   d.indexCount = static_cast<uint32_t>(command.mesh->getIndices().size());
   if (const auto* u = command.programState->findUniform("u_texture")) d.texture = u->texture.get();
+  d.materialKey = command.materialKey;
+  d.displayColor = command.displayColor;
+  _meshVertices(*command.mesh, command.displayColor, d.vertices);
   d.stencilDepth = m_depth;
   d.stencilMask = m_inMask;
   d.target = m_target;

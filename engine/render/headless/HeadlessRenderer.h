@@ -22,7 +22,11 @@ class HeadlessRenderer : public Renderer {
     int stencilDepth = 0;      // clipping groups around the draw
     bool stencilMask = false;  // drawn into the stencil buffer, not the picture
     RenderTarget* target = nullptr;
-    std::vector<V3F_C4B_T2F> vertices;  // world space (triangles only)
+    uint32_t materialKey = 0;           // meshes only
+    Color4F displayColor;               // meshes only
+    // Triangles: in world space. Meshes: positions and texture coordinates in
+    // the mesh's own space, coloured with the display colour.
+    std::vector<V3F_C4B_T2F> vertices;
   };
 
   HeadlessRenderer();
@@ -47,6 +51,8 @@ class HeadlessRenderer : public Renderer {
   void onCommand(const RenderCommand& command) override;
 
  private:
+  static void _meshVertices(const Mesh& mesh, const Color4F& colour, std::vector<V3F_C4B_T2F>& out);
+
   bool m_recording = true;
   std::vector<Draw> m_draws;
   std::vector<const RenderCommand*> m_commands;

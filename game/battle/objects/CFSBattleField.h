@@ -5,6 +5,7 @@
 // no battle at all. Objects reach the battle through this and the role
 // interfaces beside it (FightRoles.h), never through the scene's own header.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class CFSBattleField {
   // The object in the battle with that unique object id, or null (also for
   // an id whose object has gone).
   virtual CFSObject* findFSObject(unsigned id) const = 0;
+  // A random enemy of a type picked by weight (enemy type to weight); failing
+  // that of the first type present, then a random barrier; null when none.
+  virtual CFSObject* randEnemyAndBarrier(std::map<int, float> weights) const = 0;
   // Whether any object in the battle is one the dragon aims at.
   virtual bool canHeroAtkTo() const = 0;
   // Whether the dragon's weak point lies in the visible rectangle.

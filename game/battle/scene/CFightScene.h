@@ -117,7 +117,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   CFSObject* randEnemyAndBarrierInner() const;
   // A random enemy of a type picked by weight (enemy type to weight); failing
   // that of the first type present, then a random barrier; null when none.
-  CFSObject* randEnemyAndBarrier(std::map<int, float> weights) const;
+  CFSObject* randEnemyAndBarrier(std::map<int, float> weights) const override;
   // A random one of all enemies and barriers, each as likely; null when none.
   CFSObject* randEnemyAndBarrier() const;
   // Every living enemy loses its statuses and all its hit points.
@@ -251,9 +251,6 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void _menuMissonComplete2();
   // Results of the boss level as the player leaves it (boss mode only).
   void _bossMenuBack();
-  // Fade to the stage map, or to the dragon screen.
-  static void _menuBack();
-  static void _levelUpBack();
 
   // --- pausing (FightScenePause.cpp) ---
   // The battle stops: its frame, actions and listeners, the objects five
@@ -307,6 +304,10 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // offer, or the results 2.5 s after the victory.
   virtual void _gameOver();
   virtual void _missonComplete();
+  // Back to the stage map (as on the way back from a battle) and to the dragon
+  // screen, each through a 0.3 s fade; nothing when the screen cannot be made.
+  void _menuBack();
+  void _levelUpBack();
 
   // A preview battle flies only the dragon of m_previewHero.
   bool m_preview = false;

@@ -7,10 +7,7 @@
 #include <functional>
 
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/director/Transition.h"
 #include "engine/platform/Analytics.h"
-#include "engine/scene/Scene.h"
 #include "game/app/ScreenFlow.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/objects/FightRoles.h"
@@ -29,15 +26,6 @@ namespace {
 constexpr unsigned kReviveItem = 1;
 constexpr unsigned kReviveGoods = 3;  // the battle-item record of the revive item
 constexpr int kResultsZ = 10000;
-constexpr float kFade = 0.3f;
-
-void fadeTo(engine::Scene* scene, const char* what) {
-  if (!scene) {
-    engine::log("APP", "battle: the %s cannot be made; the battle stays", what);
-    return;
-  }
-  if (auto* fade = engine::TransitionFade::create(kFade, scene)) engine::Director::getInstance()->replaceScene(fade);
-}
 
 void serverLog(const char* format, int a, int b = 0, int c = 0) {
   char text[64];
@@ -47,20 +35,16 @@ void serverLog(const char* format, int a, int b = 0, int c = 0) {
 
 }  // namespace
 
-void CFightScene::_menuBack() { fadeTo(screenFlow().createStageMap(1), "stage map"); }
-
-void CFightScene::_levelUpBack() { fadeTo(screenFlow().createDragonScreen(0), "dragon screen"); }
-
 int CFightScene::getTreasureCount() const { return ResultManager::instance()->getTreasureCollected(); }
 
 void CFightScene::_gameOver() {
   pauseTo(true);
   CUser* user = CUser::instance();
   if (user->getUInewbieStatus() == 8) {
-    std::function<void()> giveUp = &CFightScene::_menuBack;
+    std::function<void()> giveUp = [this] { _menuBack(); };
     if (user->m_isBossMode) giveUp = [this] { _bossMenuBack(); };
     engine::Node* dialog = screenFlow().createResurrectionDialog([this] { _dragonRevive(); }, giveUp,
-                                                                 &CFightScene::_levelUpBack, 1);
+                                                                 [this] { _levelUpBack(); }, 1);
     if (dialog) {
       addUI(dialog);
     } else {
@@ -125,7 +109,7 @@ void CFightScene::_menuMissonComplete2() {
   _showResults(screenFlow().createAccountsDialog(int(rating->getTreasureRatio() * 100.f), treasure,
                                                  int(rating->getScore()), rating->getScoreResult(),
                                                  int(rating->getTime()), rating->getTimeResult(),
-                                                 int(rating->getReward()), stars, &CFightScene::_menuBack));
+                                                 int(rating->getReward()), stars, [this] { _menuBack(); }));
   CUser* user = CUser::instance();
   const int stage = user->getselectStageID();
   char level[32];
@@ -148,7 +132,7 @@ void CFightScene::_bossMenuBack() {
   const int index = m_mainScript ? m_mainScript->m_index : 0;
   const int score = index < 3 ? 0 : ResultManager::getBossScore((index - 2) / 2);
   _showResults(screenFlow().createAccountsDialog(100, 3, m_shownScore, 3, m_elapsedSeconds, 3, score, 3,
-                                                 &CFightScene::_menuBack));
+                                                 [this] { _menuBack(); }));
   engine::Analytics::getInstance().finishLevel("level_999");
   engine::Analytics::getInstance().bonus(double(score), 2);
   serverLog("finish_999_%d_%d", score, m_elapsedSeconds);

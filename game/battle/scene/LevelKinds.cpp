@@ -1,10 +1,15 @@
 #include "game/battle/scene/LevelKinds.h"
 
+#include "game/battle/objects/CFBulletBezier.h"
 #include "game/battle/objects/CFSBaseGold.h"
+#include "game/battle/objects/CFSBulletArmature.h"
 #include "game/battle/objects/CFSBulletCommon.h"
+#include "game/battle/objects/CFSBulletExplosion.h"
 #include "game/battle/objects/CFSBulletSet.h"
 #include "game/battle/objects/CFSBulletShot.h"
 #include "game/battle/objects/CFSBulletSpiral.h"
+#include "game/battle/objects/CFSBulletStrafe.h"
+#include "game/battle/objects/CFSBulletTracking.h"
 #include "game/battle/objects/CFSDrop.h"
 #include "game/battle/objects/CFSEmitter.h"
 #include "game/battle/objects/CFSEnemy.h"
@@ -47,6 +52,11 @@ void registerLevelKinds() {
   registerFightKind("bullet_shot", make<CFSBulletShot>, FightKindForm::Bullet);
   registerFightKind("bullet_set", make<CFSBulletSet>, FightKindForm::Bullet);
   registerFightKind("bullet_spiral", make<CFSBulletSpiral>, FightKindForm::Bullet);
+  registerFightKind("bullet_tracking", make<CFSBulletTracking>, FightKindForm::Bullet);
+  registerFightKind("bullet_explosion", make<CFSBulletExplosion>, FightKindForm::Bullet);
+  registerFightKind("bullet_strafe", make<CFSBulletStrafe>, FightKindForm::Bullet);
+  registerFightKind("bullet_bezier", make<CFBulletBezier>, FightKindForm::Bullet);
+  registerFightKind("bullet_armature", make<CFSBulletArmature>, FightKindForm::Bullet);
   registerFightKind("enemy", makeEnemy, FightKindForm::Id);
   registerFightKind("barrier_warnMeteo", make<CWarnMeteo>, FightKindForm::Id);
   registerFightKind("barrier_meteo", make<CFSMeteo>, FightKindForm::Id);

@@ -100,7 +100,9 @@ TEST(ContentArt, EveryEntryDrawsAtTheSizeItDeclares) {
     ASSERT_TRUE(drawEntry(e, font(), packArt(), &c, &why)) << e.name << ": " << why;
     EXPECT_EQ(c.width(), e.width) << e.name;
     EXPECT_EQ(c.height(), e.height) << e.name;
-    if (!e.source.empty()) EXPECT_GT(look(c).covered, 0) << e.name << " draws nothing";
+    if (!e.source.empty()) {
+      EXPECT_GT(look(c).covered, 0) << e.name << " draws nothing";
+    }
   }
 }
 

@@ -65,7 +65,14 @@ TEST(GeneratorManifest, ReadsEntriesAndReportsBadLinesByNumber) {
 
 TEST(GeneratorPacking, FramesNeverOverlapAndTheSheetIsAPowerOfTwo) {
   std::vector<PictureEntry> entries;
-  for (int i = 0; i < 40; ++i) entries.push_back({"s.plist", "f" + std::to_string(i), 10 + i * 3 % 50, 8 + i * 7 % 40});
+  for (int i = 0; i < 40; ++i) {
+    PictureEntry e;
+    e.sheet = "s.plist";
+    e.name = "f" + std::to_string(i);
+    e.width = 10 + i * 3 % 50;
+    e.height = 8 + i * 7 % 40;
+    entries.push_back(e);
+  }
   std::vector<const PictureEntry*> frames;
   for (const auto& e : entries) frames.push_back(&e);
   int w = 0, h = 0;

@@ -188,6 +188,26 @@ TEST_F(HttpClientTest, AnAnswerOverTheSizeLimitFails) {
   EXPECT_EQ(deliveries[1].response.body.size(), 5000u);
 }
 
+TEST_F(HttpClientTest, WaitingForImmediateRequestsIsBounded) {
+  LoopbackHttpServer quickServer;
+  LoopbackHttpServer silent([](const LoopbackHttpServer::Request&) { return LoopbackHttpServer::Reply{200, "", true}; });
+  HttpSettings settings;
+  settings.totalTimeout = 60s;
+  HttpClient client(tasks, settings);
+  EXPECT_TRUE(client.waitForImmediate(0ms)) << "nothing is running";
+
+  client.sendImmediate({quickServer.url(), "bye", "i"}, collect());
+  EXPECT_TRUE(client.waitForImmediate(10s));
+  ASSERT_EQ(quickServer.requests().size(), 1u);
+
+  client.sendImmediate({silent.url(), "never answered", "i"}, collect());
+  ASSERT_TRUE(silent.waitForRequests(1, 10s));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(client.waitForImmediate(100ms));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << "the wait outlasted its bound";
+  client.shutdown();
+}
+
 TEST_F(HttpClientTest, ShutdownCancelsTransfersInFlightAndDeliversNothing) {
   LoopbackHttpServer silent([](const LoopbackHttpServer::Request&) { return LoopbackHttpServer::Reply{200, "", true}; });
   HttpSettings settings;

@@ -54,7 +54,7 @@ TEST_F(AnalyticsTest, EveryRecordIsOneJsonLineWithItsKindTimeAndFields) {
   a.bonus(250.0, 2);
 
   const std::vector<json> expected = {
-      {{"event", "start"}, {"appKey", "0123456789abcdef01234567"}, {"channel", "TV"}},
+      {{"event", "start"}, {"keyed", true}, {"channel", "TV"}},
       {{"event", "userInfo"}, {"user", "vartle_abc"}, {"sex", 1}, {"age", 20}, {"platform", "test"}},
       {{"event", "userLevel"}, {"level", "vartle_abc"}},
       {{"event", "startLevel"}, {"level", "level_3"}},
@@ -73,6 +73,21 @@ TEST_F(AnalyticsTest, EveryRecordIsOneJsonLineWithItsKindTimeAndFields) {
     want["time"] = 1700000000;
     EXPECT_EQ(got[i], want) << "record " << i;
   }
+}
+
+TEST_F(AnalyticsTest, TheKeyIsNeverWrittenAndSwitchedOffNothingIs) {
+  Analytics& a = Analytics::getInstance();
+  a.start("0123456789abcdef01234567", "TV");
+  EXPECT_EQ(dir.read(Analytics::kFileName).find("0123456789abcdef"), std::string::npos);
+  a.setEnabled(false);
+  a.startLevel("level_1");
+  a.event("Skip", {{"point", "skip_story"}}, 1);
+  a.setEnabled(true);
+  a.startLevel("level_2");
+  auto got = records();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0]["keyed"], true);
+  EXPECT_EQ(got[1]["level"], "level_2");
 }
 
 TEST_F(AnalyticsTest, TextThatCouldBreakTheLineStaysInsideItsField) {

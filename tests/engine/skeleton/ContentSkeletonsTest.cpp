@@ -131,8 +131,11 @@ TEST(ContentSkeletons, EveryFigureLoadsWithItsAnimationsAndPictures) {
         int slot = data->findSlot(part);
         ASSERT_GE(slot, 0) << json << " " << part;
         int bone = data->slots[slot].bone;
-        for (const auto& other : data->slots)
-          if (other.name != part) EXPECT_NE(other.bone, bone) << json << " " << part << " shares with " << other.name;
+        for (const auto& other : data->slots) {
+          if (other.name != part) {
+            EXPECT_NE(other.bone, bone) << json << " " << part << " shares with " << other.name;
+          }
+        }
       }
     }
     if (json.rfind("skeleton/actor/", 0) == 0) {

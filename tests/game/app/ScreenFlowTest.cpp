@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Scene.h"
 #include "game/data/Singleton.h"
 #include "game/ui/dialogs/CAccountsUI.h"
 #include "game/ui/dialogs/CGamepauseUI.h"
 #include "game/ui/dialogs/CResurrectionUI.h"
+#include "game/ui/screens/CDragLevelup.h"
+#include "game/ui/screens/ui_StageSelect.h"
 #include "tests/support/world/HeadlessWorld.h"
 
 namespace {
@@ -45,6 +48,22 @@ TEST_F(AppFlow, EachDialogIsTheRealOneAndCallsTheBattleBack) {
   EXPECT_EQ(calls, (std::vector<std::string>{"resume", "give up", "leave"}));
   // No tutorial table is loaded: there is no level-up record to show.
   EXPECT_EQ(flow.createNewbieLevelupDialog(1), nullptr);
+}
+
+TEST_F(AppFlow, TheScreensABattleReturnsToKeepWhoOpenedThem) {
+  for (int caller : {0, 1}) {
+    engine::Scene* map = screenFlow().createStageMap(caller);
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->getChildrenCount(), 1u);
+    auto* stages = dynamic_cast<ui_StageSelect*>(map->getChildren()[0]);
+    ASSERT_NE(stages, nullptr);
+    EXPECT_EQ(stages->getCaller(), caller);
+    engine::Scene* dragons = screenFlow().createDragonScreen(caller);
+    ASSERT_NE(dragons, nullptr);
+    auto* screen = dynamic_cast<CDragLevelup*>(dragons->getChildren()[0]);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getCaller(), caller);
+  }
 }
 
 }  // namespace

@@ -163,6 +163,8 @@ TEST_F(ContentPackTest, BattleRecordsLinkUp) {
         EXPECT_NE(CTPlotManager::instance()->m_talkMap.find(talk), nullptr);
   const CTBulletManager* bullets = CTBulletManager::instance();
   EXPECT_FALSE(bullets->m_trackingMap.empty());
+  // The dragon's counter-shots: two homing bullets for each dragon kind.
+  for (unsigned tid = 101; tid <= 108; ++tid) EXPECT_NE(bullets->m_trackingMap.find(tid), nullptr) << tid;
   EXPECT_FALSE(bullets->m_explosionMap.empty());
   EXPECT_FALSE(bullets->m_shotMap.empty());
   EXPECT_FALSE(bullets->m_shockWaveMap.empty());

@@ -196,3 +196,12 @@ TEST_F(UserOperationsTest, TutorialSettersWriteTheUserFile) {
 TEST_F(UserOperationsTest, ExitEndsTheProcessWithStatusZero) {
   EXPECT_EXIT(user()->exitApp(), ::testing::ExitedWithCode(0), "");
 }
+
+TEST_F(UserOperationsTest, AnInstalledExitHookTakesOverAndExitReturns) {
+  int calls = 0;
+  CUser::setExitHook([&] { ++calls; });
+  user()->exitApp();
+  EXPECT_EQ(calls, 1);
+  CUser::setExitHook(nullptr);
+  EXPECT_EXIT(user()->exitApp(), ::testing::ExitedWithCode(0), "");
+}

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -80,11 +81,51 @@ TEST(HostRun, HeadlessRunsStepFramesButCannotTakeAScreenshot) {
   EXPECT_EQ(run("--help", dir), 0);
 }
 
-TEST(HostRun, TheGameLaunchesAndPlaysTheFirstLevelHeadless) {
+TEST(HostRun, TheGameLaunchesAtTheTitleHeadless) {
   testing_support::TempDir dir;
   ASSERT_EQ(run("--headless --frames 400 --seed 7 --profile-dir " + dir.path() + "p", dir, false, "dragon-shmup"), 0)
       << dir.read("host.log");
   std::string log = dir.read("host.log");
   EXPECT_EQ(log.find("engine check scene"), std::string::npos) << log;
-  EXPECT_NE(log.find("level 0: arrows"), std::string::npos) << log;
+  EXPECT_NE(log.find("sound/bossbackground0.ogg"), std::string::npos) << "the title's music never played\n" << log;
+  EXPECT_NE(log.find("application ends"), std::string::npos) << log;
+  EXPECT_EQ(log.find("arrows or the controller"), std::string::npos) << "no level started by itself\n" << log;
+}
+
+TEST(HostRun, AStageOnTheCommandLineGoesStraightIntoThatLevel) {
+  testing_support::TempDir dir;
+  ASSERT_EQ(run("--headless --frames 40 --seed 7 --stage 3 --profile-dir " + dir.path() + "p", dir, false,
+                "dragon-shmup"),
+            0)
+      << dir.read("host.log");
+  std::string log = dir.read("host.log");
+  EXPECT_NE(log.find("level 3: arrows"), std::string::npos) << log;
+  EXPECT_EQ(log.find("sound/bossbackground0.ogg"), std::string::npos) << "the title played\n" << log;
+}
+
+TEST(HostRun, AFreshProfileOpensOnTheTitlePicture) {
+  xvfb::XvfbDisplay display;
+  ASSERT_TRUE(display.ok()) << display.error();
+  testing_support::TempDir dir;
+  std::string shot = dir.path() + "title.png";
+  ASSERT_EQ(run("--window 800x480 --frames 10 --seed 7 --screenshot " + shot + " --profile-dir " + dir.path() + "p",
+                dir, true, "dragon-shmup"),
+            0)
+      << dir.read("host.log");
+  engine::Image frame = readPng(shot);
+  engine::Image title = readPng(contentDir() + "/Logo/title.jpg");
+  ASSERT_EQ(frame.width, 800);
+  ASSERT_EQ(frame.height, 480);
+  ASSERT_EQ(title.width, 800);
+  ASSERT_EQ(title.height, 480);
+  // The window shows the title picture one to one, but for the blinking
+  // prompt along the bottom.
+  long difference = 0, samples = 0;
+  for (int y = 0; y < 380; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      for (int c = 0; c < 3; ++c) difference += std::abs(frame.rgba[(y * 800 + x) * 4 + c] - title.rgba[(y * 800 + x) * 4 + c]);
+      ++samples;
+    }
+  }
+  EXPECT_LT(double(difference) / (3.0 * samples), 2.0) << "the window does not show the title";
 }

@@ -24,7 +24,7 @@ TEST(HostOptions, ReadsEveryOption) {
   ASSERT_TRUE(defaults);
   EXPECT_FALSE(defaults->seed.has_value());
   EXPECT_EQ(defaults->frames, 0);
-  EXPECT_EQ(defaults->stage, "0");
+  EXPECT_EQ(defaults->stage, "");
 }
 
 TEST(HostOptions, StageTakesTheLevelsThereAre) {
@@ -37,8 +37,11 @@ TEST(HostOptions, StageTakesTheLevelsThereAre) {
     std::string error;
     auto o = parseOptions({"--stage", c.stage}, &error);
     EXPECT_EQ(o.has_value(), c.accepted) << c.stage;
-    if (o) EXPECT_EQ(o->stage, c.stage);
-    if (!o) EXPECT_NE(error.find("--stage wants 0 to 15, 999 or 000"), std::string::npos) << error;
+    if (o) {
+      EXPECT_EQ(o->stage, c.stage);
+    } else {
+      EXPECT_NE(error.find("--stage wants 0 to 15, 999 or 000"), std::string::npos) << error;
+    }
   }
 }
 

@@ -136,6 +136,7 @@ int runGame(const std::vector<Step>& steps, long frames) {
   options.windowHeight = 480;
   options.frames = frames;
   options.seed = 7;
+  options.stage = "0";  // straight into the first level
   // No sound device, so the game plays on its silent backend: SDL's sound calls
   // from the game's audio thread leave per-thread buffers the sanitizer reports.
   setenv("SDL_AUDIODRIVER", "none", 1);
@@ -150,6 +151,8 @@ int runGame(const std::vector<Step>& steps, long frames) {
   EXPECT_EQ(next, steps.size()) << "the run ended before every step was played";
   return status;
 }
+
+constexpr int kHeardFirst = -1000000;
 
 // Every controller event the game hears, as text.
 class Heard {
@@ -171,7 +174,9 @@ class Heard {
       std::snprintf(value, sizeof value, "%.3f", v == 0.f ? 0.f : v);  // -0 and 0 read alike
       lines.push_back("axis " + std::to_string(key) + " " + value);
     };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_listener.get(), -1);
+    // Ahead of every listener of the game, whose dialogs take the keys they answer.
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_listener.get(),
+                                                                                            kHeardFirst);
   }
   ~Heard() { engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_listener.get()); }
 

@@ -273,7 +273,9 @@ TEST_F(EnemyScript, AnAttackEventJumpsToTheNearestAttackStep) {
     linked.resumeAtk();
     EXPECT_EQ(linked.m_index, c.expected);
     // The step jumped to starts afresh.
-    if (c.expected != c.index) EXPECT_FALSE(linked.getCurSkillEffect()->m_started);
+    if (c.expected != c.index) {
+      EXPECT_FALSE(linked.getCurSkillEffect()->m_started);
+    }
   }
   _CSELinked empty;
   empty.resumeAtk();

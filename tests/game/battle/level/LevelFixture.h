@@ -84,8 +84,11 @@ class LevelBattle : public CFightScene {
   void _missonComplete() override { ++m_completions; }
 
  public:
+  void usePlot(unsigned id) override { m_plots.push_back(id); }
+
   int m_gameOvers = 0;
   int m_completions = 0;
+  std::vector<unsigned> m_plots;  // the plot dialogs asked for
 
  private:
   friend class engine::Creator;

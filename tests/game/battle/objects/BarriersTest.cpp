@@ -6,11 +6,14 @@
 #include <algorithm>
 
 #include "engine/base/Random.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/ArmatureAnimation.h"
 #include "game/battle/objects/CFSEmitter.h"
 #include "game/battle/objects/CFSMeteo.h"
 #include "game/battle/objects/CFSNeedle.h"
+#include "game/battle/objects/CFSSoil.h"
 #include "game/battle/objects/CWarnMeteo.h"
 #include "game/data/BarrierTable.h"
 #include "game/data/Singleton.h"
@@ -313,4 +316,68 @@ TEST_F(Turret, ADragonOnTheMountPointLeavesTheAngleAlone) {
   frames(5);
   EXPECT_FLOAT_EQ(turret->getRotationNow(), r);
   EXPECT_FALSE(turret->isLocked());
+}
+
+TEST_F(Barriers, SoilTakesOnlyTheTouchesThatBeginOnItsPicture) {
+  objects_test::writePicture(world, "logo.png", 120, 72);
+  // A listener under the soil, as the dragon's steering is: it sees what the soil leaves.
+  engine::Node* below = engine::Node::create();
+  field->addChild(below, -5);
+  std::vector<engine::Vec2> reached;
+  auto* listener = engine::EventListenerTouchOneByOne::create();
+  listener->onTouchBegan = [&reached](engine::Touch* touch, engine::Event*) {
+    reached.push_back(touch->getLocation());
+    return false;
+  };
+  below->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, below);
+  CFSSoil* soil = CFSSoil::create();
+  field->addObject(soil, Vec2(400, 240));
+  ASSERT_NE(soil->getChildByTag(CFSSoil::kPictureTag), nullptr);
+
+  struct Case {
+    Vec2 at;
+    bool onPicture;
+  };
+  const Case cases[] = {{{400, 240}, true}, {{345, 210}, true}, {{455, 270}, true},
+                        {{330, 240}, false}, {{400, 290}, false}, {{100, 100}, false}};
+  int id = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
+    reached.clear();
+    world.touchBegan(id, c.at);
+    world.touchEnded(id, c.at);
+    ++id;
+    EXPECT_EQ(reached.empty(), c.onPicture);
+  }
+  // Gone from the battle, it takes nothing.
+  soil->removeFromParentAndCleanup(true);
+  reached.clear();
+  world.touchBegan(id, Vec2(400, 240));
+  world.touchEnded(id, Vec2(400, 240));
+  EXPECT_EQ(reached.size(), 1u);
+}
+
+TEST_F(Warning, ShakeGoShakesTheMarkerUnderTheSameTag) {
+  world.writeContent("xml/barrier2.xml",
+                     "<warnMeteo><TID>5</TID><MarkTexture>mark.png</MarkTexture><LineTexture>line.png</LineTexture>"
+                     "<expsWarnLinked>blinkGo(1,3)shakeGo(0.2,6)unknown(1)delayTime(0.5)meteoGo(\"barrier_meteo(1)\")"
+                     "</expsWarnLinked></warnMeteo>");
+  ASSERT_TRUE(CTBarrierManager::instance()->loadXml("xml/barrier2.xml"));
+  CWarnMeteo* shaken = CWarnMeteo::create(5);
+  ASSERT_NE(shaken, nullptr);
+  field->addObject(shaken);
+  engine::Sprite* marker = shaken->getMarker();
+  ASSERT_NE(marker, nullptr);
+  // The shake replaced the blink: one action under the tag, and the marker keeps showing.
+  EXPECT_NE(marker->getActionByTag(CWarnMeteo::kMarkActionTag), nullptr);
+  const Vec2 home = marker->getPosition();
+  bool moved = false;
+  for (int i = 0; i < 10; ++i) {
+    frames(1);
+    EXPECT_TRUE(marker->isVisible());
+    moved = moved || marker->getPosition() != home;
+  }
+  EXPECT_TRUE(moved);
+  frames(12);
+  EXPECT_EQ(field->made.back(), "barrier_meteo(1)");
 }

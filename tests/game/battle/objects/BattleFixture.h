@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,14 @@ class TestField : public engine::Layer, public CFSBattleField {
     return nullptr;
   }
   bool canHeroAtkTo() const override { return true; }
+  // The first registered object that is an enemy; the weights are recorded.
+  CFSObject* randEnemyAndBarrier(std::map<int, float> weights) const override {
+    pickWeights.push_back(weights);
+    for (engine::Node* holder : getChildren())
+      for (engine::Node* child : holder->getChildren())
+        if (auto* o = dynamic_cast<CFSObject*>(child); o && (o->isEnemy() || o->isBarrier())) return o;
+    return nullptr;
+  }
   CFSObject* makeObject(CFSObject* creator, const std::string& exps, bool) override {
     made.push_back(exps);
     return factory ? factory(creator, exps) : nullptr;
@@ -171,6 +180,7 @@ class TestField : public engine::Layer, public CFSBattleField {
   std::vector<Particle> particles;
   bool heroInView = true;
   std::vector<std::string> placed;  // the AI texts of setTo
+  mutable std::vector<std::map<int, float>> pickWeights;
 
  private:
   friend class engine::Creator;

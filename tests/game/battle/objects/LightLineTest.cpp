@@ -47,7 +47,9 @@ TEST_F(LightLine, GrowsAtItsSpeedOrIsFullAtOnce) {
     CLightLine* line = beam(300.f, "body(tile.png,\"\")", c.speed);
     frames(c.frames);
     EXPECT_FLOAT_EQ(line->getCurLength(), c.length);
-    if (c.frames > 0) EXPECT_FLOAT_EQ(line->getStencil()->getScaleX(), c.length / 300.f);
+    if (c.frames > 0) {
+      EXPECT_FLOAT_EQ(line->getStencil()->getScaleX(), c.length / 300.f);
+    }
     line->removeFromParent();
   }
 }

@@ -120,6 +120,8 @@ class TestFightScene : public CFightScene {
   static engine::Scene* scene(FightHero* hero);
 
   void usePlot(unsigned id) override { m_plots.push_back(id); }
+  using CFightScene::_levelUpBack;
+  using CFightScene::_menuBack;
 
   int m_gameOvers = 0;
   int m_completions = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // A headless battle world: level files written into the world's own content
-// folder, a profile that has finished the guided level-up, and a battle put on
+// folder, a profile that has finished the guided level-up and the tutorial (so
+// the router opens nothing when a level is won), and a battle put on
 // the stage. Every test starts from fresh singletons and no registered kinds.
 
 #include <string>
@@ -23,6 +24,7 @@ class FightTest : public ::testing::Test {
   FightTest() {
     setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
     CUser::instance()->initLevelupAllEnd();
+    CUser::instance()->setUInewbieStatus(8);
     FightObject::s_kills = 0;
     engine::globalRandom().seed(7);
   }

@@ -1,10 +1,17 @@
-// The stage map and the dragon screen as the battle opens them.
+// The screens still to be built: as the battle opens them, and how each leads on.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene/Scene.h"
+#include "game/battle/scene/CFightScene.h"
+#include "game/ui/dialogs/ExitUI.h"
+#include "game/ui/screens/CLobby.h"
+#include "game/ui/screens/CSkillUI.h"
 #include "game/ui/screens/CDragLevelup.h"
 #include "game/ui/screens/ui_StageSelect.h"
+#include "tests/game/app/FrontEndFixture.h"
 #include "tests/support/world/HeadlessWorld.h"
 
 namespace {
@@ -31,3 +38,58 @@ TEST(ScreenScenes, EachSceneHoldsItsScreenWithTheCaller) {
   world.run(dragons);
   EXPECT_EQ(world.director()->getRunningScene(), dragons);
 }
+
+
+namespace {
+
+class StandIn : public front_end_test::FrontEnd {};
+
+// Every screen still to be built leads on: into the selected stage's battle,
+// or to the exit confirmation.
+TEST_F(StandIn, EveryStandInStartsTheSelectedStagesBattleOrOpensTheExitConfirmation) {
+  const std::function<engine::Scene*()> screens[] = {
+      [] { return CLobby::scene(); }, [] { return ui_StageSelect::scene(0); }, [] { return CDragLevelup::scene(1); },
+      [] { return CSkillUI::scene(0); }};
+  struct Input {
+    const char* what;
+    std::function<void(testing_support::HeadlessWorld&)> act;
+    bool battle;
+  } inputs[] = {
+      {"Enter", [](auto& w) { w.pressKey(engine::KeyCode::KEY_KP_ENTER); }, true},
+      {"controller confirm", [](auto& w) { w.controllerKeyDown(engine::ControllerKey::BUTTON_CONFIRM); }, true},
+      {"touch", [](auto& w) { w.tap(engine::Vec2(400, 240)); }, true},
+      {"back", [](auto& w) { w.pressKey(engine::KeyCode::KEY_BACK); }, false},
+      {"controller back", [](auto& w) { w.controllerKeyDown(engine::ControllerKey::BUTTON_BACK); }, false},
+  };
+  user()->setselectStageID(3);
+  for (const auto& make : screens) {
+    for (const Input& input : inputs) {
+      world.run(make());
+      auto* screen = showing<CStandInScreen>();
+      ASSERT_NE(screen, nullptr);
+      SCOPED_TRACE(screen->getCaption() + ", " + input.what);
+      input.act(world);
+      world.step();
+      if (input.battle) {
+        EXPECT_NE(showing<CFightScene>(), nullptr);
+        EXPECT_EQ(user()->getselectStageID(), 3);
+      } else {
+        EXPECT_EQ(showing<CStandInScreen>(), screen);
+        EXPECT_NE(dynamic_cast<ExitUI*>(screen->getChildByName(ExitUI::kName)), nullptr);
+      }
+      world.run(engine::Scene::create());
+    }
+  }
+}
+
+TEST_F(StandIn, KeysOtherThanEnterAndBackLeaveTheScreenWhereItIs) {
+  world.run(CLobby::scene());
+  auto* lobby = showing<CLobby>();
+  world.pressKey(engine::KeyCode::KEY_LEFT_ARROW);
+  world.controllerKeyDown(engine::ControllerKey::BUTTON_DPAD_DOWN);
+  world.step();
+  EXPECT_EQ(showing<CLobby>(), lobby);
+  EXPECT_EQ(lobby->getChildByName(ExitUI::kName), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#include "game/app/SceneChange.h"
+
+#include "engine/director/Director.h"
+#include "engine/director/Transition.h"
+#include "game/battle/scene/CFightScene.h"
+
+bool replaceRunningScene(engine::Scene* scene) {
+  if (!scene) return false;
+  engine::Director::getInstance()->replaceScene(scene);
+  return true;
+}
+
+bool fadeToScene(engine::Scene* scene, float seconds) {
+  return replaceRunningScene(engine::TransitionFade::create(seconds, scene));
+}
+
+engine::Scene* createBattleScene() { return CFightScene::scene(); }
