@@ -7,5 +7,6 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/actions/ProgressActions.h"
 #include "engine/actions/SplineActions.h"
 #include "engine/actions/TransformActions.h"

@@ -42,6 +42,8 @@ class CFSObject : public engine::Node {
 
   // --- combat values ---
   virtual float getHurt() const { return m_hurt; }
+  // The damage it deals, as whoever spawned it sets it.
+  void setHurt(float hurt) { m_hurt = hurt; }
   virtual float getAbsorbEN() const { return m_absorbEN; }
   virtual float getDeadEN() const { return m_deadEN; }
   virtual int getScore() const { return m_score; }

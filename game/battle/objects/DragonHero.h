@@ -68,6 +68,9 @@ class DragonHero {
   engine::Sprite* getCornerHole() const { return m_cornerHole; }
   engine::Sprite* getWeak() const { return m_weak; }
   Actor_dragon* getRider() const { return m_rider; }
+  // How hard the segments are pulled back behind the head (0: they follow freely).
+  void setDrag(float drag) { m_drag = drag; }
+  float getDrag() const { return m_drag; }
   engine::Sprite* getGlow(size_t i) const { return i < m_glows.size() ? m_glows[i] : nullptr; }
   engine::Sprite* getAwakeFrame(size_t i) const { return i < m_awakeFrames.size() ? m_awakeFrames[i] : nullptr; }
 

@@ -10,6 +10,8 @@
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
 #include "game/battle/scene/ResultManager.h"
+#include "game/battle/skills/AwakeSkill.h"
+#include "game/battle/skills/Skill.h"
 #include "game/data/InfoTable.h"
 #include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
@@ -151,7 +153,8 @@ void CFightScene::onEnter() {
   _addGoldParticle();
   CThreadAudio::playBackgroundMusic("sound/bossbackground3.ogg");
 
-  // The equipped skill, the awake mode and the stamps join here.
+  _initSkills();
+  // The stamps join here.
   m_damageScale = 1.f;
   if (CSkill* skill = CUser::instance()->findSkillWithTID(CUser::instance()->getequipedskillId()))
     m_damageScale = skill->getAdditionToHero();
@@ -178,6 +181,7 @@ void CFightScene::onExit() {
   Layer::onExit();
   unscheduleUpdate();
   _removeInputListeners();
+  _releaseSkills();
   _forgetScripts();
   if (g_pFightScene == this) g_pFightScene = nullptr;
   engine::Director::getInstance()->getScheduler()->setTimeScale(1.f);

@@ -17,6 +17,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/input/KeyCodes.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/Widget.h"
 #include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/scene/TargetGrid.h"
 #include "game/battle/scene/effect_tip.h"
@@ -33,8 +34,10 @@ class Scene;
 class Sprite;
 }
 
+class AwakeSkill;
 class CFSObject;
 class CTHero;
+class Skill;
 struct SOBBResult;
 class _CBatch;
 class _CBatchBase;
@@ -257,7 +260,6 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // deep and every heads-up child but the pause button's "menu".
   void pauseTo(bool unused);
   void resumeTo(bool unused);
-  bool isPaused() const { return m_paused; }
   // The pause dialog's return to the battle.
   void resumeToGame();
   // The pause button.
@@ -276,8 +278,30 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void resumeAllBarrier();
   void resumeAllDrop();
   void resumeAllGold();
-  // The battle's two commands from the keyboard and the controller: back
-  // opens the pause dialog.
+
+  // --- the dragon skill and the awake mode (FightSceneSkill.cpp) ---
+  // The equipped skill (null without a player's dragon) and the awake mode.
+  Skill* getSkill() const { return m_skill.get(); }
+  AwakeSkill* getAwakeSkill() const { return m_awakeSkill.get(); }
+  // The skill button's touch: casts on the touch's beginning.
+  void onSkillClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  // The awake button's touch: starts the awakening on the touch's beginning.
+  void onAwakeSkillClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  // One second after an awakening: the next awake item of the profile loads.
+  void _AwakeSkillAdd();
+  // The awake item's flight has ended in the button.
+  void _awakeItemArrived() { m_awakeAddPending = false; }
+  bool isAwakeAddPending() const { return m_awakeAddPending; }
+  // An older skill class 1 to 6 in place of the table's choice, for every
+  // battle from now on (0: the table's).
+  static void setOlderSkillClass(int olderClass);
+  // What paid for a cast (the skill button's report).
+  enum class SkillPaid { Nothing, Energy, Item };
+  bool isPaused() const { return m_paused; }
+
+  // --- input (FightSceneInput.cpp) ---
+  // The battle's commands from the keyboard and the controller: the skill
+  // key casts the skill, back opens the pause dialog.
   void onKeyPressed(engine::KeyCode key, engine::Event* event);
   void onKeyDown(int key, engine::Event* event);
 
@@ -323,6 +347,20 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void _addTimeLabel();
   // Whether the object's holder is still a child of this battle.
   bool _inBattle(const CFSObject* object) const;
+
+  // The skill and the awake mode made at entry and gone at exit.
+  void _initSkills();
+  void _releaseSkills();
+  // Whether a cast may start now (the guards of the skill key and button;
+  // the key also wants a ready button).
+  bool _canCastSkill(bool wantReady) const;
+  // Bullet time off, the cast, and its payment.
+  void _castSkill();
+  // Whether the skill is charged: the button, or until it exists, full energy.
+  bool _skillReady() const;
+  SkillPaid _useSkill();
+  void _addInputListeners();
+  void _removeInputListeners();
 
   // Frame steps.
   void _dropOutOfScreen();
@@ -384,10 +422,6 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void _pauseFromKey();
   template <class Pick>
   void _pauseObjects(bool pause, const Pick& pick);
-  void _addInputListeners();
-  void _removeInputListeners();
-  engine::RefPtr<engine::EventListenerKeyboard> m_keyListener;
-  engine::RefPtr<engine::EventListenerController> m_controllerListener;
   // Adds a results dialog to the heads-up layer, or leaves for the stage map
   // when none could be made.
   void _showResults(engine::Node* dialog);
@@ -419,7 +453,6 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   std::unique_ptr<_CBatchLinked> m_mainScript;
   bool m_gameOver = false;
   bool m_missionComplete = false;
-  bool m_paused = false;
   int m_pendingScore = 0;
   int m_shownScore = 0;
   engine::Size m_contentSize;
@@ -435,4 +468,12 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   ObjectList m_frameTargets;
   ObjectList m_frameDrops;
   TargetGrid m_targetGrid;
+  std::unique_ptr<Skill> m_skill;
+  std::unique_ptr<AwakeSkill> m_awakeSkill;
+  // The skill button of the heads-up display; null until it is built.
+  engine::Node* m_skillButton = nullptr;
+  bool m_awakeAddPending = false;
+  bool m_paused = false;
+  engine::RefPtr<engine::EventListenerKeyboard> m_keyListener;
+  engine::RefPtr<engine::EventListenerController> m_controllerListener;
 };

@@ -16,6 +16,7 @@
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
 #include "game/battle/scene/CFightScene.h"
+#include "game/battle/skills/Skill.h"
 #include "game/battle/scene/FightRoleOf.h"
 #include "game/battle/scene/ResultManager.h"
 #include "game/data/BarrierTable.h"
@@ -70,7 +71,8 @@ void CFightScene::update(float dt) {
   _heroCollide(dt);
   _heroBulletsTo(false);
   _heroBulletsTo(true);
-  // Specials and the skill join the frame here, gold after the drops.
+  // Specials join the frame here, before the skill; gold after the drops.
+  if (m_skill) m_skill->update(dt);
   _updateDrop(dt);
   _updateGold(dt);
   _checkDefeat();

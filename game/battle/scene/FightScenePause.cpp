@@ -1,12 +1,8 @@
-// Pausing and resuming the whole battle, the pause dialog, the pause button
-// and the battle's own keys.
+// Pausing and resuming the whole battle, the pause dialog and the pause button.
 
 #include <functional>
 
 #include "engine/base/Log.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
-#include "engine/input/KeyCodes.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/app/ScreenFlow.h"
 #include "game/battle/objects/CFSObject.h"
@@ -113,50 +109,6 @@ void CFightScene::_menu(engine::Ref* sender) {
   } else if (item->getTag() == kPausedTag) {
     item->setTag(kRunningTag);
     resumeTo(false);
-  }
-}
-
-// --- the battle's keys ---
-
-void CFightScene::_addInputListeners() {
-  m_keyListener = engine::EventListenerKeyboard::create();
-  m_keyListener->onKeyPressed = [this](engine::KeyCode key, engine::Event* event) { onKeyPressed(key, event); };
-  m_controllerListener = engine::EventListenerController::create();
-  m_controllerListener->onKeyDown = [this](engine::Controller*, int key, engine::Event* event) {
-    onKeyDown(key, event);
-  };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_keyListener.get(), this);
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_controllerListener.get(), this);
-}
-
-void CFightScene::_removeInputListeners() {
-  for (engine::EventListener* listener : {static_cast<engine::EventListener*>(m_keyListener.get()),
-                                          static_cast<engine::EventListener*>(m_controllerListener.get())}) {
-    if (listener) getEventDispatcher()->removeEventListener(listener);
-  }
-  m_keyListener = nullptr;
-  m_controllerListener = nullptr;
-}
-
-void CFightScene::onKeyPressed(engine::KeyCode key, engine::Event* event) {
-  if (event->isStopped()) return;
-  switch (key) {
-    case engine::KeyCode::KEY_BACK:
-      _pauseFromKey();
-      break;
-    default:
-      break;
-  }
-}
-
-void CFightScene::onKeyDown(int key, engine::Event* event) {
-  if (event->isStopped()) return;
-  switch (key) {
-    case engine::ControllerKey::BUTTON_BACK:
-      _pauseFromKey();
-      break;
-    default:
-      break;
   }
 }
 

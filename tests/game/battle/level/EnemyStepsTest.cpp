@@ -1,17 +1,36 @@
 // Enemy skill steps, each run as the one script of an enemy: what it does,
 // how it ends normally, and that it ends at once when it cannot do its work.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/CFSBaseBullet.h"
+#include "game/battle/objects/CWarnMeteo.h"
+#include "game/battle/scene/FightKinds.h"
 #include "tests/game/battle/level/EnemyFixture.h"
 
 using engine::Vec2;
 
 namespace {
+
+// A bullet that stands still and counts as a laser.
+class TestLaser : public CFSBaseBullet {
+ public:
+  static CFSObject* make(int) {
+    auto* laser = new TestLaser();
+    laser->init();
+    laser->autorelease();
+    return laser;
+  }
+  bool isLaser() const override { return true; }
+  bool isOutScreenDead() const override { return false; }
+
+ private:
+  TestLaser() = default;
+};
 
 const char* const kSkills =
     "<impact><TID>1</TID><ResScale>1</ResScale><Distance>100</Distance><Speed>1000</Speed><Hurt>40</Hurt>"
@@ -344,6 +363,43 @@ TEST_F(EnemySteps, ABulletStepFiresAtTheGunAngleAndTellsTheTutorial) {
   CFSEnemy* enemy = runOnce("bullet_common(1,0,0)");
   EXPECT_LE(framesToEnd(enemy, 10), 3);
   EXPECT_EQ(bullets(), 1u);
+}
+
+TEST_F(EnemySteps, LasersDieWithTheAttackAnimationOrTheEnemy) {
+  registerFightKind("bullet_testLaser", TestLaser::make, FightKindForm::Bullet);
+  prepare({"action(attack,0)bullet_testLaser(1,0,0)"});
+  for (bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "the enemy killed" : "the animation ended");
+    CFSEnemy* enemy = run(1);
+    world.stepSeconds(0.4f);  // the attack event at 0.3 s fires the laser
+    ASSERT_EQ(bullets(), 1u);
+    EXPECT_EQ(enemy->getPathAction(), nullptr);
+    if (killed) enemy->toHP(-100000);
+    world.stepSeconds(killed ? 0.05f : 0.3f);
+    EXPECT_EQ(bullets(), 0u);
+  }
+}
+
+TEST_F(EnemySteps, CalledMeteorsAlwaysCoverTheDragon) {
+  writeTable("barrier.xml",
+             "<meteo><TID>1</TID><Size>64,64</Size><CollidesExps>obb(0,0,56,56)</CollidesExps></meteo>"
+             "<warnMeteo><TID>1</TID><expsWarnLinked>delayTime(5)meteoGo(\"barrier_meteo(1)\")"
+             "</expsWarnLinked></warnMeteo>");
+  writeTable("enemy_skill.xml",
+             std::string(kSkills) +
+                 "<callMeteo><TID>1</TID><expsMeteo>barrier_warnMeteo(1)</expsMeteo><screenMvoeSpeed>50"
+                 "</screenMvoeSpeed><expsCallPointList>call(\"pt(100,-140)delayTime(0.2)pt(100,100)\")"
+                 "</expsCallPointList></callMeteo>");
+  // The list's meteors pass 32 points about 100 and 340; the dragon flies at 420.
+  prepare({"skill_callMeteo(1)"}, heroAt(Vec2(200.f, 420.f)));
+  run(1);
+  // The list's pause and the one added with the covering meteor.
+  world.stepSeconds(0.7f);
+  std::vector<float> ys;
+  for (CWarnMeteo* meteo : all<CWarnMeteo>()) ys.push_back(meteo->getCenterPosition().y);
+  ASSERT_EQ(ys.size(), 3u);
+  EXPECT_EQ(std::count_if(ys.begin(), ys.end(), [](float y) { return std::fabs(y - 420.f) < 1.f; }), 1);
+  EXPECT_EQ(std::count_if(ys.begin(), ys.end(), [](float y) { return std::fabs(y - 100.f) < 1.f; }), 1);
 }
 
 }  // namespace

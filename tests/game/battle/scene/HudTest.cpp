@@ -62,7 +62,7 @@ TEST_F(Hud, EveryPictureThatLoadsGivesItsElement) {
     if (dynamic_cast<engine::Sprite*>(child)) ++sprites;
   }
   EXPECT_EQ(atlases, 2);  // the score and the time
-  EXPECT_EQ(sprites, 1);  // the gold frame
+  EXPECT_EQ(sprites, 1 + 4 * 5);  // the gold frame and the awakening's four title stamps of five copies
 }
 
 TEST_F(Hud, TheGoldIconCarriesThePackagedSparkleStopped) {

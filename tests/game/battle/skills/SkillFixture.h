@@ -1,0 +1,162 @@
+#pragma once
+// A battle on the packaged content with the player's dragon and no level
+// script, and stand-ins for every kind a skill spawns: plain bullets that
+// record their kind, the angle they were launched at and how often they
+// touched the battle. Game time is stepped through the global time scale.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Create.h"
+#include "engine/director/Director.h"
+#include "engine/director/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/objects/CFSBaseBullet.h"
+#include "game/battle/objects/CFSBaseHero.h"
+#include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/FightKinds.h"
+#include "game/battle/skills/Skill7.h"
+#include "game/battle/skills/SkillCast.h"
+#include "game/battle/skills/SkillProjectiles.h"
+#include "game/data/CopyTable.h"
+#include "game/data/ScreenInfo.h"
+#include "game/profile/BattleGuide.h"
+#include "game/profile/Skill.h"
+#include "game/profile/User.h"
+#include "tests/game/battle/objects/DragonWorld.h"
+#include "tests/game/data/ContentPack.h"
+
+// A spawned object of a skill.
+class Spawned : public CFSBaseBullet {
+public:
+  static Spawned *make(const std::string &kind, int id) {
+    auto *s = engine::createWith<Spawned>([&](Spawned &o) { return o.init(); });
+    if (!s)
+      return nullptr;
+    s->m_kind = kind;
+    s->m_id = id;
+    if (kind == skillkind::kWheel)
+      s->setContentSize(engine::Size(162.f, 162.f));
+    s_made.push_back(s);
+    s->retain();
+    return s;
+  }
+  void initBase(float speed, float angle, float) override {
+    m_launchSpeed = speed;
+    m_launchAngle = angle;
+  }
+  // Left alone by the battle's edges: the skills place these themselves.
+  bool isOutScreenDead() const override { return false; }
+
+  std::string m_kind;
+  int m_id = 0;
+  float m_launchSpeed = 0.f;
+  float m_launchAngle = 0.f;
+
+  // Every stand-in made in the test, retained.
+  static std::vector<Spawned *> s_made;
+  static std::vector<Spawned *> made(const std::string &kind) {
+    std::vector<Spawned *> out;
+    for (Spawned *s : s_made)
+      if (s->m_kind == kind)
+        out.push_back(s);
+    return out;
+  }
+  static void clear() {
+    for (Spawned *s : s_made)
+      s->release();
+    s_made.clear();
+  }
+
+private:
+  friend class engine::Creator;
+  Spawned() = default;
+};
+
+class SkillTest : public testing::Test {
+protected:
+  explicit SkillTest(unsigned equippedSkill = 7) {
+    setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
+    loadContentPack();
+    CUser *user = CUser::instance();
+    for (const SBattleGuide &guide : kBattleGuides)
+      user->*guide.flag = true;
+    user->m_guidedBattleDone = true;
+    for (unsigned tid = 1; tid <= 6; ++tid)
+      user->Addskill(CSkill::create(tid));
+    user->setequipedskillId(equippedSkill);
+    // A level that only waits: nothing spawns but what the test adds.
+    auto level = std::make_unique<CTGameCopy>();
+    level->m_BatchSpeed = 100.f;
+    level->m_BatchLinked = "delayTime(1000000)end()";
+    CTCopyManager::instance()->m_copies["xml/copy/copy77.xml"] =
+        std::move(level);
+    user->setselectStageID(77);
+    Skill7::resetShared();
+    registerStandIns();
+  }
+  ~SkillTest() override {
+    world.world.director()->end();
+    resetFightKinds();
+    Spawned::clear();
+  }
+
+  template <const char *Kind> static CFSObject *makeStandIn(int id) {
+    return Spawned::make(Kind, id);
+  }
+  template <const char *...Kinds> static void registerKinds() {
+    (registerFightKind(Kinds, &makeStandIn<Kinds>, FightKindForm::Id), ...);
+  }
+  static void registerStandIns() {
+    using namespace skillkind;
+    registerKinds<kWheel, kSwordTrail, kLaser, kTornado, kThunder, kThunderBall,
+                  kThunderFrame, kSanDanBo, kYuanQiDan, kQigong,
+                  kThunderExplore, kAwakeWave>();
+  }
+
+  // The battle with the player's dragon at full energy.
+  void enter() {
+    battle = CFightScene::create(nullptr, false);
+    engine::Scene *scene = engine::Scene::create();
+    scene->addChild(battle);
+    world.world.run(scene);
+    hero = dynamic_cast<CFSBaseHero *>(battle->getHero());
+    ASSERT_NE(hero, nullptr);
+    fillEnergy();
+  }
+  void fillEnergy() { hero->setCurEN(hero->getBaseEN()); }
+
+  static float timeScale() {
+    return engine::Director::getInstance()->getScheduler()->getTimeScale();
+  }
+  // Steps frames until the seconds of game time have passed.
+  void stepGame(float seconds) {
+    float passed = 0.f;
+    while (passed < seconds - 1e-5f) {
+      passed += world.world.frameInterval() * timeScale();
+      world.world.step();
+    }
+  }
+  SkillCast *skill() const {
+    return dynamic_cast<SkillCast *>(battle->getSkill());
+  }
+  void cast() { world.world.pressKey(engine::KeyCode::KEY_KP_ENTER); }
+
+  DragonWorld world;
+  CFightScene *battle = nullptr;
+  CFSBaseHero *hero = nullptr;
+};
+
+// A fixture per equipped skill id.
+template <unsigned Id> class SkillTestOf : public SkillTest {
+protected:
+  SkillTestOf() : SkillTest(Id) {}
+};
+
+inline float angleOf(const engine::Vec2 &v) {
+  float a = std::atan2(v.y, v.x) * 180.f / float(M_PI);
+  return a < 0.f ? a + 360.f : a;
+}
