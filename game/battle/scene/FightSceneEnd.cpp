@@ -57,7 +57,7 @@ void CFightScene::_gameOver() {
   }
   char level[32];
   std::snprintf(level, sizeof level, "level_%d", user->getselectStageID() + 1);
-  engine::Analytics::getInstance().failLevel(level);
+  engine::Analytics::instance().failLevel(level);
 }
 
 void CFightScene::_dragonRevive() {
@@ -78,7 +78,7 @@ void CFightScene::_dragonRevive() {
   m_gameOver = false;
   if (auto* hero = dynamic_cast<IFightHero*>(m_hero)) hero->Revive();
   if (const CTGameitemInfo* goods = CTGameitemInfoManager::instance()->m_gameitemMap.find(kReviveGoods))
-    engine::Analytics::getInstance().use(goods->m_SID, 1, double(goods->m_counts));
+    engine::Analytics::instance().use(goods->m_SID, 1, double(goods->m_counts));
   serverLog("rivive_%d", user->m_isBossMode ? 999 : user->getselectStageID() + 1);
 }
 
@@ -114,8 +114,8 @@ void CFightScene::_menuMissonComplete2() {
   const int stage = user->getselectStageID();
   char level[32];
   std::snprintf(level, sizeof level, "level_%d", stage + 1);
-  engine::Analytics::getInstance().finishLevel(level);
-  engine::Analytics::getInstance().bonus(double(rating->getReward()), 2);
+  engine::Analytics::instance().finishLevel(level);
+  engine::Analytics::instance().bonus(double(rating->getReward()), 2);
   serverLog("finish_%d_%d_%d", stage + 1, stars, m_elapsedSeconds);
   // Winning the frontier stage opens the next one; a replay changes nothing.
   if (stage == user->m_highestStage + 1 && user->m_stageCount > 0) {
@@ -133,7 +133,7 @@ void CFightScene::_bossMenuBack() {
   const int score = index < 3 ? 0 : ResultManager::getBossScore((index - 2) / 2);
   _showResults(screenFlow().createAccountsDialog(100, 3, m_shownScore, 3, m_elapsedSeconds, 3, score, 3,
                                                  [this] { _menuBack(); }));
-  engine::Analytics::getInstance().finishLevel("level_999");
-  engine::Analytics::getInstance().bonus(double(score), 2);
+  engine::Analytics::instance().finishLevel("level_999");
+  engine::Analytics::instance().bonus(double(score), 2);
   serverLog("finish_999_%d_%d", score, m_elapsedSeconds);
 }

@@ -83,7 +83,7 @@ void CFightScene::_castSkill() {
   if (const CTGameitemInfo *goods =
           CTGameitemInfoManager::instance()->m_gameitemMap.find(
               kSkillItemGoods))
-    engine::Analytics::getInstance().use(goods->m_SID, 1,
+    engine::Analytics::instance().use(goods->m_SID, 1,
                                          double(goods->m_counts));
 }
 

@@ -204,7 +204,7 @@ void AwakeSkill::_over() {
     m_charged = false;
     if (const CTGameitemInfo *item =
             CTGameitemInfoManager::instance()->m_gameitemMap.find(6))
-      engine::Analytics::getInstance().use(item->m_SID, 1,
+      engine::Analytics::instance().use(item->m_SID, 1,
                                            double(item->m_counts));
   }
 }

@@ -77,7 +77,7 @@ CFSObject *SkillCast::_find(unsigned id) {
 }
 
 void SkillCast::setTimeScale(float scale) {
-  engine::Director::getInstance()->getScheduler()->setTimeScale(scale);
+  engine::Director::instance()->getScheduler()->setTimeScale(scale);
 }
 
 float SkillCast::uniform() {

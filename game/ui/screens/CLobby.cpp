@@ -42,7 +42,7 @@ void CLobby::onEnter() {
   CUIBaseLayer::onEnter();
   m_focused = nullptr;
   m_pressed = nullptr;
-  Director::getInstance()->getScheduler()->setTimeScale(1.f);  // a battle skill may have left it lower
+  Director::instance()->getScheduler()->setTimeScale(1.f);  // a battle skill may have left it lower
 
   m_listeners.touch().setSwallowTouches(false);
   m_listeners.touch().onTouchBegan = [this](Touch* touch, Event*) { return _touchBegan(touch); };

@@ -74,7 +74,7 @@ void ui_StageSelect::onEnter() {
   m_listeners.attach(this, kTouchPriority, kKeyboardPriority);
   if (m_built) return;
   m_built = true;
-  const engine::Size frameSize = engine::Director::getInstance()->getFrameSize();
+  const engine::Size frameSize = engine::Director::instance()->getFrameSize();
   const engine::Rect visible = CVisibleRect::getVisibleRect();
 
   if (engine::Sprite* guide = engine::Sprite::create("tvlead.png")) {

@@ -124,7 +124,7 @@ int runGame(const std::vector<Step>& steps, long frames) {
   engine::RefPtr<engine::Node> clock(engine::Node::create());
   long frame = 0;
   size_t next = 0;
-  engine::Director::getInstance()->getScheduler()->scheduleUpdate(clock.get(), 0, false, [&](float) {
+  engine::Director::instance()->getScheduler()->scheduleUpdate(clock.get(), 0, false, [&](float) {
     ++frame;
     for (; next < steps.size() && steps[next].frame <= frame; ++next) steps[next].act();
   });
@@ -147,7 +147,7 @@ int runGame(const std::vector<Step>& steps, long frames) {
   if (__lsan_disable) __lsan_disable();
   int status = host::runHost(options, createGameApplication);
   if (__lsan_enable) __lsan_enable();
-  engine::Director::getInstance()->getScheduler()->unscheduleUpdate(clock.get());
+  engine::Director::instance()->getScheduler()->unscheduleUpdate(clock.get());
   EXPECT_EQ(next, steps.size()) << "the run ended before every step was played";
   return status;
 }
@@ -175,10 +175,10 @@ class Heard {
       lines.push_back("axis " + std::to_string(key) + " " + value);
     };
     // Ahead of every listener of the game, whose dialogs take the keys they answer.
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_listener.get(),
+    engine::Director::instance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_listener.get(),
                                                                                             kHeardFirst);
   }
-  ~Heard() { engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_listener.get()); }
+  ~Heard() { engine::Director::instance()->getEventDispatcher()->removeEventListener(m_listener.get()); }
 
   std::vector<std::string> lines;
 

@@ -130,7 +130,7 @@ protected:
   void fillEnergy() { hero->setCurEN(hero->getBaseEN()); }
 
   static float timeScale() {
-    return engine::Director::getInstance()->getScheduler()->getTimeScale();
+    return engine::Director::instance()->getScheduler()->getTimeScale();
   }
   // Steps frames until the seconds of game time have passed.
   void stepGame(float seconds) {

@@ -64,7 +64,7 @@ TEST_F(Lobby, OnlineQueryOnlyForAFinishedTutorialWithFewAnswers) {
   engine::HttpSettings quick;
   quick.connectTimeout = 1000ms;
   quick.totalTimeout = 1000ms;
-  engine::HttpClient::getInstance().setSettings(quick);
+  engine::HttpClient::instance().setSettings(quick);
   struct Case {
     int status, answers;
     bool sent;
