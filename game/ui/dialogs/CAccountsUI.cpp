@@ -21,4 +21,6 @@ CAccountsUI* CAccountsUI::create(int treasurePercent, int treasureResult, int sc
   return dialog;
 }
 
-void CAccountsUI::leave() { choose(m_back); }
+void CAccountsUI::leave() {
+  if (m_back) m_back();
+}

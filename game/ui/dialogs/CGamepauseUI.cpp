@@ -12,6 +12,10 @@ CGamepauseUI* CGamepauseUI::create(std::function<void()> resume, std::function<v
   return dialog;
 }
 
-void CGamepauseUI::resumeGame() { choose(m_resume); }
+void CGamepauseUI::resumeGame() {
+  if (m_resume) m_resume();
+}
 
-void CGamepauseUI::backOut() { choose(m_back); }
+void CGamepauseUI::backOut() {
+  if (m_back) m_back();
+}

@@ -10,7 +10,7 @@ class CGamepauseUI : public CStandInDialog {
  public:
   static CGamepauseUI* create(std::function<void()> resume, std::function<void()> back);
 
-  // The player goes back to the battle.
+  // The player goes back to the battle (the keys also close the dialog).
   void resumeGame();
   // The player leaves the dialog the other way.
   void backOut();

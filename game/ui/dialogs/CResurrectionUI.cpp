@@ -28,8 +28,14 @@ CResurrectionUI* CResurrectionUI::create(std::function<void()> revive, std::func
   return dialog;
 }
 
-void CResurrectionUI::revive() { choose(m_revive); }
+void CResurrectionUI::revive() {
+  if (m_revive) m_revive();
+}
 
-void CResurrectionUI::giveUp() { choose(m_giveUp); }
+void CResurrectionUI::giveUp() {
+  if (m_giveUp) m_giveUp();
+}
 
-void CResurrectionUI::levelUp() { choose(m_levelUp); }
+void CResurrectionUI::levelUp() {
+  if (m_levelUp) m_levelUp();
+}

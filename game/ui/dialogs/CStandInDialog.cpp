@@ -69,7 +69,7 @@ void CStandInDialog::_key(engine::KeyCode key, engine::Event* event) {
   if (key == engine::KeyCode::KEY_L) action = &m_levelUp;
   if (!action || !*action) return;
   event->stopPropagation();
-  choose(*action);
+  _choose(*action);
 }
 
 void CStandInDialog::_button(int key, engine::Event* event) {
@@ -79,10 +79,10 @@ void CStandInDialog::_button(int key, engine::Event* event) {
   if (key == engine::ControllerKey::BUTTON_BACK) action = &m_back;
   if (!action || !*action) return;
   event->stopPropagation();
-  choose(*action);
+  _choose(*action);
 }
 
-void CStandInDialog::choose(const std::function<void()>& action) {
+void CStandInDialog::_choose(const std::function<void()>& action) {
   // The action may replace the scene: the dialog and its action stay alive until it returns.
   engine::RefPtr<CStandInDialog> keep(this);
   const std::function<void()> run = action;

@@ -25,10 +25,10 @@ class CStandInDialog : public CUIBaseLayer {
   // The line shown and the actions of the three keys.
   void setUp(std::string line, std::function<void()> confirm, std::function<void()> back,
              std::function<void()> levelUp = {});
-  // Closes the dialog, then runs the action.
-  void choose(const std::function<void()>& action);
 
  private:
+  // Closes the dialog, then runs the action.
+  void _choose(const std::function<void()>& action);
   void _key(engine::KeyCode key, engine::Event* event);
   void _button(int key, engine::Event* event);
   void _build();
