@@ -11,6 +11,7 @@
 #include "game/battle/scene/CFSNode.h"
 #include "game/battle/scene/ItemPanel.h"
 #include "game/battle/scene/SkillButton.h"
+#include "game/battle/scene/ResultManager.h"
 #include "game/battle/skills/AwakeSkill.h"
 #include "game/battle/skills/Skill.h"
 #include "game/data/InfoTable.h"
@@ -148,7 +149,7 @@ void CFightScene::onEnter() {
   _initBackground();
   _initSpeedLines();
   m_hitCount = 0;
-  // The background strips, the speed lines and the stage rating join here.
+  ResultManager::instance()->stageInit();
   _buildHud();
   if (CTInfo::instance()->m_isDebug) _addDebugSwitches();
   _addGoldParticle();

@@ -25,6 +25,7 @@
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/effect_tip.h"
 #include "game/battle/scene/FightRoleOf.h"
+#include "game/battle/scene/ResultManager.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/GameitemTable.h"
 #include "game/data/HeroTable.h"
@@ -150,7 +151,7 @@ void CFightScene::_heroGold() {
     _jumpNumber(value, gold->getCenterPosition(), false);
     CThreadAudio::playEffect("sound/jinbi.ogg");
     _goldBack(value);
-    if (coin && coin->isEntered()) ++m_treasureCount;
+    if (coin && coin->isEntered()) ResultManager::instance()->addTreasureCollected();
     gold->removeFromParentAndCleanup(true);
   }
   for (CFSObject* o : m_frameTargets) o->release();
