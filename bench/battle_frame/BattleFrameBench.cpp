@@ -37,7 +37,7 @@ class Drifter : public CFSObject {
 };
 
 void BM_BattleFrame(benchmark::State& state) {
-  engine::Director* director = engine::Director::getInstance();
+  engine::Director* director = engine::Director::instance();
   director->reset();
   setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
   CUser::instance()->initLevelupAllEnd();

@@ -109,7 +109,7 @@ struct Crowd {
 };
 
 void runBattle(benchmark::State& state, const Crowd& crowd) {
-  engine::Director* director = engine::Director::getInstance();
+  engine::Director* director = engine::Director::instance();
   director->reset();
   setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
   CUser::instance()->initLevelupAllEnd();

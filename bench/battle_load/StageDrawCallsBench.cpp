@@ -35,7 +35,7 @@ void BM_StageDrawCalls(benchmark::State& state) {
     state.SkipWithError("DRAGON_CONTENT_DIR names no content pack");
     return;
   }
-  engine::Director* director = engine::Director::getInstance();
+  engine::Director* director = engine::Director::instance();
   director->reset();
   engine::FileUtils& files = engine::FileUtils::instance();
   files.setContentRoot(content);

@@ -41,7 +41,7 @@ class BenchDrop : public CFSDrop {
 };
 
 void BM_BeamsAndDrops(benchmark::State& state) {
-  engine::Director* director = engine::Director::getInstance();
+  engine::Director* director = engine::Director::instance();
   director->reset();
   setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
   CUser::instance()->initLevelupAllEnd();

@@ -29,7 +29,7 @@ engine::Vec2 headAt(long frame) {
 }
 
 engine::Layer* runLayer() {
-  engine::Director* director = engine::Director::getInstance();
+  engine::Director* director = engine::Director::instance();
   director->reset();
   engine::Scene* scene = engine::Scene::create();
   engine::Layer* layer = engine::Layer::create();
@@ -57,7 +57,7 @@ void BM_DragonRope(benchmark::State& state) {
     body.Update(kFrame);
   }
   countAllocations(state, before);
-  engine::Director::getInstance()->reset();
+  engine::Director::instance()->reset();
 }
 BENCHMARK(BM_DragonRope);
 
@@ -69,7 +69,7 @@ void BM_DragonFrame(benchmark::State& state) {
   CFSBaseHero* dragon = CFSBaseHero::create(&record);
   layer->addChild(dragon);
   dragon->SetDragonPostion(headAt(0));
-  engine::Director* director = engine::Director::getInstance();
+  engine::Director* director = engine::Director::instance();
   for (int i = 0; i < 10; ++i) director->mainLoopStep(kFrame);
 
   const long before = g_allocations.load();

@@ -70,7 +70,7 @@ void BM_EnemyAI(benchmark::State& state) {
   writeTables(root, busy);
   engine::FileUtils::instance().setContentRoot(root);
 
-  engine::Director* director = engine::Director::getInstance();
+  engine::Director* director = engine::Director::instance();
   director->reset();
   setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
   CTAIManager::instance()->loadXml("xml/ai.xml");

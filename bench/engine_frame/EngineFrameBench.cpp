@@ -45,7 +45,7 @@ engine::Renderer* walkOnlyRenderer() {
 }
 
 void buildWorld() {
-  engine::Director* d = engine::Director::getInstance();
+  engine::Director* d = engine::Director::instance();
   d->reset();
   d->setRenderer(walkOnlyRenderer());  // runs the drawing walk; nodes draw nothing
   auto* scene = engine::Scene::create();
@@ -110,7 +110,7 @@ double plainLoopSeconds(long frames) {
 
 void BM_EngineFrame(benchmark::State& state) {
   buildWorld();
-  engine::Director* d = engine::Director::getInstance();
+  engine::Director* d = engine::Director::instance();
   long allocationsBefore = g_allocations.load();
   for (auto _ : state) d->mainLoopStep(kFrame);
   long allocations = g_allocations.load() - allocationsBefore;

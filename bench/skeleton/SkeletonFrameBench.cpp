@@ -27,7 +27,7 @@ std::string contentRoot() {
 }
 
 void BM_SkeletalFrame(benchmark::State& state) {
-  engine::Director* d = engine::Director::getInstance();
+  engine::Director* d = engine::Director::instance();
   d->reset();
   engine::FileUtils::instance().setContentRoot(contentRoot());
   engine::HeadlessRenderer renderer;
@@ -46,7 +46,7 @@ void BM_SkeletalFrame(benchmark::State& state) {
     s->setCompleteListener([s](int track, int) { s->addAnimation(track, "atk", false); });
     scene->addChild(s);
   }
-  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("skeleton/emitter/paoAnimation.ExportJson");
+  engine::ArmatureDataManager::instance()->addArmatureFileInfo("skeleton/emitter/paoAnimation.ExportJson");
   for (int i = 0; i < kArmatures; ++i) {
     auto* a = engine::Armature::create("paoAnimation");
     a->getAnimation()->setMovementEventCallFunc([](engine::Armature* armature, engine::MovementEventType t,
@@ -64,7 +64,7 @@ void BM_SkeletalFrame(benchmark::State& state) {
   d->setRenderHooks({}, {});
   d->setRenderer(nullptr);
   d->reset();
-  engine::ArmatureDataManager::getInstance()->clear();
+  engine::ArmatureDataManager::instance()->clear();
 }
 BENCHMARK(BM_SkeletalFrame)->Unit(benchmark::kMicrosecond);
 

@@ -48,7 +48,7 @@ bool prepareFolders(benchmark::State& state) {
 }
 
 void forgetEverything() {
-  engine::Director::getInstance()->reset();
+  engine::Director::instance()->reset();
   engine::SpriteFrameCache::instance().removeSpriteFrames();
   engine::TextureCache::instance().removeAllTextures();
   resetSingletons();
@@ -63,12 +63,12 @@ void BM_LaunchToFirstTitleFrame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     forgetEverything();
-    engine::Director::getInstance()->setFrameSize(engine::Size(1280.f, 720.f));
+    engine::Director::instance()->setFrameSize(engine::Size(1280.f, 720.f));
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     auto app = std::make_unique<AppDelegate>();
     app->applicationDidFinishLaunching();
-    engine::Director::getInstance()->mainLoopStep(0.025f);  // the logo hands over; the title is drawn
+    engine::Director::instance()->mainLoopStep(0.025f);  // the logo hands over; the title is drawn
     total += secondsSince(start);
     state.PauseTiming();
     app.reset();
@@ -77,7 +77,7 @@ void BM_LaunchToFirstTitleFrame(benchmark::State& state) {
   state.counters["goal_share"] = benchmark::Counter(total / state.iterations() / 0.5);
   forgetEverything();
   engine::attachRendererToDirector(nullptr);
-  engine::Analytics::getInstance().setEnabled(true);
+  engine::Analytics::instance().setEnabled(true);
 }
 BENCHMARK(BM_LaunchToFirstTitleFrame)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+// clang-format off
 enum class EaseCurve {
   In, Out, InOut,  // power of the time with a rate
   SineIn, SineOut, SineInOut,
@@ -14,6 +15,7 @@ enum class EaseCurve {
   ElasticIn, ElasticOut, ElasticInOut,  // parameter: period
   BounceIn, BounceOut, BounceInOut,
 };
+// clang-format on
 
 // The curve's value at t in [0, 1]; `param` is the rate or the period.
 float easeValue(EaseCurve curve, float t, float param);

@@ -19,7 +19,7 @@ Installed& installed() {
 
 }  // namespace
 
-std::shared_ptr<AudioEngine> AudioEngine::getInstance() {
+std::shared_ptr<AudioEngine> AudioEngine::instance() {
   Installed& s = installed();
   std::lock_guard<std::mutex> lock(s.mutex);
   return s.backend;

@@ -15,7 +15,7 @@ class AudioEngine {
   virtual ~AudioEngine() = default;
 
   // The installed backend; the silent one until the host installs another.
-  static std::shared_ptr<AudioEngine> getInstance();
+  static std::shared_ptr<AudioEngine> instance();
   // Replaces the backend (null puts a fresh silent one back). Callers that hold
   // the old one keep it alive until they let go of it.
   static void install(std::shared_ptr<AudioEngine> backend);

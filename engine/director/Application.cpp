@@ -11,7 +11,7 @@ bool g_exitRequested = false;
 
 }  // namespace
 
-Application* Application::getInstance() { return g_application; }
+Application* Application::instance() { return g_application; }
 
 Application::Application() {
   if (g_application) log("ENGINE", "a second application replaces the first");

@@ -17,7 +17,7 @@ struct GLContextAttrs {
 class Application {
  public:
   // The live application, or null.
-  static Application* getInstance();
+  static Application* instance();
 
   Application();
   virtual ~Application();

@@ -19,7 +19,7 @@ constexpr int kMaxSceneChangesPerFrame = 16;
 
 }  // namespace
 
-Director* Director::getInstance() {
+Director* Director::instance() {
   static Director* director = new Director();
   return director;
 }

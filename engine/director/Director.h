@@ -34,7 +34,7 @@ enum class ResolutionPolicy {
 
 class Director {
  public:
-  static Director* getInstance();
+  static Director* instance();
 
   // --- scenes ---
   void runWithScene(Scene* scene);

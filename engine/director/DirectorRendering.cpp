@@ -6,7 +6,7 @@
 namespace engine {
 
 void attachRendererToDirector(Renderer* renderer) {
-  Director* director = Director::getInstance();
+  Director* director = Director::instance();
   director->setRenderer(renderer);
   if (!renderer) {
     director->setRenderHooks(nullptr, nullptr);

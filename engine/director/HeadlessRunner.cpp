@@ -5,7 +5,7 @@
 namespace engine {
 
 long runHeadlessFrames(long frames) {
-  Director* director = Director::getInstance();
+  Director* director = Director::instance();
   long ran = 0;
   for (; ran < frames && director->isAnimating(); ++ran) director->mainLoopStep(director->getAnimationInterval());
   return ran;

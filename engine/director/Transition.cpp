@@ -28,14 +28,14 @@ void TransitionScene::setOutScene(Scene* scene) {
 
 void TransitionScene::onEnter() {
   Scene::onEnter();
-  Director::getInstance()->getEventDispatcher()->setEnabled(false);
+  Director::instance()->getEventDispatcher()->setEnabled(false);
   if (m_outScene) m_outScene->onExitTransitionDidStart();
   if (!m_inScene->isRunning()) m_inScene->onEnter();
 }
 
 void TransitionScene::onExit() {
   Scene::onExit();
-  Director::getInstance()->getEventDispatcher()->setEnabled(true);
+  Director::instance()->getEventDispatcher()->setEnabled(true);
   if (m_outScene && m_outScene->isRunning()) {
     m_outScene->onExit();
     m_outScene->cleanup();
@@ -58,7 +58,7 @@ void TransitionScene::hideOutShowIn() {
 void TransitionScene::finish() {
   m_finished = true;
   m_inScene->setVisible(true);
-  Director::getInstance()->replaceScene(m_inScene.get());
+  Director::instance()->replaceScene(m_inScene.get());
 }
 
 void TransitionScene::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {

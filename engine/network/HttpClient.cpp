@@ -4,8 +4,8 @@
 
 namespace engine {
 
-HttpClient& HttpClient::getInstance() {
-  static HttpClient client(Director::getInstance()->getTaskQueue());
+HttpClient& HttpClient::instance() {
+  static HttpClient client(Director::instance()->getTaskQueue());
   return client;
 }
 

@@ -25,7 +25,7 @@ class HttpClient {
  public:
   // The process's client, delivering to the director's task queue; it shuts
   // down when the process exits.
-  static HttpClient& getInstance();
+  static HttpClient& instance();
 
   explicit HttpClient(TaskQueue& deliverTo, HttpSettings settings = {});
   ~HttpClient();

@@ -12,7 +12,7 @@ namespace {
 using Json = nlohmann::json;
 
 void writeRecord(const std::string& kind, Json fields) {
-  if (!Analytics::getInstance().isEnabled()) return;
+  if (!Analytics::instance().isEnabled()) return;
   Json record = {{"event", kind}, {"time", static_cast<long long>(Clock::now())}};
   record.update(fields);
   // Text that is not valid UTF-8 is kept, with the bad bytes replaced, rather than lost.
@@ -25,7 +25,7 @@ void writeRecord(const std::string& kind, Json fields) {
 
 }  // namespace
 
-Analytics& Analytics::getInstance() {
+Analytics& Analytics::instance() {
   static Analytics analytics;
   return analytics;
 }

@@ -11,7 +11,7 @@ namespace engine {
 
 class Analytics {
  public:
-  static Analytics& getInstance();
+  static Analytics& instance();
 
   // While off, no record is written (on until switched off).
   void setEnabled(bool on) { m_enabled = on; }

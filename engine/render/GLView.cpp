@@ -6,7 +6,7 @@ namespace {
 GLView* g_view = nullptr;
 }
 
-GLView* GLView::getInstance() { return g_view; }
+GLView* GLView::instance() { return g_view; }
 void GLView::setInstance(GLView* view) { g_view = view; }
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 class GLView {
  public:
-  static GLView* getInstance();
+  static GLView* instance();
   static void setInstance(GLView* view);
 
   virtual ~GLView() = default;

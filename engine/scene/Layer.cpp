@@ -12,7 +12,7 @@ Layer* Layer::create() {
 bool Layer::init() {
   setIgnoreAnchorPointForPosition(true);
   setAnchorPoint(Vec2(0.5f, 0.5f));
-  setContentSize(Director::getInstance()->getWinSize());
+  setContentSize(Director::instance()->getWinSize());
   return Node::init();
 }
 

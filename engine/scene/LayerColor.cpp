@@ -6,7 +6,7 @@
 namespace engine {
 
 LayerColor* LayerColor::create(const Color4B& color) {
-  const Size& win = Director::getInstance()->getWinSize();
+  const Size& win = Director::instance()->getWinSize();
   return create(color, win.width, win.height);
 }
 

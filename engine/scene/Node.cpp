@@ -45,7 +45,7 @@ void forEachChildSafely(const std::vector<Node*>& children, Fn fn) {
 }  // namespace
 
 Node::Node() {
-  Director* director = Director::getInstance();
+  Director* director = Director::instance();
   m_scheduler = director->getScheduler();
   m_actionManager = director->getActionManager();
   m_eventDispatcher = director->getEventDispatcher();

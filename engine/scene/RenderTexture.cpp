@@ -8,7 +8,7 @@
 namespace engine {
 
 RenderTexture* RenderTexture::create(int width, int height) {
-  Renderer* renderer = Director::getInstance()->getRenderer();
+  Renderer* renderer = Director::instance()->getRenderer();
   if (!renderer) {
     log("RENDER", "render texture of %d x %d: the director has no renderer", width, height);
     return nullptr;
@@ -25,14 +25,14 @@ RenderTexture* RenderTexture::create(int width, int height) {
 }
 
 void RenderTexture::renderNode(Node* node, const Color4F& clearColor) {
-  Renderer* renderer = Director::getInstance()->getRenderer();
+  Renderer* renderer = Director::instance()->getRenderer();
   if (!node || !renderer) return;
   renderer->renderInto(m_target.get(), true, clearColor,
                        [&] { node->visit(renderer, Mat4::identity(), FLAGS_TRANSFORM_DIRTY); });
 }
 
 Color4B RenderTexture::readPixel(int x, int y) const {
-  Renderer* renderer = Director::getInstance()->getRenderer();
+  Renderer* renderer = Director::instance()->getRenderer();
   if (!renderer || x < 0 || y < 0 || x >= m_target->width || y >= m_target->height) return Color4B(0, 0, 0, 0);
   return renderer->readPixel(m_target.get(), x, y);
 }

@@ -12,7 +12,7 @@ Scene* Scene::create() {
 bool Scene::init() {
   setIgnoreAnchorPointForPosition(true);
   setAnchorPoint(Vec2(0.5f, 0.5f));
-  setContentSize(Director::getInstance()->getWinSize());
+  setContentSize(Director::instance()->getWinSize());
   return Node::init();
 }
 

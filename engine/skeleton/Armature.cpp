@@ -24,7 +24,7 @@ Armature* Armature::create(const std::string& name) {
 
 bool Armature::initWithName(const std::string& name) {
   if (!Node::init()) return false;
-  ArmatureDataManager* manager = ArmatureDataManager::getInstance();
+  ArmatureDataManager* manager = ArmatureDataManager::instance();
   m_data = manager->getArmatureData(name);
   if (!m_data) {
     engine::log("ENGINE", "no loaded armature \"%s\"", name.c_str());

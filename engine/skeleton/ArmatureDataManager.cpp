@@ -11,7 +11,7 @@
 
 namespace engine {
 
-ArmatureDataManager* ArmatureDataManager::getInstance() {
+ArmatureDataManager* ArmatureDataManager::instance() {
   static ArmatureDataManager manager;
   return &manager;
 }
@@ -37,7 +37,7 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& file) {
   return true;
 }
 
-TaskQueue& ArmatureDataManager::queue() { return m_queue ? *m_queue : Director::getInstance()->getTaskQueue(); }
+TaskQueue& ArmatureDataManager::queue() { return m_queue ? *m_queue : Director::instance()->getTaskQueue(); }
 
 void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& file, Ref* target, LoadedCallback done) {
   Waiter waiter{target, std::move(done)};

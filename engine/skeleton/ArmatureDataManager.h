@@ -25,7 +25,7 @@ class ArmatureDataManager {
  public:
   using LoadedCallback = std::function<void(float progress)>;
 
-  static ArmatureDataManager* getInstance();
+  static ArmatureDataManager* instance();
   ~ArmatureDataManager();
 
   // True when the file is (or already was) loaded; false with a log line otherwise.

@@ -17,7 +17,7 @@ Menu* Menu::create(std::initializer_list<MenuItemImage*> items) {
 
 bool Menu::initWithItems(std::initializer_list<MenuItemImage*> items) {
   if (!Node::init()) return false;
-  const Size& win = Director::getInstance()->getWinSize();
+  const Size& win = Director::instance()->getWinSize();
   setIgnoreAnchorPointForPosition(true);
   setAnchorPoint(Vec2(0.5f, 0.5f));
   setContentSize(win);

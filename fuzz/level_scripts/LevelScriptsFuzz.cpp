@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   copy->load(&document);
   CTCopyManager::instance()->m_copies["xml/copy/copy0.xml"] = std::move(copy);
 
-  engine::Director* director = engine::Director::getInstance();
+  engine::Director* director = engine::Director::instance();
   director->reset();
   engine::Scene* scene = engine::Scene::create();
   scene->addChild(CFightScene::create(nullptr, false));

@@ -36,7 +36,7 @@ AppDelegate::~AppDelegate() {
   engine::log("APP", "application ends");
   CUser::setExitHook(nullptr);
   CThreadAudio::end();
-  engine::HttpClient::getInstance().waitForImmediate(kLastMessageWait);
+  engine::HttpClient::instance().waitForImmediate(kLastMessageWait);
 }
 
 void AppDelegate::initGLContextAttrs() { setGLContextAttrs(engine::GLContextAttrs{8, 8, 8, 8, 24, 8}); }
@@ -46,8 +46,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   CTInfo* info = CTInfo::instance();
   info->loadXml("xml/info.xml");
 
-  engine::Director* director = engine::Director::getInstance();
-  if (engine::GLView* view = engine::GLView::getInstance()) view->setTitle("My Game");
+  engine::Director* director = engine::Director::instance();
+  if (engine::GLView* view = engine::GLView::instance()) view->setTitle("My Game");
   const engine::Size design = designSizeFrom(info->m_win_width, info->m_win_heght);
   director->setDesignResolutionSize(design.width, design.height,
                                     resolutionPolicyFor(director->getFrameSize(), design));
@@ -71,7 +71,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   applySoundSettings(*user);
   engine::Vibration::setMuted(user->getVibrate());  // the stored setting holds from the launch on
 
-  engine::Analytics& analytics = engine::Analytics::getInstance();
+  engine::Analytics& analytics = engine::Analytics::instance();
   const std::string key = analyticsKey();
   analytics.setEnabled(!key.empty());
   if (!key.empty()) analytics.start(key, "TV");
@@ -97,11 +97,11 @@ engine::Scene* AppDelegate::_firstScene() const {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-  engine::Director::getInstance()->stopAnimation();
+  engine::Director::instance()->stopAnimation();
   engine::log("APP", "application enters the background");
 }
 
-void AppDelegate::applicationWillEnterForeground() { engine::Director::getInstance()->startAnimation(); }
+void AppDelegate::applicationWillEnterForeground() { engine::Director::instance()->startAnimation(); }
 
 std::unique_ptr<engine::Application> createGameApplication(const std::string& stage) {
   return std::make_unique<AppDelegate>(stage);

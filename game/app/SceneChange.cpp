@@ -6,7 +6,7 @@
 
 bool replaceRunningScene(engine::Scene* scene) {
   if (!scene) return false;
-  engine::Director::getInstance()->replaceScene(scene);
+  engine::Director::instance()->replaceScene(scene);
   return true;
 }
 

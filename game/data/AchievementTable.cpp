@@ -3,7 +3,9 @@
 #define F(field) LOAD_XML_FIELD(node, field)
 
 bool CTAchievement::load(const TiXmlNode* node) {
+  // clang-format off
   F(name); F(describe); F(param); F(expsGet);
+  // clang-format on
   return true;
 }
 

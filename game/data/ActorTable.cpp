@@ -3,7 +3,9 @@
 #define F(field) LOAD_XML_FIELD(node, field)
 
 bool CTActor::load(const TiXmlNode* node) {
+  // clang-format off
   F(Name); F(SpinePathJson); F(SpinePathAtlas); F(NormalKnight); F(AwakeKnight); F(HeadPic);
+  // clang-format on
   return true;
 }
 

@@ -17,12 +17,16 @@ int argInt(const ExpArgs& args, size_t i) { return xmlToInt(arg(args, i).c_str()
 
 bool CTAIPoint::load(const TiXmlNode* node) {
   if (F(position)) m_position = toScreenPoint(m_position);
+  // clang-format off
   F(effect_radius); F(expsEffectList);
+  // clang-format on
   return true;
 }
 
 bool CTAI::load(const TiXmlNode* node) {
+  // clang-format off
   F(EffectDelay); F(expsEffectList); F(expsPlanList);
+  // clang-format on
   ExpItemMap plans;
   _expressions(m_expsPlanList.c_str(), plans);
   // In name order; a later plan of the same kind replaces the earlier one.

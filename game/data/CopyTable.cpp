@@ -9,18 +9,24 @@
 #define F(field) LOAD_XML_FIELD(node, field)
 
 bool CTCopyBG::load(const TiXmlNode* node) {
+  // clang-format off
   F(filePath); F(position); F(child); F(speed);
+  // clang-format on
   return true;
 }
 
 bool CTBatch::load(const TiXmlNode* node) {
+  // clang-format off
   F(ObjectPlan); F(AppearDelay);
+  // clang-format on
   return true;
 }
 
 bool CTCopyObject::load(const TiXmlNode* node) {
+  // clang-format off
   F(ObjectExps); F(BatchPositionX); F(ShowExps); F(AI); F(NotHovering); F(MvoeSpeed); F(MoveAngle);
   F(effectExpsList); F(nihilityTime); F(expsDrop);
+  // clang-format on
   return true;
 }
 

@@ -3,7 +3,9 @@
 #define F(field) LOAD_XML_FIELD(node, field)
 
 bool CTDrop::load(const TiXmlNode* node) {
+  // clang-format off
   F(exps); F(CollidesExps); F(survivalTime); F(mutualCollide); F(speed);
+  // clang-format on
   return true;
 }
 

@@ -3,8 +3,10 @@
 #define F(field) LOAD_XML_FIELD(node, field)
 
 bool CTEnemy::load(const TiXmlNode* node) {
+  // clang-format off
   F(Name); F(Type); F(SpinePathJson); F(SpinePathAtlas); F(ArmaturePosition); F(HeadPath); F(HP); F(expsBlood);
   F(AbsorbEN); F(DeadEN); F(CollideHurt); F(Score); F(expsExplode); F(CollidesExps); F(DropGold);
+  // clang-format on
   return true;
 }
 

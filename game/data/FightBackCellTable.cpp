@@ -3,7 +3,9 @@
 #define F(field) LOAD_XML_FIELD(node, field)
 
 bool CTFBImage::load(const TiXmlNode* node) {
+  // clang-format off
   F(imageName); F(toTableScale);
+  // clang-format on
   return true;
 }
 

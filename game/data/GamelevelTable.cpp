@@ -3,8 +3,10 @@
 #define F(field) LOAD_XML_FIELD(node, field)
 
 bool CTGamelevelInfo::load(const TiXmlNode* node) {
+  // clang-format off
   F(TID); F(Title); F(Challenge); F(Describe); F(Bossname); F(BossHead); F(ReviveType); F(treasureRate);
   F(standardScore); F(standardTime); F(ALevelReward); F(SLevelReward); F(SSLevelReward); F(SSSLevelReward);
+  // clang-format on
   return true;
 }
 

@@ -3,7 +3,9 @@
 #define F(field) LOAD_XML_FIELD(node, field)
 
 bool CTGold::load(const TiXmlNode* node) {
+  // clang-format off
   F(TextureFilePath); F(Value); F(CollidesExps);
+  // clang-format on
   return true;
 }
 

@@ -9,15 +9,19 @@
 #define F(field) LOAD_XML_FIELD(node, field)
 
 bool CTHero::load(const TiXmlNode* node) {
+  // clang-format off
   F(InitPlan); F(Attr); F(Name); F(Explain); F(UnlockType); F(UnlockCrystal); F(UplevelOnce); F(CollidesExps);
   F(effectRate); F(critRate); F(critMinPower); F(critMaxPower); F(awakeAttack); F(LevelInfo);
+  // clang-format on
   return true;
 }
 
 bool CTHeroInit::load(const TiXmlNode* node) {
+  // clang-format off
   F(Lv); F(HP); F(ENCount); F(expsBulletList); F(expsBulletPEList); F(PEDuration); F(Ball); F(UpToLvCrystal);
   F(Skillpower); F(Attackpower); F(AttackInfo); F(SkillInfo); F(HPInfo); F(RageInfo); F(AwakeInfo);
   F(AttackUPCrystal); F(SkillUPCrystal); F(HpUPCrystal); F(SidewalkUPCrystal); F(AwakeUPCrystal); F(expsDrop);
+  // clang-format on
   ExpItemMap bullets;
   _expressions(m_expsBulletList.c_str(), bullets);
   if (!bullets.empty() && !bullets.begin()->second.empty())

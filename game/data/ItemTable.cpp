@@ -3,7 +3,9 @@
 #define F(field) LOAD_XML_FIELD(node, field)
 
 bool CTItem::load(const TiXmlNode* node) {
+  // clang-format off
   F(TID); F(Name); F(Image); F(NameImage); F(Explain);
+  // clang-format on
   return true;
 }
 

@@ -5,12 +5,16 @@
 #define F(field) LOAD_XML_FIELD(node, field)
 
 bool CTNewbieJumpTalk::load(const TiXmlNode* node) {
+  // clang-format off
   F(Name); F(TextureFilePath); F(content);
+  // clang-format on
   return true;
 }
 
 bool CTNewbieJumpEnemy::load(const TiXmlNode* node) {
+  // clang-format off
   F(TextureFilePath); F(AnchorPoint);
+  // clang-format on
   return true;
 }
 
@@ -20,12 +24,16 @@ bool CTNewbieJumpPicture::load(const TiXmlNode* node) {
 }
 
 bool CTNewbieJumpPlot::load(const TiXmlNode* node) {
+  // clang-format off
   F(TextureFilePath); F(content); F(speed); F(initPosition);
+  // clang-format on
   return true;
 }
 
 bool CTNewbieLevelup::load(const TiXmlNode* node) {
+  // clang-format off
   F(TextureFilePath); F(NeedToDelay);
+  // clang-format on
   LoadXmlExpressions(node, "expsNeed", m_expsNeed);
   F(expsEffectList);
   return true;

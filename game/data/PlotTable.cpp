@@ -3,7 +3,9 @@
 #define F(field) LOAD_XML_FIELD(node, field)
 
 bool CTTalk::load(const TiXmlNode* node) {
+  // clang-format off
   F(TextureFilePath); F(content); F(Name);
+  // clang-format on
   return true;
 }
 

@@ -5,12 +5,16 @@
 #define F(field) LOAD_XML_FIELD(node, field)
 
 bool CTSignPackage::load(const TiXmlNode* node) {
+  // clang-format off
   F(price); F(backTexture); F(boxTexture); F(dayGet); F(expsGetList);
+  // clang-format on
   return true;
 }
 
 bool CTSignDay::load(const TiXmlNode* node) {
+  // clang-format off
   F(day); F(expsGet);
+  // clang-format on
   return true;
 }
 

@@ -3,8 +3,10 @@
 #define F(field) LOAD_XML_FIELD(node, field)
 
 bool CTSkillHero::load(const TiXmlNode* node) {
+  // clang-format off
   F(Image); F(ImageRole); F(ImageShow); F(Addword); F(UnlockType); F(UnlockCrystal); F(NeedEN); F(Name);
   F(NameImage); F(Explain); F(ActorID); F(power); F(additionToSkill); F(additionToHero);
+  // clang-format on
   const TiXmlNode* params = node->FirstChild("Param");
   if (params && params->ToElement()) {
     for (const TiXmlElement* p = params->FirstChildElement(); p; p = p->NextSiblingElement()) {

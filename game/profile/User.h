@@ -85,8 +85,10 @@ class CUser : public CDataObject, public CSingleton<CUser> {
   bool getIsOpenStory() const { return m_openStory; }
   void initLevelupAllEnd();
   bool isLevelupAllEnd() const;
+  // The login-day awards: getskill marks award 1 granted, getdragon award 2.
   void getskill();
   void getdragon();
+  bool isSkillAwarded() const { return m_skillGift; }
   bool isNotified() const { return m_notified; }
   void setNotified() { m_notified = true; }
 

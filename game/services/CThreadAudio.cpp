@@ -94,7 +94,7 @@ void CThreadAudio::_threadTask() {
   engine::log("ENGINE", "thread_task  begin");
   engine::log("APP", "thread_task  begin!");
   engine::HostVm::attachCurrentThread("Resource Load");
-  std::shared_ptr<engine::AudioEngine> audio = engine::AudioEngine::getInstance();
+  std::shared_ptr<engine::AudioEngine> audio = engine::AudioEngine::instance();
   audio->setEffectsVolume(1.0f);
   audio->setMusicVolume(0.5f);
 

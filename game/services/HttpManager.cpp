@@ -47,7 +47,7 @@ void HttpManager::_send(const std::string& body, const char* tag, bool immediate
   engine::HttpRequest request{CTInfo::instance()->m_serverAddress, body, tag};
   engine::HttpCallback callback;
   if (answered) callback = [](const engine::HttpResponse* r) { HttpManager::instance()->onHttpRequestCompleted(r); };
-  engine::HttpClient& client = engine::HttpClient::getInstance();
+  engine::HttpClient& client = engine::HttpClient::instance();
   if (immediate) {
     client.sendImmediate(std::move(request), std::move(callback));
   } else {

@@ -61,7 +61,7 @@ void updateFrameSize(Window& window, engine::GLES2Renderer& renderer) {
   window.drawableSize(&w, &h);
   if (w <= 0 || h <= 0) return;
   renderer.setSurfaceSize(w, h);
-  engine::Director::getInstance()->setFrameSize(engine::Size(static_cast<float>(w), static_cast<float>(h)));
+  engine::Director::instance()->setFrameSize(engine::Size(static_cast<float>(w), static_cast<float>(h)));
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ int runHost(const Options& options, ApplicationFactory makeApplication) {
   engine::log("APP", "content pack: %s", content->c_str());
   files.setContentRoot(*content);
   if (!options.profileDir.empty()) files.setWritablePath(options.profileDir);
-  engine::Director* director = engine::Director::getInstance();
+  engine::Director* director = engine::Director::instance();
   director->setFrameSize(engine::Size(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)));
 
   std::unique_ptr<Window> window;

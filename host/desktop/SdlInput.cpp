@@ -32,7 +32,7 @@ void SdlInput::loadControllerMappings() {
 }
 
 void SdlInput::touch(int phase, int id, float pixelX, float pixelY) {
-  engine::Director* d = engine::Director::getInstance();
+  engine::Director* d = engine::Director::instance();
   engine::Vec2 p = d->convertFrameToDesign(engine::Vec2(pixelX, pixelY));
   engine::TouchInput& touches = d->getTouchInput();
   if (phase == kBegan) touches.began(d->getEventDispatcher(), id, p);
@@ -54,7 +54,7 @@ void SdlInput::controllerAdded(int deviceIndex) {
   pad.controller = std::make_unique<engine::Controller>(static_cast<int>(id), name ? name : "controller");
   engine::EventController event(engine::EventController::ControllerEventType::CONNECTION, pad.controller.get(), 0);
   event.setConnectStatus(true);
-  engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+  engine::Director::instance()->getEventDispatcher()->dispatchEvent(&event);
 }
 
 void SdlInput::controllerRemoved(SDL_JoystickID id) {
@@ -63,7 +63,7 @@ void SdlInput::controllerRemoved(SDL_JoystickID id) {
   engine::EventController event(engine::EventController::ControllerEventType::CONNECTION,
                                 it->second.controller.get(), 0);
   event.setConnectStatus(false);
-  engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+  engine::Director::instance()->getEventDispatcher()->dispatchEvent(&event);
   SDL_GameControllerClose(it->second.handle);
   m_pads.erase(it);
 }
@@ -74,7 +74,7 @@ void SdlInput::closeAll() {
 }
 
 bool SdlInput::handle(const SDL_Event& e, const Window* window) {
-  engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  engine::EventDispatcher* dispatcher = engine::Director::instance()->getEventDispatcher();
   int ww = 1, wh = 1, dw = 1, dh = 1;
   if (window) {
     window->windowSize(&ww, &wh);

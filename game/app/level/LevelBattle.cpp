@@ -22,7 +22,7 @@ class CLevelBattle : public CFightScene {
   friend class engine::Creator;
   CLevelBattle() = default;
   static void _again() {
-    if (engine::Scene* battle = levelBattleScene()) engine::Director::getInstance()->replaceScene(battle);
+    if (engine::Scene* battle = levelBattleScene()) engine::Director::instance()->replaceScene(battle);
   }
 };
 

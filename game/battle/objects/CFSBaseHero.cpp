@@ -95,7 +95,7 @@ void CFSBaseHero::onExit() {
 }
 
 void CFSBaseHero::_startOwnClock() {
-  engine::Scheduler* main = engine::Director::getInstance()->getScheduler();
+  engine::Scheduler* main = engine::Director::instance()->getScheduler();
   m_scheduler = engine::Scheduler::create();
   engine::Scheduler* own = m_scheduler.get();
   main->scheduleUpdate(own, 0, false, [own](float dt) { own->update(dt); });
@@ -112,7 +112,7 @@ void CFSBaseHero::_startOwnClock() {
 // can fire once it has left.
 void CFSBaseHero::_stopOwnClock() {
   if (!m_scheduler || !m_actionManager) return;
-  engine::Director* director = engine::Director::getInstance();
+  engine::Director* director = engine::Director::instance();
   m_scheduler->unscheduleUpdate(m_actionManager.get());
   director->getScheduler()->unscheduleUpdate(m_scheduler.get());
   m_actionManager->removeAllActions();
@@ -262,14 +262,14 @@ void CFSBaseHero::enterBulletTime() {
   const CTDropManager* drops = CTDropManager::instance();
   if (!(drops->m_bullettimeScale > 0.f)) return;
   m_bulletTime = true;
-  engine::Director::getInstance()->getScheduler()->setTimeScale(drops->m_bullettimeScale);
+  engine::Director::instance()->getScheduler()->setTimeScale(drops->m_bullettimeScale);
   m_scheduler->setTimeScale(1.f / drops->m_bullettimeScale);
   scheduleOnce([this](float) { endBulletTime(); }, drops->m_bullettime, "endBulletTime");
 }
 
 void CFSBaseHero::endBulletTime() {
   m_bulletTime = false;
-  engine::Director::getInstance()->getScheduler()->setTimeScale(1.f);
+  engine::Director::instance()->getScheduler()->setTimeScale(1.f);
   if (m_scheduler) m_scheduler->setTimeScale(1.f);
 }
 

@@ -25,7 +25,7 @@ bool CFSBulletArmature::init(const CTBulletArmature* record) {
 void CFSBulletArmature::onEnter() {
   CFSBaseBullet::onEnter();
   if (m_armature) return;
-  auto* data = engine::ArmatureDataManager::getInstance();
+  auto* data = engine::ArmatureDataManager::instance();
   if (data->isFileLoaded(m_record->m_ExportJsonPath)) {
     _loadEnter(0.f);
   } else {

@@ -41,7 +41,7 @@ void CFSEmitter::onEnter() {
     addChild(base);
     base->setPosition(kMountPoint);
   }
-  engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kArmatureFile);
+  engine::ArmatureDataManager::instance()->addArmatureFileInfo(kArmatureFile);
   m_armature = engine::Armature::create("paoAnimation");
   if (!m_armature) return;
   addChild(m_armature);

@@ -183,7 +183,7 @@ void CFightScene::onExit() {
   _releaseSkills();
   _forgetScripts();
   if (g_pFightScene == this) g_pFightScene = nullptr;
-  engine::Director::getInstance()->getScheduler()->setTimeScale(1.f);
+  engine::Director::instance()->getScheduler()->setTimeScale(1.f);
   if (m_preview) return;
   CThreadAudio::playBackgroundMusic("sound/bossbackground2.ogg");
 }

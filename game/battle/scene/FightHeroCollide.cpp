@@ -61,7 +61,7 @@ void CFightScene::_heroBodyHit(float damage, bool onlyPositive) {
     // The armour's own picture, and the shake that comes with it, are not
     // made yet: the item and the stamp are all an armour hit shows.
     if (const CTGameitemInfo* goods = CTGameitemInfoManager::instance()->m_gameitemMap.find(kArmourGoods))
-      engine::Analytics::getInstance().use(goods->m_SID, 1, double(goods->m_counts));
+      engine::Analytics::instance().use(goods->m_SID, 1, double(goods->m_counts));
   } else if (armour && (!onlyPositive || damage > 0.f)) {
     const int h = -toHitPoints(damage);
     m_hero->toHP(h);

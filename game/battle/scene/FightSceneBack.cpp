@@ -11,7 +11,7 @@ constexpr float kBackFade = 0.3f;
 
 void fadeTo(engine::Scene* scene) {
   if (engine::Scene* fade = engine::TransitionFade::create(kBackFade, scene))
-    engine::Director::getInstance()->replaceScene(fade);
+    engine::Director::instance()->replaceScene(fade);
 }
 
 }  // namespace

@@ -237,7 +237,7 @@ void CFightScene::_checkDefeat() {
   const int n = _stageNumber();
   char text[48];
   std::snprintf(text, sizeof text, "stage_%d_%d", n, m_elapsedSeconds);
-  engine::Analytics::getInstance().event("Dead", {{"deadPosition", text}}, 1);
+  engine::Analytics::instance().event("Dead", {{"deadPosition", text}}, 1);
   std::snprintf(text, sizeof text, "dead_%d_%d", n, m_elapsedSeconds);
   HttpManager::instance()->ServerLog(text);
   scheduleOnce([this](float) { _gameOver(); }, delay, "_gameOver");

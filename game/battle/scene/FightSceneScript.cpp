@@ -43,15 +43,15 @@ void CFightScene::_initBatchLinked(int stage) {
   std::string path;
   if (!user->isLevelupAllEnd()) {
     path = "xml/copy/copy000.xml";
-    engine::Analytics::getInstance().startLevel("level_000");
+    engine::Analytics::instance().startLevel("level_000");
     telemetry("enter_000");
   } else if (user->m_isBossMode) {
     path = "xml/copy/copy999.xml";
-    engine::Analytics::getInstance().startLevel("level_999");
+    engine::Analytics::instance().startLevel("level_999");
     telemetry(format("enter_999_%d_%d", heroId, skillId));
   } else {
     path = format("xml/copy/copy%d.xml", stage);
-    engine::Analytics::getInstance().startLevel(format("level_%d", stage + 1));
+    engine::Analytics::instance().startLevel(format("level_%d", stage + 1));
     telemetry(format("enter_%d_%d_%d", stage + 1, heroId, skillId));
   }
   m_timeLinked.clear();

@@ -69,7 +69,7 @@ void CFightScene::_castSkill() {
   m_skill->start();
   if (_useSkill() != SkillPaid::Item) return;
   if (const CTGameitemInfo* goods = CTGameitemInfoManager::instance()->m_gameitemMap.find(kSkillItemGoods))
-    engine::Analytics::getInstance().use(goods->m_SID, 1, double(goods->m_counts));
+    engine::Analytics::instance().use(goods->m_SID, 1, double(goods->m_counts));
 }
 
 void CFightScene::onSkillClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {

@@ -5,6 +5,7 @@
 #include "game/battle/objects/CFSBulletArmature.h"
 #include "game/battle/objects/CFSBulletCommon.h"
 #include "game/battle/objects/CFSBulletExplosion.h"
+#include "game/battle/objects/CFSBulletLaser.h"
 #include "game/battle/objects/CFSBulletSet.h"
 #include "game/battle/objects/CFSBulletShot.h"
 #include "game/battle/objects/CFSBulletSpiral.h"
@@ -20,9 +21,12 @@
 #include "game/battle/objects/CFSNeedle.h"
 #include "game/battle/objects/CFSPinboard.h"
 #include "game/battle/objects/CFSSoil.h"
+#include "game/battle/objects/CFSTorch.h"
 #include "game/battle/objects/CWarnMeteo.h"
+#include "game/battle/objects/SkillProjectiles.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
+#include "game/battle/skills/SkillKinds.h"
 
 namespace {
 
@@ -57,6 +61,17 @@ void registerLevelKinds() {
   registerFightKind("bullet_strafe", make<CFSBulletStrafe>, FightKindForm::Bullet);
   registerFightKind("bullet_bezier", make<CFBulletBezier>, FightKindForm::Bullet);
   registerFightKind("bullet_armature", make<CFSBulletArmature>, FightKindForm::Bullet);
+  registerFightKind("bullet_laser", make<CFSBulletLaser>, FightKindForm::Bullet);
+  // What the dragon skills spawn.
+  registerFightKind(skillkind::kWheel, makePlain<CFSWheel>, FightKindForm::Id);
+  registerFightKind(skillkind::kSwordTrail, makePlain<CFSSwordTrail>, FightKindForm::Id);
+  registerFightKind(skillkind::kTornado, makePlain<CFSTornado>, FightKindForm::Id);
+  registerFightKind(skillkind::kThunder, makePlain<CFSThunder>, FightKindForm::Id);
+  registerFightKind(skillkind::kThunderBall, makePlain<CFSThunderBall>, FightKindForm::Id);
+  registerFightKind(skillkind::kThunderFrame, makePlain<CFSThunderFrame>, FightKindForm::Id);
+  registerFightKind(skillkind::kSanDanBo, makePlain<CFSSanDanBo>, FightKindForm::Id);
+  registerFightKind(skillkind::kYuanQiDan, makePlain<CFSYuanQiDan>, FightKindForm::Id);
+  registerFightKind("bullet_torch", make<CFSTorch>, FightKindForm::Bullet);
   registerFightKind("enemy", makeEnemy, FightKindForm::Id);
   registerFightKind("barrier_warnMeteo", make<CWarnMeteo>, FightKindForm::Id);
   registerFightKind("barrier_meteo", make<CFSMeteo>, FightKindForm::Id);

@@ -12,7 +12,7 @@
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/effect_tip.h"
 #include "game/battle/skills/SkillCast.h"
-#include "game/battle/skills/SkillProjectiles.h"
+#include "game/battle/skills/SkillKinds.h"
 #include "game/data/GameitemTable.h"
 #include "game/data/ScreenInfo.h"
 #include "game/profile/Hero.h"
@@ -177,6 +177,6 @@ void AwakeSkill::_over() {
   } else if (m_charged) {
     m_charged = false;
     if (const CTGameitemInfo* item = CTGameitemInfoManager::instance()->m_gameitemMap.find(6))
-      engine::Analytics::getInstance().use(item->m_SID, 1, double(item->m_counts));
+      engine::Analytics::instance().use(item->m_SID, 1, double(item->m_counts));
   }
 }

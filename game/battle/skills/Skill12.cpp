@@ -8,8 +8,9 @@
 #include "game/battle/objects/CFSBaseHero.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/objects/FightRoles.h"
+#include "game/battle/objects/SkillProjectiles.h"
 #include "game/battle/scene/CFightScene.h"
-#include "game/battle/skills/SkillProjectiles.h"
+#include "game/battle/skills/SkillKinds.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/HeroTable.h"
 
@@ -145,8 +146,8 @@ void Skill12::_ballAround() {
     // The bolt re-aims at its target point from where it now stands.
     bolt->update(0.f);
     CFSObject* target = m_targets[i] == -1 ? nullptr : _find(unsigned(m_targets[i]));
-    if (auto* aim = dynamic_cast<IFightBullet*>(bolt); aim && target)
-      aim->setAtkTargetPosition(target->getCenterPosition());
+    if (auto* thunder = dynamic_cast<CFSThunder*>(bolt); thunder && target)
+      thunder->setTargetPoint(target->getCenterPosition());
   }
 }
 
@@ -191,11 +192,16 @@ void Skill12::fight() {
 
   CFSObject* striker = getBall(ball);
   CFSObject* bolt = getBolt(ball);
+  if (auto* thunderBall = dynamic_cast<CFSThunderBall*>(striker)) thunderBall->flash();
   if (striker && bolt) {
     bolt->setVisible(true);
     bolt->setPosition(striker->getPosition());
-    if (auto* aim = dynamic_cast<IFightBullet*>(bolt)) aim->setAtkTargetPosition(enemy->getPosition());
-    bolt->update(0.f);
+    if (auto* thunder = dynamic_cast<CFSThunder*>(bolt)) {
+      const Vec2 d = enemy->getPosition() - striker->getPosition();
+      thunder->setTargetPoint(enemy->getPosition());
+      thunder->setAngle(degreesOf(d));
+      thunder->setLenth(d.length());
+    }
     bolt->stopActionByTag(kBoltHideTag);
     engine::Action* hide = engine::Sequence::create({engine::DelayTime::create(0.2f), engine::Hide::create()});
     hide->setTag(kBoltHideTag);

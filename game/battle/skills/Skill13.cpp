@@ -3,7 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/CFightScene.h"
-#include "game/battle/skills/SkillProjectiles.h"
+#include "game/battle/skills/SkillKinds.h"
 
 using engine::Vec2;
 

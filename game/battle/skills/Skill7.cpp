@@ -7,7 +7,7 @@
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/FSStatus.h"
 #include "game/battle/scene/CFightScene.h"
-#include "game/battle/skills/SkillProjectiles.h"
+#include "game/battle/skills/SkillKinds.h"
 
 using engine::Vec2;
 

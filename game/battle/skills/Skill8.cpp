@@ -5,7 +5,7 @@
 #include "game/battle/objects/Actor_Skill.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/CFightScene.h"
-#include "game/battle/skills/SkillProjectiles.h"
+#include "game/battle/skills/SkillKinds.h"
 
 using engine::Vec2;
 

@@ -16,7 +16,7 @@
 #include "game/battle/objects/FSStatus.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/effect_tip.h"
-#include "game/battle/skills/SkillProjectiles.h"
+#include "game/battle/skills/SkillKinds.h"
 #include "game/data/ScreenInfo.h"
 #include "game/profile/Hero.h"
 #include "game/profile/Skill.h"
@@ -66,7 +66,7 @@ CFSObject* SkillCast::_find(unsigned id) {
   return battle && id ? battle->findFSObject(id) : nullptr;
 }
 
-void SkillCast::setTimeScale(float scale) { engine::Director::getInstance()->getScheduler()->setTimeScale(scale); }
+void SkillCast::setTimeScale(float scale) { engine::Director::instance()->getScheduler()->setTimeScale(scale); }
 
 float SkillCast::uniform() { return float(engine::globalRandom().nextLong()) / 2147483648.f; }
 

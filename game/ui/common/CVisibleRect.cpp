@@ -8,7 +8,7 @@ using engine::Vec2;
 Rect CVisibleRect::s_visibleRect;
 
 Rect CVisibleRect::getVisibleRect() {
-  engine::Director* director = engine::Director::getInstance();
+  engine::Director* director = engine::Director::instance();
   s_visibleRect = Rect(director->getVisibleOrigin(), director->getVisibleSize());
   return s_visibleRect;
 }

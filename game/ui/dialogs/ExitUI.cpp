@@ -77,7 +77,7 @@ void ExitUI::onExit() {
 }
 
 void ExitUI::_build() {
-  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  const engine::Size visible = engine::Director::instance()->getVisibleSize();
   engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(49, 49, 49, 160), visible.width, visible.height);
   if (!dim) return;
   addChild(dim, 1000);

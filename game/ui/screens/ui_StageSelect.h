@@ -1,20 +1,139 @@
 #pragma once
-// The stage map screen. For now a stand-in that remembers who opened it
-// (1 on the way back from a battle, 0 otherwise).
+// The stage map: a horizontally scrolling world map with the sixteen stages as
+// points (cleared, next to play or locked), a marker hopping over the chosen
+// stage, the crystal count, the refusal tips and the panels describing the
+// chosen stage. The profile's selected stage is the chosen one.
 
-#include "game/ui/screens/CStandInScreen.h"
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "game/data/GamelevelTable.h"
+#include "game/ui/common/CUIBaseLayer.h"
+#include "game/ui/common/CUIListeners.h"
+#include "game/ui/screens/StageProgress.h"
 
 namespace engine {
+class Event;
+class ParticleSystem;
+class Ref;
 class Scene;
-}
+class Sprite;
+class LabelAtlas;
+namespace ui {
+class ImageView;
+class ScrollView;
+}  // namespace ui
+}  // namespace engine
 
-class ui_StageSelect : public CStandInScreen {
+class CUILabel;
+
+class ui_StageSelect : public CUIBaseLayer {
  public:
-  static engine::Scene* scene(int caller);
-  int getCaller() const { return m_caller; }
+  static constexpr int kStageCount = 16;
+
+  // sceneId: 1 on the way back from a battle, 0 from every other opener.
+  static engine::Scene* scene(int sceneId);
+  void setSceneId(int sceneId) { m_sceneId = sceneId; }
+  int getSceneId() const { return m_sceneId; }
+
+  void onEnter() override;
+  void onExit() override;
+
+  // Writes the profile's crystal count into the crystal frame.
+  void setUserCrystlsInfo();
+  // Fills both panels for the level with table id tid; nothing for a level the table lacks.
+  void setgamelevelInfo(int tid);
+  // Shows the first n difficulty stars; nothing for n outside 1 to 5.
+  void setstars(int n);
+
+  // The stage icons' touch handler: a touch ending on an icon chooses its stage.
+  void touchStagePoint(engine::Ref* sender, int touchType);
+  // Ends of the unlock tip's and the wait tip's animation.
+  void onNotifyOver1();
+  void onNotifyOver2();
+
+  // What the screen shows, for its tests.
+  engine::ui::ImageView* getStageIcon(int stage) const;
+  engine::Sprite* getMarker() const { return m_stageMarker; }
+  engine::Sprite* getUnlockTip() const { return m_unlockTip; }
+  engine::Sprite* getWaitTip() const { return m_waitTip; }
+  engine::ui::ScrollView* getScrollView() const { return m_scrollView; }
+  engine::Sprite* getCrystalFrame() const { return m_crystalFrame; }
+  engine::Sprite* getLevelPanel() const { return m_levelPanel; }
+  engine::Sprite* getTitlePanel() const { return m_titlePanel; }
+  engine::LabelAtlas* getLevelNumber() const { return m_levelNumber; }
+  engine::Sprite* getLevelTitle() const { return m_levelTitle; }
+  engine::Sprite* getBossHead() const { return m_bossHead; }
+  engine::Sprite* getBossName() const { return m_bossName; }
+  CUILabel* getTreasureRateValue() const { return m_treasureRateValue; }
+  CUILabel* getStandardScoreValue() const { return m_standardScoreValue; }
+  CUILabel* getStandardTimeValue() const { return m_standardTimeValue; }
+  const std::vector<engine::Sprite*>& getStars() const { return m_stars; }
+  const std::vector<engine::Sprite*>& getGradeSprites() const { return m_gradeSprites; }
 
  private:
   friend class engine::Creator;
-  ui_StageSelect() : CStandInScreen("Stage map") {}
-  int m_caller = 0;
+  ui_StageSelect();
+
+  // One stage point: its place on the map and its icon once the map is built.
+  struct StageData {
+    explicit StageData(const engine::Vec2& p) : position(p) {}
+    engine::Vec2 position;
+    engine::ui::ImageView* icon = nullptr;
+  };
+
+  StageProgress _progress() const;
+  int _selectedStage() const;
+
+  // Building, in the order the screen enters the stage.
+  void _buildLevelPanel();
+  void _buildTitlePanel(const engine::Size& frameSize);
+  void _buildMap();
+  void createMapFormation(engine::Node* map);
+  void _buildTips();
+  void _addTutorialOverlay();
+
+  // Chooses the stage when the rules allow it, else shows the refusal tip;
+  // true when the choice changed. A touch plays the choice's sound, a key not.
+  bool _choose(int stage, bool withSound);
+  void _select(int stage, bool withSound);
+  void _showTip(engine::Sprite* tip, bool& ready, void (ui_StageSelect::*over)());
+  void _endTip(engine::Sprite* tip, bool& ready);
+  void _hopMarker();
+  void _pulse(engine::Node* icon, float scale, float pulse);
+
+  // Keys: left and right step through the stages, back returns to the lobby,
+  // confirm starts the chosen stage.
+  void _key(int action, engine::Event* event);
+  void _step(int delta);
+  void _back();
+  void _startFight();
+
+  CUIListeners m_listeners;
+  engine::Sprite* m_stageMarker = nullptr;
+  engine::ParticleSystem* m_selectParticle1 = nullptr;
+  engine::ParticleSystem* m_selectParticle2 = nullptr;
+  engine::Sprite* m_crystalFrame = nullptr;
+  engine::Sprite* m_levelPanel = nullptr;
+  engine::Sprite* m_titlePanel = nullptr;
+  engine::LabelAtlas* m_levelNumber = nullptr;
+  engine::Sprite* m_levelTitle = nullptr;
+  CUILabel* m_treasureRateValue = nullptr;
+  CUILabel* m_standardScoreValue = nullptr;
+  CUILabel* m_standardTimeValue = nullptr;
+  engine::Sprite* m_bossHead = nullptr;
+  engine::Sprite* m_bossName = nullptr;
+  std::vector<engine::Sprite*> m_stars;
+  CXmlTableMap<CTGamelevelInfo> m_levelInfos;
+  std::vector<engine::Sprite*> m_gradeSprites;
+  std::vector<StageData> m_stages;
+  engine::ui::ImageView* m_map = nullptr;
+  engine::ui::ScrollView* m_scrollView = nullptr;
+  engine::Sprite* m_unlockTip = nullptr;
+  engine::Sprite* m_waitTip = nullptr;
+  bool m_unlockTipReady = true;
+  bool m_waitTipReady = true;
+  bool m_built = false;
+  bool m_leaving = false;  // another scene was asked for: nothing more is answered
+  int m_sceneId = 0;
 };

@@ -40,15 +40,15 @@ TEST(SilentAudioEngine, WaitSeesCallsFromAnotherThreadAndGivesUpWhenNoneCome) {
 }
 
 TEST(AudioEngine, InstallReplacesTheBackendAndNullRestoresASilentOne) {
-  auto first = AudioEngine::getInstance();
+  auto first = AudioEngine::instance();
   ASSERT_NE(dynamic_cast<SilentAudioEngine*>(first.get()), nullptr);
 
   auto mine = std::make_shared<SilentAudioEngine>();
   AudioEngine::install(mine);
-  EXPECT_EQ(AudioEngine::getInstance(), mine);
+  EXPECT_EQ(AudioEngine::instance(), mine);
 
   AudioEngine::install(nullptr);
-  auto restored = AudioEngine::getInstance();
+  auto restored = AudioEngine::instance();
   EXPECT_NE(restored, mine);
   EXPECT_NE(dynamic_cast<SilentAudioEngine*>(restored.get()), nullptr);
 }

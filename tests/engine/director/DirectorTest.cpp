@@ -318,14 +318,14 @@ TEST(ApplicationTest, OneLiveInstanceAndTheGLContextAttributes) {
     void applicationDidEnterBackground() override {}
     void applicationWillEnterForeground() override {}
   };
-  EXPECT_EQ(Application::getInstance(), nullptr);
+  EXPECT_EQ(Application::instance(), nullptr);
   {
     Game game;
-    EXPECT_EQ(Application::getInstance(), &game);
+    EXPECT_EQ(Application::instance(), &game);
     GLContextAttrs attrs = Application::getGLContextAttrs();
     EXPECT_EQ(attrs.redBits + attrs.greenBits + attrs.blueBits + attrs.alphaBits, 32);
     EXPECT_EQ(attrs.depthBits, 24);
     EXPECT_EQ(attrs.stencilBits, 8);
   }
-  EXPECT_EQ(Application::getInstance(), nullptr);
+  EXPECT_EQ(Application::instance(), nullptr);
 }

@@ -234,9 +234,9 @@ namespace {
 
 TEST(HttpClientInstance, AnswersArriveThroughTheDirectorsTaskQueue) {
   LoopbackHttpServer server([](const LoopbackHttpServer::Request&) { return LoopbackHttpServer::Reply{200, "ok"}; });
-  TaskQueue& frameTasks = engine::Director::getInstance()->getTaskQueue();
+  TaskQueue& frameTasks = engine::Director::instance()->getTaskQueue();
   std::string answer;
-  HttpClient::getInstance().sendImmediate({server.url(), "6=1", "IsOnLine"},
+  HttpClient::instance().sendImmediate({server.url(), "6=1", "IsOnLine"},
                                           [&](const HttpResponse* r) { answer = r ? r->body : "none"; });
   ASSERT_TRUE(pumpUntil(frameTasks, [&] { return !answer.empty(); }));
   EXPECT_EQ(answer, "ok");
@@ -254,9 +254,9 @@ TEST(HttpClientInstance, TransfersInFlightAreCancelledWhenTheProcessExits) {
             [](const LoopbackHttpServer::Request&) { return LoopbackHttpServer::Reply{200, "", true}; });
         HttpSettings slow;
         slow.totalTimeout = std::chrono::seconds(60);
-        HttpClient::getInstance().setSettings(slow);
-        HttpClient::getInstance().send({silent->url(), "queued", "q"}, {});
-        HttpClient::getInstance().sendImmediate({silent->url(), "now", "i"}, {});
+        HttpClient::instance().setSettings(slow);
+        HttpClient::instance().send({silent->url(), "queued", "q"}, {});
+        HttpClient::instance().sendImmediate({silent->url(), "now", "i"}, {});
         silent->waitForRequests(2, std::chrono::seconds(10));
         std::exit(3);
       },

@@ -40,7 +40,7 @@ class AnalyticsTest : public ::testing::Test {
 };
 
 TEST_F(AnalyticsTest, EveryRecordIsOneJsonLineWithItsKindTimeAndFields) {
-  Analytics& a = Analytics::getInstance();
+  Analytics& a = Analytics::instance();
   a.start("0123456789abcdef01234567", "TV");
   a.setUserInfo("vartle_abc", 1, 20, "test");
   a.setUserLevel("vartle_abc");
@@ -76,7 +76,7 @@ TEST_F(AnalyticsTest, EveryRecordIsOneJsonLineWithItsKindTimeAndFields) {
 }
 
 TEST_F(AnalyticsTest, TheKeyIsNeverWrittenAndSwitchedOffNothingIs) {
-  Analytics& a = Analytics::getInstance();
+  Analytics& a = Analytics::instance();
   a.start("0123456789abcdef01234567", "TV");
   EXPECT_EQ(dir.read(Analytics::kFileName).find("0123456789abcdef"), std::string::npos);
   a.setEnabled(false);
@@ -91,8 +91,8 @@ TEST_F(AnalyticsTest, TheKeyIsNeverWrittenAndSwitchedOffNothingIs) {
 }
 
 TEST_F(AnalyticsTest, TextThatCouldBreakTheLineStaysInsideItsField) {
-  Analytics::getInstance().event("Skip", {{"point", "a\"b\nc\\d"}}, 1);
-  Analytics::getInstance().setUserLevel(std::string("bad\xff") + "utf8");
+  Analytics::instance().event("Skip", {{"point", "a\"b\nc\\d"}}, 1);
+  Analytics::instance().setUserLevel(std::string("bad\xff") + "utf8");
   auto got = records();
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0]["attributes"]["point"], "a\"b\nc\\d");
@@ -107,12 +107,12 @@ TEST_F(AnalyticsTest, RecordsGoOnlyToARegularFileInTheFolder) {
     SCOPED_TRACE(testing_support::describe(kind));
     testing_support::LogCapture logs;
     placeHostile(dir.path() + Analytics::kFileName, kind, target);
-    Analytics::getInstance().startLevel("level_1");  // logged and dropped, without waiting
+    Analytics::instance().startLevel("level_1");  // logged and dropped, without waiting
     EXPECT_TRUE(logs.contains(Analytics::kFileName));
     EXPECT_EQ(elsewhere.read("target.txt"), "kept\n");
   }
   std::filesystem::remove_all(dir.path() + Analytics::kFileName);
-  Analytics::getInstance().startLevel("level_2");
+  Analytics::instance().startLevel("level_2");
   ASSERT_EQ(records().size(), 1u);
   EXPECT_EQ(records()[0]["level"], "level_2");
 }

@@ -67,7 +67,7 @@ class ArmatureTest : public skeleton_test::WorldTest {
     return done();
   }
 
-  ArmatureDataManager* manager = ArmatureDataManager::getInstance();
+  ArmatureDataManager* manager = ArmatureDataManager::instance();
   std::vector<std::string> reports;
   int frame = 0;
 };

@@ -23,8 +23,8 @@ class WorldTest : public ::testing::Test {
     world.run(scene);
   }
   void TearDown() override {
-    engine::ArmatureDataManager::getInstance()->clear();
-    engine::ArmatureDataManager::getInstance()->setTaskQueue(nullptr);
+    engine::ArmatureDataManager::instance()->clear();
+    engine::ArmatureDataManager::instance()->setTaskQueue(nullptr);
     world.director()->setRenderHooks({}, {});
     world.director()->setRenderer(nullptr);
     engine::TextureCache::instance().removeAllTextures();

@@ -47,12 +47,12 @@ class Launch : public ::testing::Test {
   }
   ~Launch() override {
     app.reset();
-    engine::Director::getInstance()->reset();
+    engine::Director::instance()->reset();
     resetSingletons();
     CThreadAudio::resetForTests();
     unsetenv("DRAGON_SHMUP_ANALYTICS_KEY");
     engine::CipherKey::setSettingsFile("");
-    engine::Analytics::getInstance().setEnabled(true);
+    engine::Analytics::instance().setEnabled(true);
     engine::Vibration::setMuted(false);
     engine::Application::clearExitRequest();
   }

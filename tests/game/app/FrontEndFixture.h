@@ -27,7 +27,7 @@ class FrontEnd : public ::testing::Test {
     loadContentPack();
   }
   ~FrontEnd() override {
-    engine::Director::getInstance()->reset();
+    engine::Director::instance()->reset();
     resetSingletons();
     CThreadAudio::resetForTests();
   }

@@ -43,7 +43,7 @@ class Router : public FrontEnd {
     if (showing<CLobby>()) return "lobby";
     if (auto* d = showing<CDragLevelup>()) return "dragons " + std::to_string(d->getCaller());
     if (auto* s = showing<CSkillUI>()) return "skills " + std::to_string(s->getCaller());
-    if (auto* m = showing<ui_StageSelect>()) return "map " + std::to_string(m->getCaller());
+    if (auto* m = showing<ui_StageSelect>()) return "map " + std::to_string(m->getSceneId());
     if (showing<CFightScene>()) return "battle";
     return world.director()->getRunningScene() == m_start ? "unchanged" : "something else";
   }
@@ -94,15 +94,19 @@ TEST_F(Router, EachStatusOpensItsScreenAndMovesOnWhereTheStepIsDone) {
     user()->setUInewbieStep(9);
     if (c.facts) c.facts(user());
     EXPECT_EQ(newbieUI(true), c.returned);
-    world.step();
-    EXPECT_EQ(shown(), c.shown);
+    // What the router wrote, before the screen it opened enters.
     EXPECT_EQ(user()->getUInewbieStatus(), c.statusAfter);
     EXPECT_EQ(user()->getUInewbieStep(), c.stepAfter);
+    world.step();
+    EXPECT_EQ(shown(), c.shown);
+    // Entering the lobby finishes the tutorial.
+    const int statusShown = std::string(c.shown) == "lobby" ? 8 : c.statusAfter;
+    EXPECT_EQ(user()->getUInewbieStatus(), statusShown);
     // A move to the next status is saved at once.
     startOn();
     if (c.stepAfter != 1) continue;
     restartProfile();
-    EXPECT_EQ(user()->getUInewbieStatus(), c.statusAfter);
+    EXPECT_EQ(user()->getUInewbieStatus(), statusShown);
     EXPECT_EQ(user()->getUInewbieStep(), 1);
   }
 }

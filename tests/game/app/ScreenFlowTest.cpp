@@ -57,7 +57,7 @@ TEST_F(AppFlow, TheScreensABattleReturnsToKeepWhoOpenedThem) {
     ASSERT_EQ(map->getChildrenCount(), 1u);
     auto* stages = dynamic_cast<ui_StageSelect*>(map->getChildren()[0]);
     ASSERT_NE(stages, nullptr);
-    EXPECT_EQ(stages->getCaller(), caller);
+    EXPECT_EQ(stages->getSceneId(), caller);
     engine::Scene* dragons = screenFlow().createDragonScreen(caller);
     ASSERT_NE(dragons, nullptr);
     auto* screen = dynamic_cast<CDragLevelup*>(dragons->getChildren()[0]);

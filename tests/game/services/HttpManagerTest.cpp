@@ -31,7 +31,7 @@ class HttpManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetSingletons();
-    engine::Director::getInstance()->reset();
+    engine::Director::instance()->reset();
     engine::FileUtils& files = engine::FileUtils::instance();
     files.reset();
     files.setContentRoot(content.path());
@@ -41,7 +41,7 @@ class HttpManagerTest : public ::testing::Test {
     engine::HttpSettings quick;
     quick.connectTimeout = 1000ms;
     quick.totalTimeout = 1000ms;
-    engine::HttpClient::getInstance().setSettings(quick);
+    engine::HttpClient::instance().setSettings(quick);
   }
   void TearDown() override {
     server.reset();
@@ -71,7 +71,7 @@ class HttpManagerTest : public ::testing::Test {
       if (!seen) server->waitForRequests(server->requests().size() + 1, 50ms);
     }
     ASSERT_TRUE(seen);
-    engine::Director::getInstance()->getTaskQueue().runPending();
+    engine::Director::instance()->getTaskQueue().runPending();
   }
 
   std::vector<std::string> bodies() const {
@@ -247,7 +247,7 @@ TEST_F(HttpManagerTest, OnlineAnswersAreCountedAndSetTheOnlineFlag) {
       answer = step.answer;
     }
     HttpManager::instance()->IsOnLine();
-    ASSERT_TRUE(testing_support::pumpUntil(engine::Director::getInstance()->getTaskQueue(), [&] {
+    ASSERT_TRUE(testing_support::pumpUntil(engine::Director::instance()->getTaskQueue(), [&] {
       return HttpManager::instance()->m_lastAnswer == std::string(step.answer).substr(4);
     }));
     EXPECT_EQ(user->m_onlineAnswers, step.answers);

@@ -124,7 +124,7 @@ int runGame(const std::vector<Step>& steps, long frames) {
   engine::RefPtr<engine::Node> clock(engine::Node::create());
   long frame = 0;
   size_t next = 0;
-  engine::Director::getInstance()->getScheduler()->scheduleUpdate(clock.get(), 0, false, [&](float) {
+  engine::Director::instance()->getScheduler()->scheduleUpdate(clock.get(), 0, false, [&](float) {
     ++frame;
     for (; next < steps.size() && steps[next].frame <= frame; ++next) steps[next].act();
   });
@@ -147,7 +147,7 @@ int runGame(const std::vector<Step>& steps, long frames) {
   if (__lsan_disable) __lsan_disable();
   int status = host::runHost(options, createGameApplication);
   if (__lsan_enable) __lsan_enable();
-  engine::Director::getInstance()->getScheduler()->unscheduleUpdate(clock.get());
+  engine::Director::instance()->getScheduler()->unscheduleUpdate(clock.get());
   EXPECT_EQ(next, steps.size()) << "the run ended before every step was played";
   return status;
 }
@@ -172,9 +172,9 @@ class Heard {
       std::snprintf(value, sizeof value, "%.3f", v == 0.f ? 0.f : v);  // -0 and 0 read alike
       lines.push_back("axis " + std::to_string(key) + " " + value);
     };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_listener.get(), -1);
+    engine::Director::instance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_listener.get(), -1);
   }
-  ~Heard() { engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_listener.get()); }
+  ~Heard() { engine::Director::instance()->getEventDispatcher()->removeEventListener(m_listener.get()); }
 
   std::vector<std::string> lines;
 

@@ -35,10 +35,10 @@ static void forgetLoadedPictures() {
 }
 
 void HeadlessWorld::boot() {
-  engine::Director::getInstance()->reset();
+  engine::Director::instance()->reset();
   forgetLoadedPictures();
   engine::attachRendererToDirector(m_renderer.get());
-  engine::Director::getInstance()->setAnimationInterval(kGameFrameInterval);
+  engine::Director::instance()->setAnimationInterval(kGameFrameInterval);
   engine::FileUtils& files = engine::FileUtils::instance();
   files.reset();
   files.setContentRoot(m_contentDir);
@@ -47,13 +47,13 @@ void HeadlessWorld::boot() {
 
 HeadlessWorld::~HeadlessWorld() {
   engine::attachRendererToDirector(nullptr);
-  engine::Director::getInstance()->reset();
+  engine::Director::instance()->reset();
   engine::AutoreleasePool::instance().clear();
   forgetLoadedPictures();
   engine::FileUtils::instance().reset();
 }
 
-engine::Director* HeadlessWorld::director() const { return engine::Director::getInstance(); }
+engine::Director* HeadlessWorld::director() const { return engine::Director::instance(); }
 
 std::string HeadlessWorld::writeContent(const std::string& relative, const std::string& bytes) const {
   return m_ownContent.write(relative, bytes);

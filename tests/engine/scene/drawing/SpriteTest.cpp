@@ -184,7 +184,7 @@ TEST_F(SpriteDrawing, AChangeAfterADrawnFrameShowsInTheNextFrame) {
       {"parent moved while the sprite was hidden, then shown", [](Node* p, Sprite* s) {
          s->setVisible(false);
          p->setPosition(-20, 60);
-         Director::getInstance()->mainLoopStep(Director::getInstance()->getAnimationInterval());
+         Director::instance()->mainLoopStep(Director::instance()->getAnimationInterval());
          s->setVisible(true);
        }},
   };

@@ -29,7 +29,7 @@ using engine::Vec2;
 
 namespace {
 
-engine::Scheduler* mainScheduler() { return engine::Director::getInstance()->getScheduler(); }
+engine::Scheduler* mainScheduler() { return engine::Director::instance()->getScheduler(); }
 
 // The player's equipped dragon (fire) in a holder of the battle layer, laid out at (200, 240).
 class BattleDragon : public testing::Test {
@@ -454,7 +454,7 @@ TEST(DragonArmatureCallback, AnAbsorbingArmatureLeavesWhenItsMovementHasPlayed) 
     std::fputs(kAbsorbArmature, out);
     std::fclose(out);
   }
-  ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file));
+  ASSERT_TRUE(engine::ArmatureDataManager::instance()->addArmatureFileInfo(file));
   struct Case {
     const char* movement;
     bool leaves;
@@ -472,7 +472,7 @@ TEST(DragonArmatureCallback, AnAbsorbingArmatureLeavesWhenItsMovementHasPlayed) 
     world.step(8);
     EXPECT_EQ(armature->getParent() == nullptr, c.leaves);
   }
-  engine::ArmatureDataManager::getInstance()->clear();
+  engine::ArmatureDataManager::instance()->clear();
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class Stamp : public testing::Test {
  protected:
   std::unique_ptr<effect_tip> make() { return std::make_unique<effect_tip>("blink.png", world.layer); }
   // Frames of the battle slowed to a tenth, as the title stamps play: 0.0025 game seconds each.
-  void slowTo(float scale) { engine::Director::getInstance()->getScheduler()->setTimeScale(scale); }
+  void slowTo(float scale) { engine::Director::instance()->getScheduler()->setTimeScale(scale); }
 
   DragonWorld world{false};
 };

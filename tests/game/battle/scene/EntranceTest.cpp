@@ -114,7 +114,7 @@ TEST_F(Entrance, AnEntranceLeftUnfinishedByTheBattleReachesNoBattle) {
   FightObject* o = object();
   o->retain();
   battle->moveTo(o, 1.f, {950, 200}, {600, 200}, "ai", 0.f);
-  engine::Director::getInstance()->replaceScene(engine::Scene::create());
+  engine::Director::instance()->replaceScene(engine::Scene::create());
   world.stepSeconds(1.5f);
   EXPECT_TRUE(o->m_ais.empty());
   o->release();

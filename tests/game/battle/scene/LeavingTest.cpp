@@ -25,7 +25,7 @@ TEST_F(Leaving, MenuBackFadesToTheStageMapAsOnTheWayBackFromABattle) {
   EXPECT_EQ(showing<ui_StageSelect>(), nullptr) << "still fading";
   world.stepSeconds(0.1f);
   ASSERT_NE(showing<ui_StageSelect>(), nullptr);
-  EXPECT_EQ(showing<ui_StageSelect>()->getCaller(), 1);
+  EXPECT_EQ(showing<ui_StageSelect>()->getSceneId(), 1);
   EXPECT_EQ(CFightScene::instance(), nullptr) << "the battle left the stage";
 }
 

@@ -59,11 +59,11 @@ TEST_F(Lifecycle, LeavingTheStageForgetsTheScriptTheInstanceAndTheTimeScale) {
   CFSObject* enemy = out[0];
   enemy->retain();
   EXPECT_NE(enemy->m_batchLinked, nullptr);
-  engine::Director::getInstance()->getScheduler()->setTimeScale(0.1f);
+  engine::Director::instance()->getScheduler()->setTimeScale(0.1f);
 
   world.run(engine::Scene::create());
   EXPECT_EQ(CFightScene::instance(), nullptr);
-  EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.f);
+  EXPECT_FLOAT_EQ(engine::Director::instance()->getScheduler()->getTimeScale(), 1.f);
   EXPECT_EQ(battle->getMainScript(), nullptr);
   EXPECT_EQ(enemy->m_batchLinked, nullptr);
   EXPECT_EQ(enemy->m_copyIndex, -1);

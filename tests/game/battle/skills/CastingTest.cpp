@@ -10,6 +10,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/ImageView.h"
 #include "game/battle/objects/FSStatus.h"
+#include "game/battle/scene/LevelKinds.h"
 #include "game/battle/skills/AwakeSkill.h"
 #include "game/battle/skills/Skill10.h"
 #include "game/battle/skills/Skill11.h"
@@ -200,4 +201,23 @@ TEST_F(SkillTest, LeavingTheBattleDeletesTheSkillAndItsGlyphsAndRestoresTheTimeS
   // Actions of the cast that outlive it do nothing.
   world.world.step(40);
   battle->release();
+}
+
+TEST_F(SkillTest, EveryClassCastsToItsEndWithThePackagedProjectiles) {
+  registerLevelKinds();
+  for (unsigned id : {7u, 1u, 2u, 3u, 4u, 5u, 6u}) {
+    SCOPED_TRACE(id);
+    CUser::instance()->setequipedskillId(id);
+    enter();
+    battle->addChild(Target::make(100000, Vec2(600.f, 300.f)));
+    const size_t before = battle->getChildrenCount();
+    cast();
+    ASSERT_TRUE(battle->getSkill()->isRun());
+    stepGame(3.5f);
+    EXPECT_GT(battle->getChildrenCount(), before) << "the cast has put its own objects into the battle";
+    stepGame(11.f);
+    EXPECT_FALSE(battle->getSkill()->isRun());
+    EXPECT_FLOAT_EQ(timeScale(), 1.f);
+    EXPECT_FALSE(hero->isNihility());
+  }
 }

@@ -25,7 +25,7 @@
 #include "game/battle/skills/Skill7.h"
 #include "game/battle/skills/Skill9.h"
 #include "game/battle/skills/SkillCast.h"
-#include "game/battle/skills/SkillProjectiles.h"
+#include "game/battle/skills/SkillKinds.h"
 #include "game/data/CopyTable.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/ScreenInfo.h"
@@ -137,7 +137,7 @@ class SkillTest : public testing::Test {
   }
   void fillEnergy() { hero->setCurEN(hero->getBaseEN()); }
 
-  static float timeScale() { return engine::Director::getInstance()->getScheduler()->getTimeScale(); }
+  static float timeScale() { return engine::Director::instance()->getScheduler()->getTimeScale(); }
   // Steps frames until the seconds of game time have passed.
   void stepGame(float seconds) {
     float passed = 0.f;

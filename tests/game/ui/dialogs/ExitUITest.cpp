@@ -165,7 +165,7 @@ TEST_F(ExitDialog, ConfirmingToLeaveSendsTheLogoutCountedFromOneThenExitsOnce) {
     world.tap(confirmButton());
     EXPECT_EQ(exits, exitsBefore + 1);
     EXPECT_EQ(takeEffects(), how == "touch" ? std::vector<std::string>{} : std::vector<std::string>{"sound/touch.mp3"});
-    ASSERT_TRUE(engine::HttpClient::getInstance().waitForImmediate(10s));
+    ASSERT_TRUE(engine::HttpClient::instance().waitForImmediate(10s));
     ++sent;
     ASSERT_EQ(server.requests().size(), sent);
     EXPECT_EQ(server.requests().back().body, c.body);

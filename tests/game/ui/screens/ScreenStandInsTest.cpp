@@ -7,7 +7,6 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/ui/dialogs/ExitUI.h"
-#include "game/ui/screens/CLobby.h"
 #include "game/ui/screens/CSkillUI.h"
 #include "game/ui/screens/CDragLevelup.h"
 #include "game/ui/screens/ui_StageSelect.h"
@@ -28,7 +27,7 @@ TEST(ScreenScenes, EachSceneHoldsItsScreenWithTheCaller) {
   testing_support::HeadlessWorld world;
   engine::Scene* map = ui_StageSelect::scene(1);
   ASSERT_NE(onlyScreenOf<ui_StageSelect>(map), nullptr);
-  EXPECT_EQ(onlyScreenOf<ui_StageSelect>(map)->getCaller(), 1);
+  EXPECT_EQ(onlyScreenOf<ui_StageSelect>(map)->getSceneId(), 1);
   world.run(map);
   EXPECT_EQ(world.director()->getRunningScene(), map);
 
@@ -48,8 +47,7 @@ class StandIn : public front_end_test::FrontEnd {};
 // or to the exit confirmation.
 TEST_F(StandIn, EveryStandInStartsTheSelectedStagesBattleOrOpensTheExitConfirmation) {
   const std::function<engine::Scene*()> screens[] = {
-      [] { return CLobby::scene(); }, [] { return ui_StageSelect::scene(0); }, [] { return CDragLevelup::scene(1); },
-      [] { return CSkillUI::scene(0); }};
+      [] { return CDragLevelup::scene(1); }, [] { return CSkillUI::scene(0); }};
   struct Input {
     const char* what;
     std::function<void(testing_support::HeadlessWorld&)> act;
@@ -83,13 +81,13 @@ TEST_F(StandIn, EveryStandInStartsTheSelectedStagesBattleOrOpensTheExitConfirmat
 }
 
 TEST_F(StandIn, KeysOtherThanEnterAndBackLeaveTheScreenWhereItIs) {
-  world.run(CLobby::scene());
-  auto* lobby = showing<CLobby>();
+  world.run(CSkillUI::scene(0));
+  auto* skills = showing<CSkillUI>();
   world.pressKey(engine::KeyCode::KEY_LEFT_ARROW);
   world.controllerKeyDown(engine::ControllerKey::BUTTON_DPAD_DOWN);
   world.step();
-  EXPECT_EQ(showing<CLobby>(), lobby);
-  EXPECT_EQ(lobby->getChildByName(ExitUI::kName), nullptr);
+  EXPECT_EQ(showing<CSkillUI>(), skills);
+  EXPECT_EQ(skills->getChildByName(ExitUI::kName), nullptr);
 }
 
 }  // namespace

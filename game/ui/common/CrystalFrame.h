@@ -1,0 +1,19 @@
+#pragma once
+// The crystal display of the lobby and the stage map: "crystalframe.png"
+// carrying the player's crystal count (child tag 11) and the crystal icon with
+// its three glints.
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
+
+constexpr int kCrystalCountTag = 11;
+
+// The frame with its count drawn at countZ; null when the frame picture does
+// not load. The caller places it.
+engine::Sprite* createCrystalFrame(int countZ);
+
+// Writes the profile's crystal count into the frame's child tag 11; nothing
+// without a frame or without that child.
+void showCrystalCount(engine::Node* frame);

@@ -1,0 +1,123 @@
+// The lobby and the stage map drawn in a real window (OpenGL ES 2 under a
+// private Xvfb): where nothing lies over it, each shows its background picture
+// one to one, and the places of its entries and points are drawn over. The
+// frames are written as "lobby.png" and "stage_map.png" in the test's folder.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/director/DirectorRendering.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/gles2/GLES2Renderer.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "game/ui/screens/CLobby.h"
+#include "game/ui/screens/ui_StageSelect.h"
+#include "host/desktop/Window.h"
+#include "tests/game/app/FrontEndFixture.h"
+#include "tests/support/xvfb/XvfbDisplay.h"
+
+namespace {
+
+engine::Image readPicture(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  engine::Image image;
+  image.decode(bytes.data(), bytes.size());
+  return image;
+}
+
+// A rectangle of the window, in design units from the lower left.
+struct Area {
+  int x0, y0, x1, y1;
+};
+
+class ScreenPictures : public front_end_test::FrontEnd {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(display.ok()) << display.error();
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_TRUE(window.open("screen pictures", 800, 480, false));
+    renderer = std::make_unique<engine::GLES2Renderer>();
+    renderer->setSurfaceSize(800, 480);
+    world.director()->setFrameSize(engine::Size(800, 480));
+    world.director()->setDesignResolutionSize(800, 480, engine::ResolutionPolicy::FIXED_HEIGHT);
+    engine::attachRendererToDirector(renderer.get());
+  }
+  void TearDown() override {
+    world.director()->end();
+    engine::SpriteFrameCache::instance().removeSpriteFrames();
+    engine::TextureCache::instance().removeAllTextures();
+    engine::attachRendererToDirector(nullptr);
+    renderer.reset();
+  }
+
+  // The window's frame, rows from the top, also written to the file.
+  engine::Image frame(const std::string& file) {
+    engine::Image shot;
+    EXPECT_TRUE(renderer->readScreen(&shot.rgba, &shot.width, &shot.height));
+    shot.savePng(::testing::TempDir() + file);
+    return shot;
+  }
+  // Mean difference per channel over the area between the frame and a picture
+  // drawn one to one from the window's lower-left corner.
+  static double difference(const engine::Image& shot, const engine::Image& picture, const Area& a) {
+    long sum = 0, samples = 0;
+    for (int y = a.y0; y < a.y1; ++y)
+      for (int x = a.x0; x < a.x1; ++x) {
+        const uint8_t* p = &shot.rgba[((shot.height - 1 - y) * shot.width + x) * 4];
+        const uint8_t* q = &picture.rgba[((picture.height - 1 - y) * picture.width + x) * 4];
+        for (int c = 0; c < 3; ++c) sum += std::abs(p[c] - q[c]);
+        ++samples;
+      }
+    return double(sum) / (3.0 * samples);
+  }
+
+  static xvfb::XvfbDisplay display;
+  host::Window window;
+  std::unique_ptr<engine::GLES2Renderer> renderer;
+};
+
+xvfb::XvfbDisplay ScreenPictures::display;
+
+// One window for both: the player's way from the lobby to the stage map.
+TEST_F(ScreenPictures, TheLobbyAndThenTheStageMapShowTheirPictures) {
+  user()->m_highestStage = 2;
+  user()->setselectStageID(0);
+  world.run(CLobby::scene());
+  world.step(10);
+  const engine::Image lobby = frame("lobby.png");
+  const engine::Image background = readPicture(builtContentDir() + "/Default.jpg");
+  ASSERT_EQ(lobby.width, 800);
+  ASSERT_EQ(background.width, 800);
+  // The sky between the logo and the crystal count shows the background alone.
+  EXPECT_LT(difference(lobby, background, {300, 400, 600, 470}), 2.0);
+  // The stage entry, the settings entry and the crystal frame are drawn over it.
+  EXPECT_GT(difference(lobby, background, {700, 75, 760, 135}), 20.0);
+  EXPECT_GT(difference(lobby, background, {40, 60, 90, 110}), 20.0);
+  EXPECT_GT(difference(lobby, background, {650, 440, 780, 470}), 20.0);
+
+  world.pressKey(engine::KeyCode::KEY_KP_ENTER);
+  world.stepSeconds(0.3f);
+  world.step(10);
+  ASSERT_NE(showing<ui_StageSelect>(), nullptr);
+  const engine::Image map = frame("stage_map.png");
+  const engine::Image tile = readPicture(builtContentDir() + "/map_bg_01.jpg");
+  ASSERT_EQ(tile.height, 480);
+  // The left edge of the map lies bare: the first map picture one to one.
+  EXPECT_LT(difference(map, tile, {0, 140, 100, 400}), 2.0);
+  // Stage 1's point, the level panel and the title panel are drawn over it.
+  EXPECT_GT(difference(map, tile, {275, 305, 305, 335}), 15.0);
+  EXPECT_GT(difference(map, tile, {250, 30, 550, 80}), 15.0);
+  EXPECT_GT(difference(map, tile, {250, 440, 450, 470}), 15.0);
+}
+
+}  // namespace
