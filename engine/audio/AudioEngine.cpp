@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/audio/SilentAudioEngine.h"
+#include "engine/audio/silent/SilentAudioEngine.h"
 
 namespace engine {
 namespace {

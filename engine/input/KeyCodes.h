@@ -8,6 +8,7 @@ namespace engine {
 enum class KeyCode : int {
   KEY_NONE = 0,
   KEY_BACK = 6,
+  KEY_HOME = 21,
   KEY_LEFT_ARROW = 26,
   KEY_RIGHT_ARROW = 27,
   KEY_UP_ARROW = 28,

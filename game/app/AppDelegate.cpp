@@ -26,6 +26,7 @@
 #include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
 #include "game/services/HttpManager.h"
+#include "game/tools/background/CMainScene.h"
 
 namespace {
 // How long the shutdown waits for a message still leaving (the logout).
@@ -90,6 +91,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 engine::Scene* AppDelegate::_firstScene() const {
+  if (m_tool == "menu") return CMainScene::scene();
   if (m_stage.empty()) return LogoScene::scene();
   if (!prepareLevelPlay(m_stage)) engine::log("APP", "no level \"%s\"; playing the first", m_stage.c_str());
   engine::log("APP", "level %s: arrows or the controller steer the dragon; it fires by itself", m_stage.c_str());
@@ -103,6 +105,6 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() { engine::Director::instance()->startAnimation(); }
 
-std::unique_ptr<engine::Application> createGameApplication(const std::string& stage) {
-  return std::make_unique<AppDelegate>(stage);
+std::unique_ptr<engine::Application> createGameApplication(const std::string& stage, const std::string& tool) {
+  return std::make_unique<AppDelegate>(stage, tool);
 }

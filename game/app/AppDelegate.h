@@ -4,7 +4,8 @@
 // settings, analytics and the telemetry login), the moves to and from the
 // background, and the shutdown, which ends the audio worker and gives a last
 // telemetry message a short while to leave. Given a stage, the first scene is
-// that level's battle, played again after each end, instead of the logo.
+// that level's battle, played again after each end, instead of the logo;
+// given a tool, the developer screen of that name.
 
 #include <string>
 #include <utility>
@@ -17,7 +18,8 @@ class Scene;
 
 class AppDelegate : public engine::Application {
  public:
-  explicit AppDelegate(std::string stage = "") : m_stage(std::move(stage)) {}
+  explicit AppDelegate(std::string stage = "", std::string tool = "")
+      : m_stage(std::move(stage)), m_tool(std::move(tool)) {}
   ~AppDelegate() override;
 
   void initGLContextAttrs() override;
@@ -31,4 +33,5 @@ class AppDelegate : public engine::Application {
   engine::Scene* _firstScene() const;
 
   std::string m_stage;
+  std::string m_tool;
 };

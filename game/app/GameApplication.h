@@ -1,7 +1,8 @@
 #pragma once
 // The game's application delegate, which the host's entry runs (the caller
 // owns it). It starts at the title, or with a stage named straight in that
-// level: "0" to "15", "999" (the boss level) or "000" (the guided first level).
+// level: "0" to "15", "999" (the boss level) or "000" (the guided first level),
+// or at a developer screen: tool "menu" (the developer menu).
 
 #include <memory>
 #include <string>
@@ -10,4 +11,5 @@ namespace engine {
 class Application;
 }
 
-std::unique_ptr<engine::Application> createGameApplication(const std::string& stage);
+std::unique_ptr<engine::Application> createGameApplication(const std::string& stage,
+                                                           const std::string& tool = "");

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/SdlAudioEngine.h"
+#include "engine/audio/sdl/SdlAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -112,7 +112,7 @@ int runHost(const Options& options, ApplicationFactory makeApplication) {
   engine::attachRendererToDirector(renderer.get());
 
   engine::Application::clearExitRequest();
-  std::unique_ptr<engine::Application> app = makeApplication ? makeApplication(options.stage) : nullptr;
+  std::unique_ptr<engine::Application> app = makeApplication ? makeApplication(options.stage, options.tool) : nullptr;
   if (app) {
     if (!app->applicationDidFinishLaunching()) engine::log("APP", "the game's launch reported a failure");
   } else {

@@ -16,7 +16,7 @@ namespace host {
 
 // Makes the game's application delegate for the level of the command line,
 // which the host owns; the game library supplies one (game/app/GameApplication.h).
-using ApplicationFactory = std::unique_ptr<engine::Application> (*)(const std::string& stage);
+using ApplicationFactory = std::unique_ptr<engine::Application> (*)(const std::string& stage, const std::string& tool);
 
 // The process exit status. With no factory the host shows the engine check scene.
 int runHost(const Options& options, ApplicationFactory makeApplication);

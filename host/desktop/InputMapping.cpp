@@ -13,6 +13,7 @@ int keyboardCode(SDL_Keycode key) {
     case SDLK_ESCAPE:
     case SDLK_BACKSPACE:
     case SDLK_AC_BACK: return 6;
+    case SDLK_HOME: return 21;  // the developer menu opens the pause dialog on it
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return 35;
     default: return kNoCode;

@@ -45,7 +45,10 @@ const char* helpText() {
          "  --screenshot FILE   write the last frame as a PNG (needs the window)\n"
          "  --seed N            seed the random generator with N instead of the time\n"
          "  --stage N           play level N at once instead of starting at the title:\n"
-         "                      0 to 15, 999 the boss level, 000 the guided level\n";
+         "                      0 to 15, 999 the boss level, 000 the guided level\n"
+         "  --tool NAME         start at a developer screen instead of the title:\n"
+         "                      menu (the developer menu: a click, Escape or Home opens\n"
+         "                      the pause dialog)\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -102,6 +105,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.stage = v;
+    } else if (a == "--tool") {
+      if (!value(&v)) return std::nullopt;
+      if (v != "menu") {
+        *error = "--tool wants menu, got " + v;
+        return std::nullopt;
+      }
+      o.tool = v;
     } else {
       *error = "unknown option " + a + " (see --help)";
       return std::nullopt;

@@ -20,6 +20,7 @@
 #include "engine/platform/Vibration.h"
 #include "game/app/TitleUI.h"
 #include "game/data/ScreenInfo.h"
+#include "game/tools/background/CMainScene.h"
 #include "tests/game/app/FrontEndFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -56,8 +57,8 @@ class Launch : public ::testing::Test {
     engine::Vibration::setMuted(false);
     engine::Application::clearExitRequest();
   }
-  void launch() {
-    app = std::make_unique<AppDelegate>();
+  void launch(const std::string& tool = "") {
+    app = std::make_unique<AppDelegate>("", tool);
     ASSERT_TRUE(app->applicationDidFinishLaunching());
     world.step();
   }
@@ -85,6 +86,14 @@ TEST_F(Launch, StartsAtTheTitleAtFortyFramesASecondAndLogsIn) {
   EXPECT_EQ(g_ScreenInfo.m_designWidth, 800.f);
   ASSERT_TRUE(server.waitForRequests(1, 10s));
   EXPECT_EQ(server.requests()[0].body, "1=" + engine::DeviceIdentity::identifier() + "=1=999");
+}
+
+TEST_F(Launch, TheMenuToolStartsAtTheDeveloperMenu) {
+  launch("menu");
+  engine::Scene* scene = world.director()->getRunningScene();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->getChildrenCount(), 1u);
+  EXPECT_NE(dynamic_cast<CMainScene*>(scene->getChildren()[0]), nullptr);
 }
 
 TEST_F(Launch, WithAKeyAnalyticsNamesTheUserWithoutOneItRecordsNothing) {

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "engine/audio/SilentAudioEngine.h"
+#include "engine/audio/silent/SilentAudioEngine.h"
 #include "tests/support/LogCapture.h"
 
 using namespace std::chrono_literals;

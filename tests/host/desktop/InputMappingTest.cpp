@@ -14,6 +14,7 @@ TEST(HostInput, KeysAndControllerButtonsBecomeTheEngineCodes) {
       {keyboardCode(SDLK_DOWN), 29},
       {keyboardCode(SDLK_ESCAPE), 6},
       {keyboardCode(SDLK_BACKSPACE), 6},
+      {keyboardCode(SDLK_HOME), 21},
       {keyboardCode(SDLK_RETURN), 35},
       {keyboardCode(SDLK_KP_ENTER), 35},
       {keyboardCode(SDLK_HASH), kNoCode},  // '#' is 35 in SDL: it must not pass as Enter

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using host::parseOptions;
 
 TEST(HostOptions, ReadsEveryOption) {
@@ -63,4 +66,21 @@ TEST(HostOptions, RefusesBadValuesWithAReason) {
     EXPECT_FALSE(parseOptions(c.args, &error));
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
+}
+
+TEST(HostOptions, ToolNamesADeveloperScreen) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* tool;  // null: refused
+  } cases[] = {{{"--tool", "menu"}, "menu"},   {{"--tool", "background"}, nullptr},
+               {{}, ""},                       {{"--tool", "Menu"}, nullptr},
+               {{"--tool", ""}, nullptr},      {{"--tool"}, nullptr}};
+  for (const Case& c : cases) {
+    std::string error;
+    auto o = parseOptions(c.args, &error);
+    ASSERT_EQ(o.has_value(), c.tool != nullptr) << (c.args.size() > 1 ? c.args[1] : "") << error;
+    if (o) EXPECT_EQ(o->tool, c.tool);
+    else EXPECT_NE(error.find("--tool"), std::string::npos) << error;
+  }
+  EXPECT_NE(std::string(host::helpText()).find("--tool NAME"), std::string::npos);
 }

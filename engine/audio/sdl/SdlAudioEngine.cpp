@@ -1,4 +1,4 @@
-#include "engine/audio/SdlAudioEngine.h"
+#include "engine/audio/sdl/SdlAudioEngine.h"
 
 #include <SDL.h>
 

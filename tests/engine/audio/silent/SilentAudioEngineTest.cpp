@@ -1,4 +1,4 @@
-#include "engine/audio/SilentAudioEngine.h"
+#include "engine/audio/silent/SilentAudioEngine.h"
 
 #include <gtest/gtest.h>
 
