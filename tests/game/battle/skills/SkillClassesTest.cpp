@@ -251,8 +251,8 @@ TEST_F(ThunderSkill, StrikesTurnBetweenTheBallsOnlyOnFramesThatStrike) {
   Target* weak = Target::make(1, Vec2(500.f, 200.f));
   tough->addStatus(FS_NIHILITY);
   battle->addChild(weak);
-  const int scoreBefore = battle->getPendingScore();
+  const int scoreBefore = battle->getPendingScore() + battle->getShownScore();
   stepGame(0.2f);
   EXPECT_EQ(skill12->getTarget(2), -1);
-  EXPECT_EQ(battle->getPendingScore(), scoreBefore + 70);
+  EXPECT_EQ(battle->getPendingScore() + battle->getShownScore(), scoreBefore + 70);
 }
