@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "bench/support/AllocationCount.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -36,7 +38,8 @@ class Drifter : public CFSObject {
   bool isOutScreenDead() const override { return false; }
 };
 
-void BM_BattleFrame(benchmark::State& state) {
+// A running battle holding that many drifters, their ids in ids when given.
+CFightScene* battleWith(int objects, std::vector<unsigned>* ids = nullptr) {
   engine::Director* director = engine::Director::instance();
   director->reset();
   setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
@@ -47,7 +50,17 @@ void BM_BattleFrame(benchmark::State& state) {
   scene->addChild(battle);
   director->runWithScene(scene);
   director->mainLoopStep(kFrame);
-  for (int i = 0; i < kObjects; ++i) battle->addChild(Drifter::create(i));
+  for (int i = 0; i < objects; ++i) {
+    Drifter* drifter = Drifter::create(i);
+    battle->addChild(drifter);
+    if (ids) ids->push_back(drifter->getObjectId());
+  }
+  return battle;
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+  engine::Director* director = engine::Director::instance();
+  CFightScene* battle = battleWith(kObjects);
   for (int i = 0; i < 3; ++i) battle->update(kFrame);  // settle into the steady state
 
   const long before = g_allocations.load();
@@ -63,5 +76,22 @@ void BM_BattleFrame(benchmark::State& state) {
   resetSingletons();
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+
+// Homing bullets, beams and skills look ids up every frame: the time of one
+// look-up must not grow with the number of objects in the battle.
+void BM_FindObjectById(benchmark::State& state) {
+  std::vector<unsigned> ids;
+  CFightScene* battle = battleWith(int(state.range(0)), &ids);
+  size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(battle->findFSObject(ids[next]));
+    next = (next + 97) % ids.size();
+  }
+  state.counters["ns_per_lookup"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  engine::Director::instance()->reset();
+  resetSingletons();
+}
+BENCHMARK(BM_FindObjectById)->Arg(200)->Arg(2000);
 
 }  // namespace

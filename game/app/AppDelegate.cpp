@@ -26,6 +26,7 @@
 #include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
 #include "game/services/HttpManager.h"
+#include "game/tools/background/CFightBackTool.h"
 #include "game/tools/background/CMainScene.h"
 
 namespace {
@@ -92,6 +93,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 engine::Scene* AppDelegate::_firstScene() const {
   if (m_tool == "menu") return CMainScene::scene();
+  if (m_tool == "background") return CFightBackTool::scene();
   if (m_stage.empty()) return LogoScene::scene();
   if (!prepareLevelPlay(m_stage)) engine::log("APP", "no level \"%s\"; playing the first", m_stage.c_str());
   engine::log("APP", "level %s: arrows or the controller steer the dragon; it fires by itself", m_stage.c_str());

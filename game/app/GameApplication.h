@@ -2,7 +2,8 @@
 // The game's application delegate, which the host's entry runs (the caller
 // owns it). It starts at the title, or with a stage named straight in that
 // level: "0" to "15", "999" (the boss level) or "000" (the guided first level),
-// or at a developer screen: tool "menu" (the developer menu).
+// or at a developer screen: tool "menu" (the developer menu) or
+// "background" (the background layout tool).
 
 #include <memory>
 #include <string>

@@ -48,7 +48,7 @@ const char* helpText() {
          "                      0 to 15, 999 the boss level, 000 the guided level\n"
          "  --tool NAME         start at a developer screen instead of the title:\n"
          "                      menu (the developer menu: a click, Escape or Home opens\n"
-         "                      the pause dialog)\n";
+         "                      the pause dialog) or background (the background layout tool)\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -107,8 +107,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.stage = v;
     } else if (a == "--tool") {
       if (!value(&v)) return std::nullopt;
-      if (v != "menu") {
-        *error = "--tool wants menu, got " + v;
+      if (v != "menu" && v != "background") {
+        *error = "--tool wants menu or background, got " + v;
         return std::nullopt;
       }
       o.tool = v;

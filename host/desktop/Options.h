@@ -21,7 +21,7 @@ struct Options {
   // The level the game starts in: "0" to "15", "999" (the boss level) or
   // "000" (the guided first level); empty: the game starts at its title.
   std::string stage;
-  // A developer screen to start at instead: "menu"; empty: none.
+  // A developer screen to start at instead: "menu" or "background"; empty: none.
   std::string tool;
 };
 

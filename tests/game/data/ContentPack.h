@@ -2,7 +2,6 @@
 // Loads every table and level of a content folder in the launch order; the
 // table headers come along for the tests that look into the tables.
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/platform/FileUtils.h"
@@ -28,18 +27,10 @@
 #include "game/data/SkillTable.h"
 #include "game/data/SpeedLineTable.h"
 #include "game/data/TextTable.h"
+#include "tests/support/ContentFolders.h"
 
-// The packaged content of the source tree.
-inline std::string sourceContentDir() {
-  const char* source = std::getenv("DRAGON_SOURCE_DIR");
-  return std::string(source ? source : ".") + "/content";
-}
-
-// The content pack the build made (pictures and sheets included).
-inline std::string builtContentDir() {
-  const char* dir = std::getenv("DRAGON_CONTENT_DIR");
-  return dir ? dir : "content";
-}
+using testing_support::builtContentDir;
+using testing_support::sourceContentDir;
 
 inline void loadContentPack() {
   CTInfo::instance()->loadXml("xml/info.xml");

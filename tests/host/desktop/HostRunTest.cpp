@@ -15,15 +15,13 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "tests/support/ContentFolders.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 
 namespace {
 
-std::string contentDir() {
-  const char* dir = std::getenv("DRAGON_CONTENT_DIR");
-  return dir ? dir : "content";
-}
+using testing_support::builtContentDir;
 
 extern "C" const char* __lsan_default_suppressions();
 
@@ -38,8 +36,8 @@ std::string suppressionsFile(const testing_support::TempDir& dir) {
 int run(const std::string& args, const testing_support::TempDir& dir, bool windowed = false,
         const std::string& program = "dragon-host-check") {
   std::string command = std::string("SDL_AUDIODRIVER=dummy ") + (windowed ? "ASAN_OPTIONS=detect_leaks=0 " : "") +
-                        "LSAN_OPTIONS=suppressions=" + suppressionsFile(dir) + " " + contentDir() + "/../host/desktop/" +
-                        program + " --content " + contentDir() + " " + args + " >" + dir.path() + "host.log 2>&1";
+                        "LSAN_OPTIONS=suppressions=" + suppressionsFile(dir) + " " + builtContentDir() + "/../host/desktop/" +
+                        program + " --content " + builtContentDir() + " " + args + " >" + dir.path() + "host.log 2>&1";
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -113,7 +111,7 @@ TEST(HostRun, AFreshProfileOpensOnTheTitlePicture) {
             0)
       << dir.read("host.log");
   engine::Image frame = readPng(shot);
-  engine::Image title = readPng(contentDir() + "/Logo/title.jpg");
+  engine::Image title = readPng(builtContentDir() + "/Logo/title.jpg");
   ASSERT_EQ(frame.width, 800);
   ASSERT_EQ(frame.height, 480);
   ASSERT_EQ(title.width, 800);

@@ -72,7 +72,7 @@ TEST(HostOptions, ToolNamesADeveloperScreen) {
   struct Case {
     std::vector<std::string> args;
     const char* tool;  // null: refused
-  } cases[] = {{{"--tool", "menu"}, "menu"},   {{"--tool", "background"}, nullptr},
+  } cases[] = {{{"--tool", "menu"}, "menu"},   {{"--tool", "background"}, "background"},
                {{}, ""},                       {{"--tool", "Menu"}, nullptr},
                {{"--tool", ""}, nullptr},      {{"--tool"}, nullptr}};
   for (const Case& c : cases) {

@@ -24,6 +24,7 @@
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/CFightScene.h"
 #include "host/desktop/Host.h"
+#include "tests/support/ContentFolders.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 
@@ -129,8 +130,7 @@ int runGame(const std::vector<Step>& steps, long frames) {
     for (; next < steps.size() && steps[next].frame <= frame; ++next) steps[next].act();
   });
   host::Options options;
-  const char* content = std::getenv("DRAGON_CONTENT_DIR");
-  options.contentDir = content ? content : "";
+  options.contentDir = testing_support::builtContentDir();
   options.profileDir = profile.path();
   options.windowWidth = 800;
   options.windowHeight = 480;

@@ -28,6 +28,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "host/desktop/EngineCheckScene.h"
 #include "host/desktop/Window.h"
+#include "tests/support/ContentFolders.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/world/HeadlessWorld.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
@@ -36,10 +37,7 @@ using namespace engine;
 
 namespace {
 
-const char* contentDir() {
-  const char* dir = std::getenv("DRAGON_CONTENT_DIR");
-  return dir ? dir : "content";
-}
+using testing_support::builtContentDir;
 
 class WindowedDrawing : public ::testing::Test {
  protected:
@@ -84,7 +82,7 @@ class WindowedDrawing : public ::testing::Test {
 
   static xvfb::XvfbDisplay display;
   testing_support::LogCapture logs;
-  testing_support::HeadlessWorld world{contentDir()};
+  testing_support::HeadlessWorld world{builtContentDir()};
   host::Window window;
   std::unique_ptr<GLES2Renderer> renderer;
 };

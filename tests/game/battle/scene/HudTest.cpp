@@ -13,6 +13,7 @@
 #include "engine/text/LabelAtlas.h"
 #include "game/data/InfoTable.h"
 #include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/ContentFolders.h"
 
 namespace {
 
@@ -66,8 +67,7 @@ TEST_F(Hud, EveryPictureThatLoadsGivesItsElement) {
 }
 
 TEST_F(Hud, TheGoldIconCarriesThePackagedSparkleStopped) {
-  const char* source = std::getenv("DRAGON_SOURCE_DIR");
-  std::ifstream in(std::string(source ? source : ".") + "/content/particle/jump_gold/zhandou_xijinbi.plist");
+  std::ifstream in(testing_support::sourceContentDir() + "/particle/jump_gold/zhandou_xijinbi.plist");
   std::stringstream plist;
   plist << in.rdbuf();
   world.writeContent("particle/jump_gold/zhandou_xijinbi.plist", plist.str());

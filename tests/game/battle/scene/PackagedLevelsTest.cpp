@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/ContentFolders.h"
 
 namespace {
 
 std::string packagedLevel(const std::string& name) {
-  const char* source = std::getenv("DRAGON_SOURCE_DIR");
-  std::ifstream in(std::string(source ? source : ".") + "/content/xml/copy/" + name);
+  std::ifstream in(testing_support::sourceContentDir() + "/xml/copy/" + name);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

@@ -1,0 +1,197 @@
+// The background layout tool on the built content pack, driven by injected
+// touches: placing pictures, picking the top one, dragging, running, deleting.
+
+#include "game/tools/background/CFightBackTool.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/ui/ScrollView.h"
+#include "game/data/FightBackCellTable.h"
+#include "game/tools/background/CBackCell.h"
+#include "game/tools/background/CMainScene.h"
+#include "tests/game/app/FrontEndFixture.h"
+#include "tests/support/LogCapture.h"
+
+using engine::Size;
+using engine::Vec2;
+
+namespace {
+
+// The canvas starts at the left of its inner space, so a point on the canvas
+// is the same point on the screen.
+class BackTool : public front_end_test::FrontEnd {
+ protected:
+  BackTool() {
+    CBackCell::resetNamesForTests();
+    world.run(CFightBackTool::scene());
+    tool = showing<CFightBackTool>();
+  }
+  // Places a cell record (256 x 256) at a point.
+  CBackCell* place(unsigned tid, const Vec2& at) {
+    tool->addTouchBackCell(tid, false, false);
+    CBackCell* cell = tool->placedCells().back();
+    cell->setPosition(at);
+    world.tap(Vec2(790, 470));  // a touch on no cell lets go of the one placing selected
+    return cell;
+  }
+  static bool lit(const CBackCell* cell) { return cell->getChildByTag(CFightBackTool::kHighlightTag) != nullptr; }
+
+  CFightBackTool* tool = nullptr;
+};
+
+TEST_F(BackTool, OpensAWideCanvasThatTakesNoTouchesAndIsFoundWhileOnTheStage) {
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(CFightBackTool::instance(), tool);
+  engine::ui::ScrollView* canvas = tool->getCanvas();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->getContentSize(), Size(1050, 480));
+  EXPECT_EQ(canvas->getInnerContainerSize(), Size(1600, 480));
+  EXPECT_FALSE(canvas->isTouchEnabled());
+  EXPECT_EQ(canvas->getDirection(), engine::ui::ScrollView::Direction::BOTH);
+  EXPECT_TRUE(tool->canMoveSelect());
+  EXPECT_FALSE(tool->isPlaying());
+  engine::Scene* other = engine::Scene::create();
+  world.run(other);
+  EXPECT_EQ(CFightBackTool::instance(), nullptr);
+}
+
+TEST_F(BackTool, PlacingABackAndACellKeepsTheirOrderNamesAndSizesAndSelectsTheNewOne) {
+  ASSERT_NE(tool, nullptr);
+  tool->addTouchBackCell(1, false, true);
+  tool->addTouchBackCell(2, false, false);
+  ASSERT_EQ(tool->placedCells().size(), 2u);
+  CBackCell* back = tool->placedCells()[0];
+  CBackCell* cell = tool->placedCells()[1];
+  EXPECT_EQ(back->name(), "1");
+  EXPECT_EQ(cell->name(), "2");
+  EXPECT_EQ(back->getContentSize(), Size(800, 480));
+  EXPECT_EQ(cell->getContentSize(), Size(256, 256));
+  EXPECT_EQ(cell->getAnchorPoint(), Vec2(0, 0));
+  EXPECT_EQ(cell->speed(), 0.f);
+  EXPECT_TRUE(cell->isShown());
+  EXPECT_EQ(tool->getBackCell(), cell);
+  EXPECT_TRUE(lit(cell));
+  EXPECT_FALSE(lit(back)) << "the earlier selection kept its highlight";
+  std::vector<CBackCell*> all;
+  EXPECT_EQ(tool->getAllBackCell(all), 2);
+  EXPECT_EQ(all, tool->placedCells());
+}
+
+TEST_F(BackTool, AListCellIsScaledByItsRecordAndAMissingRecordOrPictureGivesNone) {
+  ASSERT_NE(tool, nullptr);
+  engine::RefPtr<CBackCell> listed(CBackCell::createCell(1, true));
+  ASSERT_NE(listed.get(), nullptr);
+  EXPECT_EQ(listed->getContentSize(), Size(64, 64));
+  auto broken = std::make_unique<CTFBCell>();
+  broken->TID = 77;
+  broken->m_imageName = "bg/no_such_cell.png";
+  CTFBCellManager::instance()->m_cellMap.insert(std::move(broken));
+  testing_support::LogCapture log;
+  tool->addTouchBackCell(9999, false, true);
+  tool->addTouchBackCell(77, false, false);
+  EXPECT_TRUE(tool->placedCells().empty());
+  EXPECT_EQ(tool->getBackCell(), nullptr);
+  EXPECT_EQ(log.count("no back record 9999"), 1u);
+  EXPECT_EQ(log.count("the cell record 77 has no picture \"bg/no_such_cell.png\""), 1u);
+}
+
+TEST_F(BackTool, ATouchSelectsTheTopCellUnderItWithAHighlightUntilItEnds) {
+  ASSERT_NE(tool, nullptr);
+  // a at (100, 100) and b at (200, 150) overlap over (200..356, 150..356).
+  struct Case {
+    int zA, zB;
+    Vec2 touch;
+    int picked;  // 0 a, 1 b, -1 none
+  } cases[] = {{0, 0, Vec2(250, 200), 1},  {5, 0, Vec2(250, 200), 0}, {0, 0, Vec2(150, 120), 0},
+               {0, 3, Vec2(400, 300), 1},  {0, 0, Vec2(600, 450), -1}, {0, 0, Vec2(99, 99), -1}};
+  CBackCell* a = place(1, Vec2(100, 100));
+  CBackCell* b = place(2, Vec2(200, 150));
+  CBackCell* cells[] = {a, b};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.touch.x << "," << c.touch.y << " z " << c.zA << "/" << c.zB);
+    a->setLocalZOrder(c.zA);
+    b->setLocalZOrder(c.zB);
+    world.touchBegan(0, c.touch);
+    CBackCell* expected = c.picked < 0 ? nullptr : cells[c.picked];
+    EXPECT_EQ(tool->getBackCell(), expected);
+    if (expected) {
+      ASSERT_TRUE(lit(expected));
+      auto* highlight = static_cast<engine::LayerColor*>(expected->getChildByTag(CFightBackTool::kHighlightTag));
+      EXPECT_EQ(highlight->getContentSize(), Size(266, 266));
+      EXPECT_EQ(highlight->getPosition(), Vec2(-5, -5));
+      EXPECT_EQ(highlight->getLocalZOrder(), -1);
+    }
+    world.touchEnded(0, c.touch);
+    EXPECT_EQ(tool->getBackCell(), nullptr);
+    EXPECT_FALSE(lit(a));
+    EXPECT_FALSE(lit(b));
+  }
+}
+
+TEST_F(BackTool, DraggingKeepsTheGrabOffsetAndTheCellStaysWhereItWasLeft) {
+  ASSERT_NE(tool, nullptr);
+  CBackCell* cell = place(3, Vec2(50, 50));
+  world.touchBegan(0, Vec2(100, 100));
+  world.touchMoved(0, Vec2(200, 150));
+  EXPECT_EQ(cell->getPosition(), Vec2(150, 100));
+  world.touchMoved(0, Vec2(20, 300));
+  world.touchEnded(0, Vec2(20, 300));
+  EXPECT_EQ(cell->getPosition(), Vec2(-30, 250));
+  world.touchBegan(0, Vec2(700, 20));  // on nothing: a drag moves nothing
+  world.touchMoved(0, Vec2(10, 10));
+  world.touchEnded(0, Vec2(10, 10));
+  EXPECT_EQ(cell->getPosition(), Vec2(-30, 250));
+}
+
+TEST_F(BackTool, RunningMovesEveryCellByItsSpeedEachFrameUntilStopped) {
+  ASSERT_NE(tool, nullptr);
+  CBackCell* a = place(1, Vec2(0, 0));
+  CBackCell* b = place(2, Vec2(300, 100));
+  a->setSpeed(2.f);
+  b->setSpeed(-1.5f);
+  tool->setPlay(true);
+  EXPECT_TRUE(tool->isPlaying());
+  world.step(10);
+  EXPECT_EQ(a->getPosition(), Vec2(20, 0));
+  EXPECT_EQ(b->getPosition(), Vec2(285, 100));
+  tool->setPlay(true);  // a second start does not double the step
+  world.step(10);
+  EXPECT_EQ(a->getPosition(), Vec2(40, 0));
+  tool->setPlay(false);
+  EXPECT_FALSE(tool->isPlaying());
+  world.step(10);
+  EXPECT_EQ(a->getPosition(), Vec2(40, 0));
+  EXPECT_EQ(b->getPosition(), Vec2(270, 100));
+}
+
+TEST_F(BackTool, DeletingTakesTheCellAtTheIndexOffTheCanvasAndIgnoresBadIndices) {
+  ASSERT_NE(tool, nullptr);
+  CBackCell* a = place(1, Vec2(0, 0));
+  place(2, Vec2(300, 0));
+  CBackCell* c = place(3, Vec2(600, 0));
+  tool->delTouchBackCell(1);
+  EXPECT_EQ(tool->placedCells(), (std::vector<CBackCell*>{a, c}));
+  std::vector<CBackCell*> all;
+  EXPECT_EQ(tool->getAllBackCell(all), 2);
+  EXPECT_EQ(all, (std::vector<CBackCell*>{a, c}));
+  for (int bad : {-1, 2, 50}) tool->delTouchBackCell(bad);
+  EXPECT_EQ(tool->placedCells().size(), 2u);
+  world.touchBegan(0, Vec2(350, 100));  // where b was
+  EXPECT_EQ(tool->getBackCell(), nullptr);
+  world.touchEnded(0, Vec2(350, 100));
+}
+
+TEST_F(BackTool, TheBackButtonLeadsToTheMenuThroughAShortTransition) {
+  ASSERT_NE(tool, nullptr);
+  tool->_menuBack();
+  world.step();
+  EXPECT_EQ(showing<CMainScene>(), nullptr) << "the menu came at once";
+  world.stepSeconds(0.35f);
+  EXPECT_NE(showing<CMainScene>(), nullptr);
+  EXPECT_EQ(CFightBackTool::instance(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// Where the tests find the source tree's content and the pack the build made:
+// CTest sets DRAGON_SOURCE_DIR and DRAGON_CONTENT_DIR; without them the
+// folders are taken relative to the working folder.
+
+#include <cstdlib>
+#include <string>
+
+namespace testing_support {
+
+// The packaged content of the source tree (tables, levels, art sources).
+inline std::string sourceContentDir() {
+  const char* source = std::getenv("DRAGON_SOURCE_DIR");
+  return std::string(source ? source : ".") + "/content";
+}
+
+// The content pack the build made (pictures and sheets included).
+inline std::string builtContentDir() {
+  const char* dir = std::getenv("DRAGON_CONTENT_DIR");
+  return dir ? dir : "content";
+}
+
+}  // namespace testing_support
