@@ -49,6 +49,7 @@ class Shooter : public CFSObject, public IFightHero {
   void SetDragonPostion(const engine::Vec2& p) override { setPosition(p); }
   float Dead() override { return 0.f; }
   void setTouchEnble(bool) override {}
+  void Revive() override {}
 
  private:
   CTHero m_record;

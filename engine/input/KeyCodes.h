@@ -14,6 +14,7 @@ enum class KeyCode : int {
   KEY_UP_ARROW = 28,
   KEY_DOWN_ARROW = 29,
   KEY_KP_ENTER = 35,
+  KEY_L = 124,
 };
 
 namespace ControllerKey {

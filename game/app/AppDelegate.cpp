@@ -18,7 +18,7 @@
 #include "game/app/LaunchSettings.h"
 #include "game/app/LevelPlay.h"
 #include "game/app/LogoScene.h"
-#include "game/app/level/LevelBattle.h"
+#include "game/app/SceneChange.h"
 #include "game/battle/scene/LevelKinds.h"
 #include "game/data/GameTables.h"
 #include "game/data/InfoTable.h"
@@ -97,7 +97,7 @@ engine::Scene* AppDelegate::_firstScene() const {
   if (m_stage.empty()) return LogoScene::scene();
   if (!prepareLevelPlay(m_stage)) engine::log("APP", "no level \"%s\"; playing the first", m_stage.c_str());
   engine::log("APP", "level %s: arrows or the controller steer the dragon; it fires by itself", m_stage.c_str());
-  return levelBattleScene();
+  return createBattleScene();
 }
 
 void AppDelegate::applicationDidEnterBackground() {

@@ -16,6 +16,7 @@ int keyboardCode(SDL_Keycode key) {
     case SDLK_HOME: return 21;  // the developer menu opens the pause dialog on it
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return 35;
+    case SDLK_l: return 124;
     default: return kNoCode;
   }
 }

@@ -121,7 +121,7 @@ class CFSBaseHero : public CFSObject,
   void setTouchEnble(bool on) override { CFSHeroSteering::setTouchEnble(on); }
 
   // Alive and invincible for 3 s, bullets back, on the left of the field, colours back.
-  void Revive();
+  void Revive() override;
 
  protected:
   CFSObject* _steeredHero() override { return this; }

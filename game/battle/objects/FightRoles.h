@@ -22,6 +22,8 @@ class IFightHero {
   virtual float Dead() = 0;
   // Whether touches steer the dragon.
   virtual void setTouchEnble(bool on) = 0;
+  // Back to life after a revive: alive, briefly invincible, firing again.
+  virtual void Revive() = 0;
 
  protected:
   virtual ~IFightHero() = default;

@@ -9,6 +9,7 @@
 #include "game/battle/objects/FightRoles.h"
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFSNode.h"
+#include "game/battle/scene/ResultManager.h"
 #include "game/battle/skills/AwakeSkill.h"
 #include "game/battle/skills/Skill.h"
 #include "game/data/InfoTable.h"
@@ -146,7 +147,7 @@ void CFightScene::onEnter() {
   _initBackground();
   _initSpeedLines();
   m_hitCount = 0;
-  // The background strips, the speed lines and the stage rating join here.
+  ResultManager::instance()->stageInit();
   _buildHud();
   if (CTInfo::instance()->m_isDebug) _addDebugSwitches();
   _addGoldParticle();

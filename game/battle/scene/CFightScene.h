@@ -15,6 +15,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/input/EventListener.h"
+#include "engine/input/KeyCodes.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 #include "game/battle/objects/CFSBattleField.h"
@@ -24,6 +25,7 @@
 
 namespace engine {
 class ActionInterval;
+class Event;
 class LabelAtlas;
 class LayerColor;
 class ParticleSystem;
@@ -185,7 +187,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // The score the display shows, fed from the pending score by _updateGold.
   int getShownScore() const { return m_shownScore; }
   // Coins placed by the level script that the dragon collected.
-  int getTreasureCount() const { return m_treasureCount; }
+  int getTreasureCount() const;
   // Gold collected: its value joins the pending score and the gold icon pulses.
   void _goldBack(int value);
   // A kill by a skill's strike: its score joins the pending score.
@@ -247,6 +249,38 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   float getCameraOffset() const { return m_cameraOffset; }
   engine::Node* getSpeedLines(int i) const { return i == 0 ? m_speedLinesA : m_speedLinesB; }
 
+  // --- the end of the battle (FightSceneEnd.cpp) ---
+  // The revive dialog's revive: uses a revive item, or leaves without one.
+  void _dragonRevive();
+  // Results of a normal stage: rating, dialog, records and stage progress.
+  void _menuMissonComplete2();
+  // Results of the boss level as the player leaves it (boss mode only).
+  void _bossMenuBack();
+
+  // --- pausing (FightScenePause.cpp) ---
+  // The battle stops: its frame, actions and listeners, the objects five
+  // deep and every heads-up child but the pause button's "menu".
+  void pauseTo(bool unused);
+  void resumeTo(bool unused);
+  // The pause dialog's return to the battle.
+  void resumeToGame();
+  // The pause button.
+  void _menu(engine::Ref* sender);
+  void pauseAllObject();
+  void pauseAllHero();
+  void pauseAllEnemy();
+  void pauseAllBullet();
+  void pauseAllBarrier();
+  void pauseAllDrop();
+  void pauseAllGold();
+  void resumeAllObject();
+  void resumeAllHero();
+  void resumeAllEnemy();
+  void resumeAllBullet();
+  void resumeAllBarrier();
+  void resumeAllDrop();
+  void resumeAllGold();
+
   // --- the dragon skill and the awake mode (FightSceneSkill.cpp) ---
   // The equipped skill (null without a player's dragon) and the awake mode.
   Skill* getSkill() const { return m_skill.get(); }
@@ -269,7 +303,7 @@ class CFightScene : public engine::Layer, public CFSBattleField {
 
   // --- input (FightSceneInput.cpp) ---
   // The battle's commands from the keyboard and the controller: the skill
-  // key casts the skill.
+  // key casts the skill, back opens the pause dialog.
   void onKeyPressed(engine::KeyCode key, engine::Event* event);
   void onKeyDown(int key, engine::Event* event);
 
@@ -292,7 +326,8 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   // The dragon of the battle (of m_previewHero in a preview); null until the
   // dragon's own code makes it.
   virtual CFSObject* _createHero();
-  // The end of a lost and of a won battle, scheduled by the frame.
+  // The end of a lost and of a won battle, scheduled by the frame: the revive
+  // offer, or the results 2.5 s after the victory.
   virtual void _gameOver();
   virtual void _missonComplete();
   // Back to the stage map (as on the way back from a battle) and to the dragon
@@ -382,6 +417,18 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   void _heroBodyHit(float damage, bool onlyPositive);
   void _heroAbsorb(CFSObject* source, int box, bool counterShot);
   void _heroAwakeHit(CFSObject* enemy, const engine::Vec2& p);
+  // Pausing and the pause dialog.
+  bool _canOpenPause() const;
+  engine::Node* _createPauseDialog();
+  void _addPauseDialog(engine::Node* dialog);
+  void _pauseFromKey();
+  template <class Pick>
+  void _pauseObjects(bool pause, const Pick& pick);
+  // Adds a results dialog to the heads-up layer, or leaves for the stage map
+  // when none could be made.
+  void _showResults(engine::Node* dialog);
+  std::unique_ptr<effect_tip> m_tipBean;  // the revive item's stamp, made at its first use
+
   int m_hitCount = 0;  // awake hits of this battle
   std::unique_ptr<effect_tip> m_tipArmour;  // the armour's stamp, made at its first use
 
@@ -410,7 +457,6 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   bool m_missionComplete = false;
   int m_pendingScore = 0;
   int m_shownScore = 0;
-  int m_treasureCount = 0;
   engine::Size m_contentSize;
   engine::Rect m_attackBand;
   bool m_attackBandKnown = false;

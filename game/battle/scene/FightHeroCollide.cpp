@@ -23,6 +23,7 @@
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/effect_tip.h"
 #include "game/battle/scene/FightRoleOf.h"
+#include "game/battle/scene/ResultManager.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/GameitemTable.h"
 #include "game/data/HeroTable.h"
@@ -141,7 +142,7 @@ void CFightScene::_heroGold() {
     const int value = coin ? coin->getValue() : 0;
     CThreadAudio::playEffect("sound/jinbi.ogg");
     _goldBack(value);
-    if (coin && coin->isEntered()) ++m_treasureCount;
+    if (coin && coin->isEntered()) ResultManager::instance()->addTreasureCollected();
     gold->removeFromParentAndCleanup(true);
   }
   for (CFSObject* o : m_frameTargets) o->release();

@@ -10,6 +10,7 @@
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
+#include "game/battle/scene/ResultManager.h"
 #include "game/data/CopyTable.h"
 #include "game/data/ExpressionArgs.h"
 #include "game/data/GoldTable.h"
@@ -97,8 +98,8 @@ size_t CFightScene::createTo(const engine::Ref* creator, const std::string& kind
     }
     case FightKindForm::Gold: {
       if (args.size() != 1 && args.size() != 3) break;
-      // The stage rating counts every coin the level meant to give, made or not;
-      // the rating is not built yet.
+      // The stage rating counts every coin the level meant to give, made or not.
+      ResultManager::instance()->addTreasureTotal();
       CFSObject* object = made->m_maker(argInt(args, 0));
       if (!object) break;
       if (args.size() == 3) object->setInit(engine::Vec2(argFloat(args, 1), argFloat(args, 2)));

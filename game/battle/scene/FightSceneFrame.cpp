@@ -18,6 +18,7 @@
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/skills/Skill.h"
 #include "game/battle/scene/FightRoleOf.h"
+#include "game/battle/scene/ResultManager.h"
 #include "game/data/BarrierTable.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/HeroTable.h"
@@ -230,7 +231,8 @@ int CFightScene::_stageNumber() const {
 }
 
 void CFightScene::_checkDefeat() {
-  if (m_gameOver || !m_hero || m_hero->getCurHP() > 0) return;
+  // A dragon cannot die after its victory.
+  if (m_gameOver || m_missionComplete || !m_hero || m_hero->getCurHP() > 0) return;
   m_gameOver = true;
   auto* hero = dynamic_cast<IFightHero*>(m_hero);
   const float delay = hero ? hero->Dead() : 0.f;
@@ -250,8 +252,18 @@ void CFightScene::_checkVictory() {
     m_hero->addStatus(FS_INVINCIBLE);
     if (auto* hero = dynamic_cast<IFightHero*>(m_hero)) hero->setTouchEnble(false);
   }
-  // The gold still lying on the field, the shown and the pending score make
-  // the stage rating's score total (the rating is not built yet).
+  // The gold enemies dropped that still lies on the field, the shown and the
+  // pending score make the stage rating's score total.
+  int score = m_shownScore + m_pendingScore;
+  m_frameTargets.clear();
+  getAllGold(m_frameTargets);
+  for (CFSObject* gold : m_frameTargets) {
+    auto* coin = dynamic_cast<CFSBaseGold*>(gold);
+    if (coin && !coin->isEntered()) score += coin->getValue();
+  }
+  ResultManager* rating = ResultManager::instance();
+  rating->setTime(float(m_elapsedSeconds));
+  rating->setScore(float(score));
   if (screenFlow().newbieUI(true)) {
     CUser::instance()->m_guidedBattleDone = true;
     CUser::instance()->saveUserInfoToLocalFile();
@@ -261,6 +273,3 @@ void CFightScene::_checkVictory() {
   deadAllEnemy();
 }
 
-void CFightScene::_gameOver() { engine::log("APP", "battle: lost"); }
-
-void CFightScene::_missonComplete() { engine::log("APP", "battle: won"); }

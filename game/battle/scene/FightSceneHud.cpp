@@ -80,8 +80,8 @@ void CFightScene::_buildHud() {
     m_uiLayer->addChild(m_scoreLabel, 1);
   }
 
-  // The pause itself comes with the battle's input handling.
-  if (auto* item = engine::ui::MenuItemImage::create("ui/fight_stop.png", "ui/fight_stop.png", nullptr)) {
+  if (auto* item = engine::ui::MenuItemImage::create("ui/fight_stop.png", "ui/fight_stop.png",
+                                                     [this](engine::Ref* sender) { _menu(sender); })) {
     item->getNormalImage()->setPositionY(item->getNormalImage()->getPositionY() - 1.f);
     item->setTag(20150529);
     engine::ui::Menu* menu = engine::ui::Menu::createWithItem(item);

@@ -1,5 +1,6 @@
 // The battle's keyboard and controller commands: the skill key (keypad enter,
-// the controller's confirm) casts the dragon skill when the button is ready.
+// the controller's confirm) casts the dragon skill when the button is ready;
+// back opens the pause dialog.
 
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
@@ -29,9 +30,11 @@ void CFightScene::_removeInputListeners() {
 void CFightScene::onKeyPressed(engine::KeyCode key, engine::Event* event) {
   if (event->isStopped()) return;
   if (key == engine::KeyCode::KEY_KP_ENTER && _canCastSkill(true)) _castSkill();
+  if (key == engine::KeyCode::KEY_BACK) _pauseFromKey();
 }
 
 void CFightScene::onKeyDown(int key, engine::Event* event) {
   if (event->isStopped()) return;
   if (key == engine::ControllerKey::BUTTON_CONFIRM && _canCastSkill(true)) _castSkill();
+  if (key == engine::ControllerKey::BUTTON_BACK) _pauseFromKey();
 }

@@ -1,14 +1,15 @@
 #pragma once
-// The results dialog of a won battle. For now it keeps what the battle passes
-// (treasure share and result, score and result, time and result, crystal
-// reward, stars) and calls the battle back when the player leaves it.
+// The results dialog of a won battle. For now a stand-in panel with what the
+// battle passes (treasure share and result, score and result, time and
+// result, crystal reward, stars): Enter or confirm, Escape or back leave it
+// and call the battle back.
 
 #include <array>
 #include <functional>
 
-#include "game/ui/common/CUIBaseLayer.h"
+#include "game/ui/dialogs/CStandInDialog.h"
 
-class CAccountsUI : public CUIBaseLayer {
+class CAccountsUI : public CStandInDialog {
  public:
   typedef std::array<int, 8> Values;
 

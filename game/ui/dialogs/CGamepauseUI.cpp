@@ -7,6 +7,8 @@ CGamepauseUI* CGamepauseUI::create(std::function<void()> resume, std::function<v
   if (!dialog) return nullptr;
   dialog->m_resume = std::move(resume);
   dialog->m_back = std::move(back);
+  dialog->setUp("Paused\nEnter: back to the battle    Escape: back to the battle", [dialog] { dialog->resumeGame(); },
+                [dialog] { dialog->backOut(); });
   return dialog;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// The tutorial's guided level-up overlay over a battle. For now it keeps the
-// tutorial table's "Levelup" record it shows.
+// The tutorial's guided level-up overlay over a battle. For now a stand-in
+// panel naming the tutorial table's "Levelup" record it shows; Enter or
+// confirm closes it.
 
-#include "game/ui/common/CUIBaseLayer.h"
+#include "game/ui/dialogs/CStandInDialog.h"
 
 class CTNewbieLevelup;
 
-class CNewbiLevelup : public CUIBaseLayer {
+class CNewbiLevelup : public CStandInDialog {
  public:
   // Null when the tutorial table has no "Levelup" record with that id.
   static CNewbiLevelup* create(unsigned id);

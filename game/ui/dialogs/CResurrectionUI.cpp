@@ -1,6 +1,14 @@
 #include "game/ui/dialogs/CResurrectionUI.h"
 
+#include <cstdio>
+
 #include "engine/base/Create.h"
+#include "game/profile/Item.h"
+#include "game/profile/User.h"
+
+namespace {
+constexpr unsigned kReviveItem = 1;
+}  // namespace
 
 CResurrectionUI* CResurrectionUI::create(std::function<void()> revive, std::function<void()> giveUp,
                                          std::function<void()> levelUp, int kind, bool fromBattle) {
@@ -11,6 +19,12 @@ CResurrectionUI* CResurrectionUI::create(std::function<void()> revive, std::func
   dialog->m_levelUp = std::move(levelUp);
   dialog->m_kind = kind;
   dialog->m_fromBattle = fromBattle;
+  const CItem* item = CUser::instance()->getItem(kReviveItem);
+  char line[160];
+  std::snprintf(line, sizeof line, "The dragon has fallen (revive items: %d)\nEnter: revive    Escape: give up    L: level up",
+                item ? int(item->getCount()) : 0);
+  dialog->setUp(line, [dialog] { dialog->revive(); }, [dialog] { dialog->giveUp(); },
+                [dialog] { dialog->levelUp(); });
   return dialog;
 }
 

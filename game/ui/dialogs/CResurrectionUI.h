@@ -1,12 +1,13 @@
 #pragma once
-// The revive dialog of a lost battle. For now it keeps what the battle passes
-// and calls back the choice the player makes: revive, give up or level up.
+// The revive dialog of a lost battle. For now a stand-in panel showing the
+// revive items at hand: Enter or confirm revives, Escape or back gives up, L
+// goes to the dragon upgrades; each closes the dialog.
 
 #include <functional>
 
-#include "game/ui/common/CUIBaseLayer.h"
+#include "game/ui/dialogs/CStandInDialog.h"
 
-class CResurrectionUI : public CUIBaseLayer {
+class CResurrectionUI : public CStandInDialog {
  public:
   static CResurrectionUI* create(std::function<void()> revive, std::function<void()> giveUp,
                                  std::function<void()> levelUp, int kind, bool fromBattle);

@@ -152,6 +152,8 @@ int runGame(const std::vector<Step>& steps, long frames) {
   return status;
 }
 
+constexpr int kHeardFirst = -1000000;
+
 // Every controller event the game hears, as text.
 class Heard {
  public:
@@ -172,7 +174,9 @@ class Heard {
       std::snprintf(value, sizeof value, "%.3f", v == 0.f ? 0.f : v);  // -0 and 0 read alike
       lines.push_back("axis " + std::to_string(key) + " " + value);
     };
-    engine::Director::instance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_listener.get(), -1);
+    // Ahead of every listener of the game, whose dialogs take the keys they answer.
+    engine::Director::instance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_listener.get(),
+                                                                                            kHeardFirst);
   }
   ~Heard() { engine::Director::instance()->getEventDispatcher()->removeEventListener(m_listener.get()); }
 

@@ -34,6 +34,8 @@ class StandInHero : public CFSObject,
   void SetDragonPostion(const engine::Vec2& p) override { setPosition(p); }
   float Dead() override { return 1.f; }
   void setTouchEnble(bool on) override { CFSHeroSteering::setTouchEnble(on); }
+  void Revive() override { ++m_revives; }
+  int m_revives = 0;
 
   bool isAwake() const override { return m_awake; }
   bool toEN(int delta) override {

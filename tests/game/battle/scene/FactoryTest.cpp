@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/battle/scene/ResultManager.h"
 #include "game/data/GoldTable.h"
 #include "tests/game/battle/scene/FightFixture.h"
 #include "tests/support/LogCapture.h"
@@ -52,6 +53,7 @@ TEST_F(Factory, ABulletCarriesItsCreatorsId) {
 struct GoldCase {
   const char* text;
   size_t made;
+  int treasure;  // coins the stage rating counts as placed
 };
 
 void PrintTo(const GoldCase& c, std::ostream* os) { *os << c.text; }
@@ -59,13 +61,24 @@ void PrintTo(const GoldCase& c, std::ostream* os) { *os << c.text; }
 class GoldForms : public Factory, public ::testing::WithParamInterface<GoldCase> {};
 
 TEST_P(GoldForms, OneOrThreeArgumentsMakeACoin) {
+  ResultManager::instance()->stageInit();
   CFightScene::ObjectList out;
   EXPECT_EQ(CFightScene::createTo(nullptr, GetParam().text, out, false), GetParam().made);
+  EXPECT_EQ(ResultManager::instance()->getTreasureTotal(), GetParam().treasure);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, GoldForms,
-                         ::testing::Values(GoldCase{"gold(5)", 1}, GoldCase{"gold(5,10)", 0}, GoldCase{"gold(5,10,20)", 1},
-                                           GoldCase{"gold()", 0}, GoldCase{"gold(1,2,3,4)", 0}));
+                         ::testing::Values(GoldCase{"gold(5)", 1, 1}, GoldCase{"gold(5,10)", 0, 0},
+                                           GoldCase{"gold(5,10,20)", 1, 1}, GoldCase{"gold()", 0, 0},
+                                           GoldCase{"gold(1,2,3,4)", 0, 0}));
+
+TEST_F(Factory, ACoinThatCannotBeMadeStillCountsAsPlacedTreasure) {
+  registerFightKind("gold", [](int) -> CFSObject* { return nullptr; }, FightKindForm::Gold);
+  ResultManager::instance()->stageInit();
+  CFightScene::ObjectList out;
+  EXPECT_EQ(CFightScene::createTo(nullptr, "gold(5)gold(6)", out, false), 0u);
+  EXPECT_EQ(ResultManager::instance()->getTreasureTotal(), 2);
+}
 
 TEST_F(Factory, AGoldItemWithAnOffsetPlacesTheCoinThere) {
   CFSObject* coin = CFightScene::createToOne(nullptr, "gold(5,10,20)", false);

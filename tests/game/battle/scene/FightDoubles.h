@@ -32,6 +32,8 @@ class FightObject : public CFSObject {
   bool toHP(int delta) override;
 
   void setHP(int hp) { m_baseHP = m_curHP = hp; }
+  // The current hit points alone, below 0 as after an overkill.
+  void setCurHP(int hp) { m_curHP = hp; }
   void setScore(int score) { m_score = score; }
   void setHurt(float hurt) { m_hurt = hurt; }
   // A w x h box centred on the object.
@@ -99,10 +101,12 @@ class FightHero : public FightObject, public IFightHero {
   void SetDragonPostion(const engine::Vec2& position) override { setPosition(position); }
   float Dead() override { return m_deathShow; }
   void setTouchEnble(bool on) override { m_touch = on; }
+  void Revive() override { ++m_revives; }
 
   CTHero m_record;
   float m_deathShow = 1.f;
   bool m_touch = true;
+  int m_revives = 0;
 
  protected:
   FightHero() : FightObject(PLAIN) {}
@@ -121,12 +125,20 @@ class TestFightScene : public CFightScene {
 
   int m_gameOvers = 0;
   int m_completions = 0;
+  // Whether the battle's own revive offer and results follow the counts.
+  bool m_realEnds = false;
   std::vector<unsigned> m_plots;
 
  protected:
   CFSObject* _createHero() override { return m_heroToMake.get(); }
-  void _gameOver() override { ++m_gameOvers; }
-  void _missonComplete() override { ++m_completions; }
+  void _gameOver() override {
+    ++m_gameOvers;
+    if (m_realEnds) CFightScene::_gameOver();
+  }
+  void _missonComplete() override {
+    ++m_completions;
+    if (m_realEnds) CFightScene::_missonComplete();
+  }
 
  private:
   friend class engine::Creator;
