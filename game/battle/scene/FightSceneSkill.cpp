@@ -28,20 +28,15 @@ int g_olderSkillClass = 0;
 constexpr unsigned kAwakeItem = 5;
 constexpr unsigned kSkillItemGoods = 2;
 
-bool touchBegan(engine::ui::Widget::TouchEventType type) {
-  return type == engine::ui::Widget::TouchEventType::BEGAN;
-}
+bool touchBegan(engine::ui::Widget::TouchEventType type) { return type == engine::ui::Widget::TouchEventType::BEGAN; }
 
-} // namespace
+}  // namespace
 
-void CFightScene::setOlderSkillClass(int olderClass) {
-  g_olderSkillClass = olderClass;
-}
+void CFightScene::setOlderSkillClass(int olderClass) { g_olderSkillClass = olderClass; }
 
 void CFightScene::_initSkills() {
-  if (auto *hero = dynamic_cast<CFSBaseHero *>(m_hero))
-    m_skill = createSkill(hero, CUser::instance()->getequipedskillId(),
-                          g_olderSkillClass);
+  if (auto* hero = dynamic_cast<CFSBaseHero*>(m_hero))
+    m_skill = createSkill(hero, CUser::instance()->getequipedskillId(), g_olderSkillClass);
   m_awakeSkill = std::make_unique<AwakeSkill>();
   m_awakeSkill->initButton(false);
   m_awakeAddPending = false;
@@ -83,24 +78,17 @@ CFightScene::SkillPaid CFightScene::_useSkill() {
 }
 
 bool CFightScene::_canCastSkill(bool wantReady) const {
-  if (m_gameOver || m_missionComplete || m_paused || !m_skill)
-    return false;
-  if (wantReady && !_skillReady())
-    return false;
+  if (m_gameOver || m_missionComplete || m_paused || !m_skill) return false;
+  if (wantReady && !_skillReady()) return false;
   return !m_skill->isRun() && !(m_awakeSkill && m_awakeSkill->isRun());
 }
 
 void CFightScene::_castSkill() {
-  if (auto *hero = dynamic_cast<CFSBaseHero *>(m_hero))
-    hero->cancleBulletTime();
+  if (auto* hero = dynamic_cast<CFSBaseHero*>(m_hero)) hero->cancleBulletTime();
   m_skill->start();
-  if (_useSkill() != SkillPaid::Item)
-    return;
-  if (const CTGameitemInfo *goods =
-          CTGameitemInfoManager::instance()->m_gameitemMap.find(
-              kSkillItemGoods))
-    engine::Analytics::instance().use(goods->m_SID, 1,
-                                         double(goods->m_counts));
+  if (_useSkill() != SkillPaid::Item) return;
+  if (const CTGameitemInfo* goods = CTGameitemInfoManager::instance()->m_gameitemMap.find(kSkillItemGoods))
+    engine::Analytics::instance().use(goods->m_SID, 1, double(goods->m_counts));
 }
 
 void CFightScene::onSkillClicked(engine::Ref *sender,
@@ -111,25 +99,18 @@ void CFightScene::onSkillClicked(engine::Ref *sender,
     _castSkill();
 }
 
-void CFightScene::onAwakeSkillClicked(engine::Ref *,
-                                      engine::ui::Widget::TouchEventType type) {
-  if (!touchBegan(type) || m_gameOver || m_missionComplete || m_paused ||
-      !m_awakeSkill)
-    return;
-  if (m_awakeSkill->isRun() || (m_skill && m_skill->isRun()))
-    return;
-  if (auto *hero = dynamic_cast<CFSBaseHero *>(m_hero))
-    hero->cancleBulletTime();
+void CFightScene::onAwakeSkillClicked(engine::Ref*, engine::ui::Widget::TouchEventType type) {
+  if (!touchBegan(type) || m_gameOver || m_missionComplete || m_paused || !m_awakeSkill) return;
+  if (m_awakeSkill->isRun() || (m_skill && m_skill->isRun())) return;
+  if (auto* hero = dynamic_cast<CFSBaseHero*>(m_hero)) hero->cancleBulletTime();
   m_awakeSkill->start();
 }
 
 void CFightScene::_AwakeSkillAdd() {
-  if (!m_awakeSkill || m_awakeSkill->isCharged())
-    return;
-  CUser *user = CUser::instance();
-  CItem *item = user->getItem(kAwakeItem);
-  if (!item || item->getCount() < 1)
-    return;
+  if (!m_awakeSkill || m_awakeSkill->isCharged()) return;
+  CUser* user = CUser::instance();
+  CItem* item = user->getItem(kAwakeItem);
+  if (!item || item->getCount() < 1) return;
   user->useItem(kAwakeItem, 1);
   itemReduce(item);
   m_awakeAddPending = true;
@@ -146,16 +127,13 @@ void CFightScene::_AwakeSkillAdd() {
                                   : engine::Vec2(400.f, 40.f));
   flying->setScale(0.6f);
   m_uiLayer->addChild(flying, 30);
-  AwakeSkill *awake = m_awakeSkill.get();
-  flying->runAction(engine::Sequence::create(
-      {engine::Spawn::create(
-           {engine::MoveTo::create(0.3f, engine::Vec2(200.f, 150.f)),
-            engine::ScaleTo::create(0.3f, 1.f)}),
-       engine::DelayTime::create(0.5f),
-       engine::MoveTo::create(0.3f, button->getPosition()),
-       engine::CallFunc::create([this, awake]() {
-         if (m_awakeSkill.get() == awake)
-           awake->_iconStart();
-       }),
-       engine::RemoveSelf::create()}));
+  AwakeSkill* awake = m_awakeSkill.get();
+  flying->runAction(
+      engine::Sequence::create({engine::Spawn::create({engine::MoveTo::create(0.3f, engine::Vec2(200.f, 150.f)),
+                                                       engine::ScaleTo::create(0.3f, 1.f)}),
+                                engine::DelayTime::create(0.5f), engine::MoveTo::create(0.3f, button->getPosition()),
+                                engine::CallFunc::create([this, awake]() {
+                                  if (m_awakeSkill.get() == awake) awake->_iconStart();
+                                }),
+                                engine::RemoveSelf::create()}));
 }

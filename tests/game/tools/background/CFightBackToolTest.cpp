@@ -205,6 +205,12 @@ TEST_F(BackTool, ThePickersListTheTablesKeysAndATouchedRowPlacesAFullSizePicture
   ASSERT_NE(picker(CBackToolbar::kBackPickerTag), nullptr);
   EXPECT_EQ(picker(CBackToolbar::kCellPickerTag), nullptr);
   EXPECT_EQ(picker(CBackToolbar::kBackPickerTag)->tids(), (std::vector<unsigned>{1, 2, 3, 4}));
+  for (ptrdiff_t i = 0; i < 4; ++i) {  // each back fits the 240 wide list
+    engine::ui::TableViewCell* row = picker(CBackToolbar::kBackPickerTag)->table()->cellAtIndex(i);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->getChildrenCount(), 1u);
+    EXPECT_LE(row->getChildren()[0]->getContentSize().width + 20, 240.f) << "back row " << i;
+  }
   // Rows are 160 high from the top of the 400 high table at 40.
   const Vec2 origin = bar->getPosition();
   const Vec2 row0 = origin + Vec2(100, 360), row1 = origin + Vec2(100, 200);
