@@ -67,7 +67,7 @@ CFightScene::SkillPaid CFightScene::_useSkill() {
 }
 
 bool CFightScene::_canCastSkill(bool wantReady) const {
-  if (m_gameOver || m_missionComplete || m_paused || !m_skill)
+  if (m_gameOver || m_missionComplete || m_paused || !m_skill || !m_newbieTriggers.empty())
     return false;
   if (wantReady && !_skillReady())
     return false;
