@@ -5,8 +5,8 @@
 
 namespace engine {
 
-ProgressFromTo *ProgressFromTo::create(float duration, float from, float to) {
-  auto *a = newAutoreleased<ProgressFromTo>();
+ProgressFromTo* ProgressFromTo::create(float duration, float from, float to) {
+  auto* a = newAutoreleased<ProgressFromTo>();
   a->initWithDuration(duration);
   a->m_from = from;
   a->m_to = to;
@@ -14,15 +14,10 @@ ProgressFromTo *ProgressFromTo::create(float duration, float from, float to) {
 }
 
 void ProgressFromTo::update(float t) {
-  if (auto *timer = dynamic_cast<ProgressTimer *>(m_target))
-    timer->setPercentage(m_from + (m_to - m_from) * t);
+  if (auto* timer = dynamic_cast<ProgressTimer*>(m_target)) timer->setPercentage(m_from + (m_to - m_from) * t);
 }
 
-ProgressFromTo *ProgressFromTo::clone() const {
-  return create(m_duration, m_from, m_to);
-}
-ProgressFromTo *ProgressFromTo::reverse() const {
-  return create(m_duration, m_to, m_from);
-}
+ProgressFromTo* ProgressFromTo::clone() const { return create(m_duration, m_from, m_to); }
+ProgressFromTo* ProgressFromTo::reverse() const { return create(m_duration, m_to, m_from); }
 
-} // namespace engine
+}  // namespace engine

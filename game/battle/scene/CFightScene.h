@@ -205,6 +205,8 @@ class CFightScene : public engine::Layer, public CFSBattleField {
   int getTreasureCount() const;
   // Gold collected: its value joins the pending score and the gold icon pulses.
   void _goldBack(int value);
+  // A kill by a skill's strike: its score joins the pending score.
+  void _addScore(int score) { m_pendingScore += score; }
   int getElapsedSeconds() const { return m_elapsedSeconds; }
   float getDamageScale() const { return m_damageScale; }
 

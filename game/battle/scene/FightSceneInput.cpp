@@ -9,46 +9,32 @@
 
 void CFightScene::_addInputListeners() {
   m_keyListener = engine::EventListenerKeyboard::create();
-  m_keyListener->onKeyPressed = [this](engine::KeyCode key,
-                                       engine::Event *event) {
-    onKeyPressed(key, event);
-  };
+  m_keyListener->onKeyPressed = [this](engine::KeyCode key, engine::Event* event) { onKeyPressed(key, event); };
   m_controllerListener = engine::EventListenerController::create();
-  m_controllerListener->onKeyDown = [this](engine::Controller *, int key,
-                                           engine::Event *event) {
+  m_controllerListener->onKeyDown = [this](engine::Controller*, int key, engine::Event* event) {
     onKeyDown(key, event);
   };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      m_keyListener.get(), this);
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      m_controllerListener.get(), this);
+  getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_keyListener.get(), this);
+  getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_controllerListener.get(), this);
 }
 
 void CFightScene::_removeInputListeners() {
-  for (engine::EventListener *listener :
-       {static_cast<engine::EventListener *>(m_keyListener.get()),
-        static_cast<engine::EventListener *>(m_controllerListener.get())}) {
-    if (listener)
-      getEventDispatcher()->removeEventListener(listener);
+  for (engine::EventListener* listener : {static_cast<engine::EventListener*>(m_keyListener.get()),
+                                          static_cast<engine::EventListener*>(m_controllerListener.get())}) {
+    if (listener) getEventDispatcher()->removeEventListener(listener);
   }
   m_keyListener = nullptr;
   m_controllerListener = nullptr;
 }
 
-void CFightScene::onKeyPressed(engine::KeyCode key, engine::Event *event) {
-  if (event->isStopped())
-    return;
-  if (key == engine::KeyCode::KEY_KP_ENTER && _canCastSkill(true))
-    _castSkill();
-  if (key == engine::KeyCode::KEY_BACK)
-    _pauseFromKey();
+void CFightScene::onKeyPressed(engine::KeyCode key, engine::Event* event) {
+  if (event->isStopped()) return;
+  if (key == engine::KeyCode::KEY_KP_ENTER && _canCastSkill(true)) _castSkill();
+  if (key == engine::KeyCode::KEY_BACK) _pauseFromKey();
 }
 
-void CFightScene::onKeyDown(int key, engine::Event *event) {
-  if (event->isStopped())
-    return;
-  if (key == engine::ControllerKey::BUTTON_CONFIRM && _canCastSkill(true))
-    _castSkill();
-  if (key == engine::ControllerKey::BUTTON_BACK)
-    _pauseFromKey();
+void CFightScene::onKeyDown(int key, engine::Event* event) {
+  if (event->isStopped()) return;
+  if (key == engine::ControllerKey::BUTTON_CONFIRM && _canCastSkill(true)) _castSkill();
+  if (key == engine::ControllerKey::BUTTON_BACK) _pauseFromKey();
 }

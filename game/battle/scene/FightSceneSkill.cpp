@@ -26,20 +26,15 @@ int g_olderSkillClass = 0;
 constexpr unsigned kAwakeItem = 5;
 constexpr unsigned kSkillItemGoods = 2;
 
-bool touchBegan(engine::ui::Widget::TouchEventType type) {
-  return type == engine::ui::Widget::TouchEventType::BEGAN;
-}
+bool touchBegan(engine::ui::Widget::TouchEventType type) { return type == engine::ui::Widget::TouchEventType::BEGAN; }
 
-} // namespace
+}  // namespace
 
-void CFightScene::setOlderSkillClass(int olderClass) {
-  g_olderSkillClass = olderClass;
-}
+void CFightScene::setOlderSkillClass(int olderClass) { g_olderSkillClass = olderClass; }
 
 void CFightScene::_initSkills() {
-  if (auto *hero = dynamic_cast<CFSBaseHero *>(m_hero))
-    m_skill = createSkill(hero, CUser::instance()->getequipedskillId(),
-                          g_olderSkillClass);
+  if (auto* hero = dynamic_cast<CFSBaseHero*>(m_hero))
+    m_skill = createSkill(hero, CUser::instance()->getequipedskillId(), g_olderSkillClass);
   m_awakeSkill = std::make_unique<AwakeSkill>();
   m_awakeSkill->initButton(false);
   m_awakeAddPending = false;
@@ -53,74 +48,54 @@ void CFightScene::_releaseSkills() {
 }
 
 bool CFightScene::_skillReady() const {
-  auto *hero = dynamic_cast<CFSBaseHero *>(m_hero);
-  return hero && hero->getBaseEN() > 0 &&
-         hero->getCurEN() >= float(hero->getBaseEN());
+  auto* hero = dynamic_cast<CFSBaseHero*>(m_hero);
+  return hero && hero->getBaseEN() > 0 && hero->getCurEN() >= float(hero->getBaseEN());
 }
 
 CFightScene::SkillPaid CFightScene::_useSkill() {
-  if (!_skillReady())
-    return SkillPaid::Nothing;
-  if (auto *hero = dynamic_cast<CFSBaseHero *>(m_hero))
-    hero->setCurEN(0);
+  if (!_skillReady()) return SkillPaid::Nothing;
+  if (auto* hero = dynamic_cast<CFSBaseHero*>(m_hero)) hero->setCurEN(0);
   return SkillPaid::Energy;
 }
 
 bool CFightScene::_canCastSkill(bool wantReady) const {
-  if (m_gameOver || m_missionComplete || m_paused || !m_skill || !m_newbieTriggers.empty())
-    return false;
-  if (wantReady && !_skillReady())
-    return false;
+  if (m_gameOver || m_missionComplete || m_paused || !m_skill || !m_newbieTriggers.empty()) return false;
+  if (wantReady && !_skillReady()) return false;
   return !m_skill->isRun() && !(m_awakeSkill && m_awakeSkill->isRun());
 }
 
 void CFightScene::_castSkill() {
-  if (auto *hero = dynamic_cast<CFSBaseHero *>(m_hero))
-    hero->cancleBulletTime();
+  if (auto* hero = dynamic_cast<CFSBaseHero*>(m_hero)) hero->cancleBulletTime();
   m_skill->start();
-  if (_useSkill() != SkillPaid::Item)
-    return;
-  if (const CTGameitemInfo *goods =
-          CTGameitemInfoManager::instance()->m_gameitemMap.find(
-              kSkillItemGoods))
-    engine::Analytics::instance().use(goods->m_SID, 1,
-                                         double(goods->m_counts));
+  if (_useSkill() != SkillPaid::Item) return;
+  if (const CTGameitemInfo* goods = CTGameitemInfoManager::instance()->m_gameitemMap.find(kSkillItemGoods))
+    engine::Analytics::instance().use(goods->m_SID, 1, double(goods->m_counts));
 }
 
-void CFightScene::onSkillClicked(engine::Ref *sender,
-                                 engine::ui::Widget::TouchEventType type) {
-  if (!touchBegan(type) || !sender || sender != m_skillButton)
-    return;
-  if (_canCastSkill(false))
-    _castSkill();
+void CFightScene::onSkillClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+  if (!touchBegan(type) || !sender || sender != m_skillButton) return;
+  if (_canCastSkill(false)) _castSkill();
 }
 
-void CFightScene::onAwakeSkillClicked(engine::Ref *,
-                                      engine::ui::Widget::TouchEventType type) {
-  if (!touchBegan(type) || m_gameOver || m_missionComplete || m_paused ||
-      !m_awakeSkill)
-    return;
-  if (m_awakeSkill->isRun() || (m_skill && m_skill->isRun()))
-    return;
-  if (auto *hero = dynamic_cast<CFSBaseHero *>(m_hero))
-    hero->cancleBulletTime();
+void CFightScene::onAwakeSkillClicked(engine::Ref*, engine::ui::Widget::TouchEventType type) {
+  if (!touchBegan(type) || m_gameOver || m_missionComplete || m_paused || !m_awakeSkill) return;
+  if (m_awakeSkill->isRun() || (m_skill && m_skill->isRun())) return;
+  if (auto* hero = dynamic_cast<CFSBaseHero*>(m_hero)) hero->cancleBulletTime();
   m_awakeSkill->start();
 }
 
 void CFightScene::_AwakeSkillAdd() {
-  if (!m_awakeSkill || m_awakeSkill->isCharged())
-    return;
-  CUser *user = CUser::instance();
-  CItem *item = user->getItem(kAwakeItem);
-  if (!item || item->getCount() < 1)
-    return;
+  if (!m_awakeSkill || m_awakeSkill->isCharged()) return;
+  CUser* user = CUser::instance();
+  CItem* item = user->getItem(kAwakeItem);
+  if (!item || item->getCount() < 1) return;
   user->useItem(kAwakeItem, 1);
   m_awakeAddPending = true;
 
   // The item flies from the bottom of the screen (where the item panel will
   // stand) to the button.
-  engine::ui::ImageView *button = m_awakeSkill->getButton();
-  engine::Sprite *flying = engine::Sprite::create(item->getImage());
+  engine::ui::ImageView* button = m_awakeSkill->getButton();
+  engine::Sprite* flying = engine::Sprite::create(item->getImage());
   if (!flying || !button) {
     m_awakeSkill->_iconStart();
     return;
@@ -128,16 +103,13 @@ void CFightScene::_AwakeSkillAdd() {
   flying->setPosition(400.f, 40.f);
   flying->setScale(0.6f);
   m_uiLayer->addChild(flying, 30);
-  AwakeSkill *awake = m_awakeSkill.get();
-  flying->runAction(engine::Sequence::create(
-      {engine::Spawn::create(
-           {engine::MoveTo::create(0.3f, engine::Vec2(200.f, 150.f)),
-            engine::ScaleTo::create(0.3f, 1.f)}),
-       engine::DelayTime::create(0.5f),
-       engine::MoveTo::create(0.3f, button->getPosition()),
-       engine::CallFunc::create([this, awake]() {
-         if (m_awakeSkill.get() == awake)
-           awake->_iconStart();
-       }),
-       engine::RemoveSelf::create()}));
+  AwakeSkill* awake = m_awakeSkill.get();
+  flying->runAction(
+      engine::Sequence::create({engine::Spawn::create({engine::MoveTo::create(0.3f, engine::Vec2(200.f, 150.f)),
+                                                       engine::ScaleTo::create(0.3f, 1.f)}),
+                                engine::DelayTime::create(0.5f), engine::MoveTo::create(0.3f, button->getPosition()),
+                                engine::CallFunc::create([this, awake]() {
+                                  if (m_awakeSkill.get() == awake) awake->_iconStart();
+                                }),
+                                engine::RemoveSelf::create()}));
 }

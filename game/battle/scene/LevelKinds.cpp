@@ -23,8 +23,10 @@
 #include "game/battle/objects/CFSSoil.h"
 #include "game/battle/objects/CFSTorch.h"
 #include "game/battle/objects/CWarnMeteo.h"
+#include "game/battle/objects/SkillProjectiles.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
+#include "game/battle/skills/SkillKinds.h"
 
 namespace {
 
@@ -60,6 +62,15 @@ void registerLevelKinds() {
   registerFightKind("bullet_bezier", make<CFBulletBezier>, FightKindForm::Bullet);
   registerFightKind("bullet_armature", make<CFSBulletArmature>, FightKindForm::Bullet);
   registerFightKind("bullet_laser", make<CFSBulletLaser>, FightKindForm::Bullet);
+  // What the dragon skills spawn.
+  registerFightKind(skillkind::kWheel, makePlain<CFSWheel>, FightKindForm::Id);
+  registerFightKind(skillkind::kSwordTrail, makePlain<CFSSwordTrail>, FightKindForm::Id);
+  registerFightKind(skillkind::kTornado, makePlain<CFSTornado>, FightKindForm::Id);
+  registerFightKind(skillkind::kThunder, makePlain<CFSThunder>, FightKindForm::Id);
+  registerFightKind(skillkind::kThunderBall, makePlain<CFSThunderBall>, FightKindForm::Id);
+  registerFightKind(skillkind::kThunderFrame, makePlain<CFSThunderFrame>, FightKindForm::Id);
+  registerFightKind(skillkind::kSanDanBo, makePlain<CFSSanDanBo>, FightKindForm::Id);
+  registerFightKind(skillkind::kYuanQiDan, makePlain<CFSYuanQiDan>, FightKindForm::Id);
   registerFightKind("bullet_torch", make<CFSTorch>, FightKindForm::Bullet);
   registerFightKind("enemy", makeEnemy, FightKindForm::Id);
   registerFightKind("barrier_warnMeteo", make<CWarnMeteo>, FightKindForm::Id);

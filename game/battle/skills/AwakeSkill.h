@@ -16,16 +16,16 @@ class Sprite;
 namespace ui {
 class ImageView;
 }
-} // namespace engine
+}  // namespace engine
 
 class effect_tip;
 
 class AwakeSkill {
-public:
+ public:
   AwakeSkill();
   ~AwakeSkill();
-  AwakeSkill(const AwakeSkill &) = delete;
-  AwakeSkill &operator=(const AwakeSkill &) = delete;
+  AwakeSkill(const AwakeSkill&) = delete;
+  AwakeSkill& operator=(const AwakeSkill&) = delete;
 
   // The equipped dragon's awake time and the four glyphs.
   void init();
@@ -44,12 +44,12 @@ public:
   bool isCharged() const { return m_charged; }
   bool isFree() const { return m_free; }
   float getDuration() const { return m_duration; }
-  engine::ui::ImageView *getButton() const { return m_button.get(); }
-  engine::Sprite *getFreeBadge() const { return m_freeBadge.get(); }
-  engine::Sprite *getFrame() const { return m_frame.get(); }
-  engine::ProgressTimer *getBar() const { return m_bar.get(); }
+  engine::ui::ImageView* getButton() const { return m_button.get(); }
+  engine::Sprite* getFreeBadge() const { return m_freeBadge.get(); }
+  engine::Sprite* getFrame() const { return m_frame.get(); }
+  engine::ProgressTimer* getBar() const { return m_bar.get(); }
 
-private:
+ private:
   // The button shown and bound to the battle's awake touch, or hidden and dead.
   void _armButton(bool on);
 

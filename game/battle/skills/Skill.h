@@ -4,7 +4,7 @@
 // update every frame; isRun is true from start until the cast has ended.
 
 class Skill {
-public:
+ public:
   virtual ~Skill() = default;
   virtual void init() = 0;
   virtual void start() = 0;

@@ -8,8 +8,8 @@
 #include "game/battle/skills/SkillCast.h"
 
 class Skill7 : public SkillCast {
-public:
-  explicit Skill7(CFSBaseHero *hero);
+ public:
+  explicit Skill7(CFSBaseHero* hero);
 
   void start() override;
   void Fly() override;
@@ -21,22 +21,22 @@ public:
   void updateWheel(float dt);
 
   // The wheel of the current cast while it is in the battle, or null.
-  CFSObject *getWheel() const { return _find(m_wheel); }
-  const engine::Vec2 &getWheelVelocity() const { return m_wheelVelocity; }
+  CFSObject* getWheel() const { return _find(m_wheel); }
+  const engine::Vec2& getWheelVelocity() const { return m_wheelVelocity; }
   // The launch table's position and the trail timer, shared by every Skill7.
   static int launchIndex();
   static void resetShared();
 
   static constexpr int kWheelMoveTag = 0x5717;
 
-protected:
+ protected:
   void _step(float dt) override;
 
-private:
-  void _moveWheel(CFSObject *wheel);
+ private:
+  void _moveWheel(CFSObject* wheel);
 
-  float m_orbitAngle = 0.f; // radians
-  float m_orbitSpeed = 0.f; // degrees per second
+  float m_orbitAngle = 0.f;  // radians
+  float m_orbitSpeed = 0.f;  // degrees per second
   unsigned m_wheel = 0;
   engine::Vec2 m_wheelVelocity;
 };

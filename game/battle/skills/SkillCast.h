@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@
 namespace engine {
 class FiniteTimeAction;
 class Node;
-} // namespace engine
+}  // namespace engine
 
 class Actor_Skill;
 class CFSBaseHero;
@@ -32,28 +33,26 @@ class CFightScene;
 class effect_tip;
 
 class SkillCast : public Skill {
-public:
+ public:
   // The numbers of one skill class.
   struct Shape {
     std::vector<std::string> glyphs;
-    float glyphX0 = 300.f;    // design x of the first glyph, 100 apart
-    float glyphDelay = 0.7f;  // from the figure to the slow moment
-    float splineStep = 0.06f; // seconds per point of the flight out
-    float flightTotal = 8.f;  // from the flight out to the flight back
-    engine::Vec2 figureAt;    // where the figure stands
+    float glyphX0 = 300.f;     // design x of the first glyph, 100 apart
+    float glyphDelay = 0.7f;   // from the figure to the slow moment
+    float splineStep = 0.06f;  // seconds per point of the flight out
+    float flightTotal = 8.f;   // from the flight out to the flight back
+    engine::Vec2 figureAt;     // where the figure stands
     int figureZ = 0;
     float figureScale = 1.f;
-    int figureActor = 0; // actor id of the figure; 0: the equipped rider
+    int figureActor = 0;  // actor id of the figure; 0: the equipped rider
     bool hideRider = true;
-    bool overlay = true; // the darkening layer at the start
+    bool overlay = true;  // the darkening layer at the start
     engine::Vec2 backFrom = engine::Vec2(-30.f, 240.f);
     float backDelay = 0.5f;
     engine::Vec2 backBy = engine::Vec2(210.f, 0.f);
     float backTime = 0.5f;
-    unsigned paramSkill =
-        0; // profile skill of the parameters; 0: the equipped one
-    unsigned bonusDragon =
-        0; // dragon table id whose casts also get "additionToSkill"
+    unsigned paramSkill = 0;   // profile skill of the parameters; 0: the equipped one
+    unsigned bonusDragon = 0;  // dragon table id whose casts also get "additionToSkill"
   };
 
   ~SkillCast() override;
@@ -63,9 +62,9 @@ public:
   void update(float dt) override;
 
   float getElapsed() const { return m_elapsed; }
-  const std::vector<float> &getParams() const { return m_params; }
+  const std::vector<float>& getParams() const { return m_params; }
   // The figure of the current cast, or null.
-  Actor_Skill *getActor() const { return m_actor.get(); }
+  Actor_Skill* getActor() const { return m_actor.get(); }
   // Parameter i as a damage value; past the end of the list it counts as 0.
   float param(size_t i) const;
 
@@ -78,23 +77,23 @@ public:
   void overCallback();
 
   // Name of the darkening layer the skills, the awake mode and the beams share.
-  static const char *const kBlackName;
+  static const char* const kBlackName;
   // The darkening layer faded in (made when the battle has none).
-  static void showBlack(CFightScene *battle);
+  static void showBlack(CFightScene* battle);
   // The darkening layer faded out and removed, when there is one.
-  static void hideBlack(CFightScene *battle);
+  static void hideBlack(CFightScene* battle);
   // The global time scale (0.1 for the slow moment, 1 after it).
   static void setTimeScale(float scale);
   // A uniform draw in [0, 1) from the battle's 48-bit generator.
   static float uniform();
 
-protected:
-  SkillCast(CFSBaseHero *hero, Shape shape);
+ protected:
+  SkillCast(CFSBaseHero* hero, Shape shape);
 
   // The class's work of a frame, with the cast's clock already advanced.
   virtual void _step(float) {}
   // The class's own part of the figure's entrance and of the flight back.
-  virtual void _figureEntered(Actor_Skill *) {}
+  virtual void _figureEntered(Actor_Skill*) {}
   virtual void _flyBackExtra() {}
 
   // m_running on and the clock at 0.
@@ -105,29 +104,31 @@ protected:
   // The stamps of the glyphs, one after the other.
   void _stampGlyphs();
   // An action calling fn while the skill exists.
-  engine::FiniteTimeAction *_call(void (SkillCast::*fn)());
-  template <class F> engine::FiniteTimeAction *_callFn(F fn) {
+  engine::FiniteTimeAction* _call(void (SkillCast::*fn)());
+  template <class F>
+  engine::FiniteTimeAction* _callFn(F fn) {
     std::weak_ptr<bool> alive = m_alive;
     return _wrap([alive, fn]() {
-      if (!alive.expired())
-        fn();
+      if (!alive.expired()) fn();
     });
   }
   // The battle the skill is cast in, or null.
-  static CFightScene *_battle();
+  static CFightScene* _battle();
   // A spawned battle object added to the battle, carrying the dragon as
   // creator and the hurt value; null when it could not be made.
-  CFSObject *
-  _spawn(const std::string &kind, int id, const engine::Vec2 &at, float hurt,
-         int z = -1,
-         const std::function<void(CFSObject *)> &beforeAdd = nullptr);
+  // Without a hurt value the object keeps its own damage.
+  CFSObject* _spawn(const std::string& kind, int id, const engine::Vec2& at, std::optional<float> hurt, int z = -1,
+                    const std::function<void(CFSObject*)>& beforeAdd = nullptr);
   // A sword trail flying from the point along the angle (degrees) at 1500.
-  CFSObject *_spawnTrail(const engine::Vec2 &at, float angle, float hurt,
-                         int z = -1);
+  CFSObject* _spawnTrail(const engine::Vec2& at, float angle, float hurt, int z = -1);
   // The object with that id while it is in the battle, else null.
-  static CFSObject *_find(unsigned id);
+  static CFSObject* _find(unsigned id);
+  // An area's pictures fade after a delay and the area leaves after its life.
+  static void fadeAndRemove(CFSObject* area, float fadeDelay, float fadeTime, float life);
+  // Held by callbacks that must do nothing once the skill is gone.
+  std::weak_ptr<bool> aliveToken() const { return m_alive; }
 
-  CFSBaseHero *m_hero = nullptr;
+  CFSBaseHero* m_hero = nullptr;
   float m_elapsed = 0.f;
   bool m_running = false;
   std::vector<std::unique_ptr<effect_tip>> m_tips;
@@ -135,8 +136,8 @@ protected:
   engine::RefPtr<Actor_Skill> m_actor;
   Shape m_shape;
 
-private:
-  static engine::FiniteTimeAction *_wrap(std::function<void()> fn);
+ private:
+  static engine::FiniteTimeAction* _wrap(std::function<void()> fn);
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
   mutable bool m_shortLogged = false;
 };

@@ -9,5 +9,4 @@
 class CFSBaseHero;
 class Skill;
 
-std::unique_ptr<Skill> createSkill(CFSBaseHero *hero, unsigned equippedSkillId,
-                                   int olderClass = 0);
+std::unique_ptr<Skill> createSkill(CFSBaseHero* hero, unsigned equippedSkillId, int olderClass = 0);

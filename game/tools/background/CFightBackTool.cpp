@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/app/SceneChange.h"
 #include "game/tools/background/CBackCell.h"
+#include "game/tools/background/CBackToolbar.h"
 #include "game/tools/background/CMainScene.h"
 #include "game/ui/common/CVisibleRect.h"
 #include "game/ui/common/ScreenScene.h"
@@ -62,7 +63,13 @@ void CFightBackTool::onEnter() {
     menu->setPosition(Vec2(visible.size.width - 510, visible.size.height - 25));
     addChild(menu);
   }
+  if (CBackToolbar* toolbar = CBackToolbar::create()) {
+    toolbar->setPosition(Vec2(visible.size.width - CBackToolbar::kWidth, 0));
+    addChild(toolbar, 1, kToolbarTag);
+  }
 }
+
+CBackToolbar* CFightBackTool::getToolbar() const { return dynamic_cast<CBackToolbar*>(getChildByTag(kToolbarTag)); }
 
 void CFightBackTool::onExit() {
   getEventDispatcher()->removeEventListener(m_touch.get());

@@ -26,6 +26,7 @@ class ScrollView;
 }  // namespace engine
 
 class CBackCell;
+class CBackToolbar;
 
 class CFightBackTool : public engine::Layer {
  public:
@@ -41,6 +42,7 @@ class CFightBackTool : public engine::Layer {
   void onExit() override;
 
   engine::ui::ScrollView* getCanvas() const { return m_canvas; }
+  CBackToolbar* getToolbar() const;
   CBackCell* getBackCell() const { return m_selected; }
   const std::vector<CBackCell*>& placedCells() const { return m_placed; }
   // Appends every cell on the canvas; the count appended.

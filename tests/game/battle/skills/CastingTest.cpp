@@ -10,32 +10,53 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/ImageView.h"
 #include "game/battle/objects/FSStatus.h"
+#include "game/battle/scene/LevelKinds.h"
 #include "game/battle/skills/AwakeSkill.h"
+#include "game/battle/skills/Skill10.h"
+#include "game/battle/skills/Skill11.h"
+#include "game/battle/skills/Skill12.h"
+#include "game/battle/skills/Skill13.h"
+#include "game/battle/skills/Skill8.h"
+#include "game/battle/skills/Skill9.h"
 #include "game/battle/skills/SkillSelect.h"
 #include "tests/game/battle/skills/SkillFixture.h"
 #include "tests/support/LogCapture.h"
 
 using engine::Vec2;
 
-TEST_F(SkillTest, EveryIdOutsideOneToSixBuildsTheDefaultSkill) {
+TEST_F(SkillTest, TheEquippedIdPicksTheClassAndEveryOtherIdTheDefault) {
   enter();
-  for (unsigned id : {0u, 7u, 8u, 99u}) {
-    SCOPED_TRACE(id);
-    std::unique_ptr<Skill> made = createSkill(hero, id);
-    EXPECT_NE(dynamic_cast<Skill7 *>(made.get()), nullptr);
+  struct Case {
+    unsigned id;
+    bool (*is)(Skill*);
+  };
+  const Case cases[] = {
+      {1, [](Skill* s) { return dynamic_cast<Skill8*>(s) != nullptr; }},
+      {2, [](Skill* s) { return dynamic_cast<Skill12*>(s) != nullptr; }},
+      {3, [](Skill* s) { return dynamic_cast<Skill10*>(s) != nullptr; }},
+      {4, [](Skill* s) { return dynamic_cast<Skill13*>(s) != nullptr; }},
+      {5, [](Skill* s) { return dynamic_cast<Skill9*>(s) != nullptr; }},
+      {6, [](Skill* s) { return dynamic_cast<Skill11*>(s) != nullptr; }},
+      {0, [](Skill* s) { return dynamic_cast<Skill7*>(s) != nullptr; }},
+      {7, [](Skill* s) { return dynamic_cast<Skill7*>(s) != nullptr; }},
+      {8, [](Skill* s) { return dynamic_cast<Skill7*>(s) != nullptr; }},
+      {99, [](Skill* s) { return dynamic_cast<Skill7*>(s) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    std::unique_ptr<Skill> made = createSkill(hero, c.id);
+    EXPECT_TRUE(c.is(made.get()));
     EXPECT_FALSE(made->isRun());
   }
-  EXPECT_NE(dynamic_cast<Skill7 *>(battle->getSkill()), nullptr);
+  EXPECT_NE(dynamic_cast<Skill7*>(battle->getSkill()), nullptr);
 }
 
-TEST_F(SkillTest,
-       TheSkillKeyAndTheConfirmButtonCastWithAFullGaugeAndPayTheEnergy) {
+TEST_F(SkillTest, TheSkillKeyAndTheConfirmButtonCastWithAFullGaugeAndPayTheEnergy) {
   enter();
   hero->setCurEN(hero->getBaseEN() - 1);
   cast();
   world.world.controllerKeyDown(engine::ControllerKey::BUTTON_CONFIRM);
-  EXPECT_FALSE(battle->getSkill()->isRun())
-      << "a gauge short of full casts nothing";
+  EXPECT_FALSE(battle->getSkill()->isRun()) << "a gauge short of full casts nothing";
   EXPECT_EQ(hero->getCurEN(), float(hero->getBaseEN() - 1));
 
   fillEnergy();
@@ -53,10 +74,8 @@ TEST_F(SkillTest,
 TEST_F(SkillTest, AStoppedKeyEventCastsNothing) {
   enter();
   // A listener ahead of the battle's marks the key as handled.
-  auto *first = engine::EventListenerKeyboard::create();
-  first->onKeyPressed = [](engine::KeyCode, engine::Event *event) {
-    event->stopPropagation();
-  };
+  auto* first = engine::EventListenerKeyboard::create();
+  first->onKeyPressed = [](engine::KeyCode, engine::Event* event) { event->stopPropagation(); };
   battle->getEventDispatcher()->addEventListenerWithFixedPriority(first, -1);
   cast();
   EXPECT_FALSE(battle->getSkill()->isRun());
@@ -75,16 +94,13 @@ TEST_F(SkillTest, TheSkillButtonCastsOnlyFromTheButtonAndOnlyOnTouchBegan) {
   EXPECT_FALSE(battle->getSkill()->isRun());
 }
 
-TEST_F(
-    SkillTest,
-    ACastWhileTheAwakeningRunsIsRefusedAndTheAwakeningIsRefusedWhileTheSkillRuns) {
+TEST_F(SkillTest, ACastWhileTheAwakeningRunsIsRefusedAndTheAwakeningIsRefusedWhileTheSkillRuns) {
   CUser::instance()->addItem(5, 1);
   enter();
-  AwakeSkill *awake = battle->getAwakeSkill();
+  AwakeSkill* awake = battle->getAwakeSkill();
   ASSERT_NE(awake, nullptr);
   awake->Ready(true);
-  battle->onAwakeSkillClicked(awake->getButton(),
-                              engine::ui::Widget::TouchEventType::BEGAN);
+  battle->onAwakeSkillClicked(awake->getButton(), engine::ui::Widget::TouchEventType::BEGAN);
   ASSERT_TRUE(awake->isRun());
   cast();
   EXPECT_FALSE(battle->getSkill()->isRun());
@@ -95,13 +111,11 @@ TEST_F(
   cast();
   ASSERT_TRUE(battle->getSkill()->isRun());
   awake->Ready(true);
-  battle->onAwakeSkillClicked(awake->getButton(),
-                              engine::ui::Widget::TouchEventType::BEGAN);
+  battle->onAwakeSkillClicked(awake->getButton(), engine::ui::Widget::TouchEventType::BEGAN);
   EXPECT_FALSE(awake->isRun());
 }
 
-TEST_F(SkillTest,
-       ACastCancelsBulletTimeThenRunsATenthOfItsSpeedFor013SecondsOfGameTime) {
+TEST_F(SkillTest, ACastCancelsBulletTimeThenRunsATenthOfItsSpeedFor013SecondsOfGameTime) {
   enter();
   hero->enterBulletTime();
   ASSERT_TRUE(hero->isBulletTime());
@@ -114,9 +128,7 @@ TEST_F(SkillTest,
   EXPECT_FLOAT_EQ(timeScale(), 1.f);
 }
 
-TEST_F(
-    SkillTest,
-    TheDragonIsUntouchableDuringTheCastAndInvincibleForTwoAndAHalfSecondsAfter) {
+TEST_F(SkillTest, TheDragonIsUntouchableDuringTheCastAndInvincibleForTwoAndAHalfSecondsAfter) {
   enter();
   cast();
   EXPECT_TRUE(hero->isNihility());
@@ -150,8 +162,7 @@ TEST_F(
 
 TEST_F(SkillTest, AnExistingDarkeningLayerIsReusedAndRemovedAtTheFlightBack) {
   enter();
-  engine::LayerColor *other =
-      CFightScene::createBlack(0, engine::Size(820.f, 560.f));
+  engine::LayerColor* other = CFightScene::createBlack(0, engine::Size(820.f, 560.f));
   engine::RefPtr<engine::LayerColor> keep(other);
   battle->Node::addChild(other, -1, std::string(SkillCast::kBlackName));
   cast();
@@ -162,16 +173,12 @@ TEST_F(SkillTest, AnExistingDarkeningLayerIsReusedAndRemovedAtTheFlightBack) {
   EXPECT_EQ(other->getParent(), nullptr) << "faded out and removed";
 }
 
-TEST_F(
-    SkillTest,
-    ParametersAreTheProfileListTimesTheSkillPowerAndMissingOnesCountAsZeroLoggedOnce) {
+TEST_F(SkillTest, ParametersAreTheProfileListTimesTheSkillPowerAndMissingOnesCountAsZeroLoggedOnce) {
   enter();
-  const std::vector<float> table =
-      CUser::instance()->findSkillWithTID(6)->getSkillParam();
+  const std::vector<float> table = CUser::instance()->findSkillWithTID(6)->getSkillParam();
   const float power = CUser::instance()->getequipedHero()->getskillpower();
   ASSERT_EQ(skill()->getParams().size(), table.size());
-  for (size_t i = 0; i < table.size(); ++i)
-    EXPECT_FLOAT_EQ(skill()->param(i), table[i] * power);
+  for (size_t i = 0; i < table.size(); ++i) EXPECT_FLOAT_EQ(skill()->param(i), table[i] * power);
 
   testing_support::LogCapture log;
   EXPECT_EQ(skill()->param(table.size()), 0.f);
@@ -179,8 +186,7 @@ TEST_F(
   EXPECT_EQ(log.count("skill: parameter"), 1u);
 }
 
-TEST_F(SkillTest,
-       LeavingTheBattleDeletesTheSkillAndItsGlyphsAndRestoresTheTimeScale) {
+TEST_F(SkillTest, LeavingTheBattleDeletesTheSkillAndItsGlyphsAndRestoresTheTimeScale) {
   enter();
   cast();
   ASSERT_FLOAT_EQ(timeScale(), 0.1f);
@@ -191,9 +197,27 @@ TEST_F(SkillTest,
   EXPECT_FLOAT_EQ(timeScale(), 1.f);
   EXPECT_EQ(battle->getSkill(), nullptr);
   EXPECT_EQ(battle->getAwakeSkill(), nullptr);
-  EXPECT_EQ(ui->getChildrenCount(), withGlyphs - 4 * 5 - 4 * 5)
-      << "the skill's and the awakening's glyph copies";
+  EXPECT_EQ(ui->getChildrenCount(), withGlyphs - 4 * 5 - 4 * 5) << "the skill's and the awakening's glyph copies";
   // Actions of the cast that outlive it do nothing.
   world.world.step(40);
   battle->release();
+}
+
+TEST_F(SkillTest, EveryClassCastsToItsEndWithThePackagedProjectiles) {
+  registerLevelKinds();
+  for (unsigned id : {7u, 1u, 2u, 3u, 4u, 5u, 6u}) {
+    SCOPED_TRACE(id);
+    CUser::instance()->setequipedskillId(id);
+    enter();
+    battle->addChild(Target::make(100000, Vec2(600.f, 300.f)));
+    const size_t before = battle->getChildrenCount();
+    cast();
+    ASSERT_TRUE(battle->getSkill()->isRun());
+    stepGame(3.5f);
+    EXPECT_GT(battle->getChildrenCount(), before) << "the cast has put its own objects into the battle";
+    stepGame(11.f);
+    EXPECT_FALSE(battle->getSkill()->isRun());
+    EXPECT_FLOAT_EQ(timeScale(), 1.f);
+    EXPECT_FALSE(hero->isNihility());
+  }
 }

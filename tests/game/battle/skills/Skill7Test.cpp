@@ -11,8 +11,8 @@ using engine::Vec2;
 namespace {
 
 class Skill7Test : public SkillTest {
-protected:
-  Skill7 *skill7() const { return dynamic_cast<Skill7 *>(battle->getSkill()); }
+ protected:
+  Skill7* skill7() const { return dynamic_cast<Skill7*>(battle->getSkill()); }
 };
 
 float angleDistance(float a, float b) {
@@ -20,15 +20,14 @@ float angleDistance(float a, float b) {
   return d > 180.f ? 360.f - d : d;
 }
 
-} // namespace
+}  // namespace
 
-TEST_F(Skill7Test,
-       TheWheelWaitsInTheMiddleThenLaunchesAlongTheTableEntryOfTheCast) {
+TEST_F(Skill7Test, TheWheelWaitsInTheMiddleThenLaunchesAlongTheTableEntryOfTheCast) {
   enter();
   cast();
-  std::vector<Spawned *> wheels = Spawned::made(skillkind::kWheel);
+  std::vector<Spawned*> wheels = Spawned::made(skillkind::kWheel);
   ASSERT_EQ(wheels.size(), 1u);
-  Spawned *wheel = wheels.front();
+  Spawned* wheel = wheels.front();
   EXPECT_EQ(wheel->getPosition(), Vec2(400.f, 240.f));
   EXPECT_FLOAT_EQ(wheel->getHurt(), skill7()->param(0));
   EXPECT_EQ(wheel->getCreatorID(), hero->getObjectId());
@@ -37,8 +36,7 @@ TEST_F(Skill7Test,
   stepGame(0.5f);
   EXPECT_NEAR(hero->getPosition().distance(Vec2(520.f, 240.f)), 0.f, 12.f);
   stepGame(1.5f);
-  EXPECT_NEAR(hero->getPosition().distance(Vec2(400.f, 240.f)), 120.f, 1.f)
-      << "on the circle";
+  EXPECT_NEAR(hero->getPosition().distance(Vec2(400.f, 240.f)), 120.f, 1.f) << "on the circle";
   EXPECT_EQ(wheel->getPosition(), Vec2(400.f, 240.f));
 
   stepGame(1.55f);
@@ -51,13 +49,11 @@ TEST_F(Skill7Test,
 TEST_F(Skill7Test, EightLaunchesFollowTheTableAndTheNinthStartsAgain) {
   enter();
   cast();
-  const float table[] = {150.f, 30.f,  300.f, 60.f, 210.f,
-                         120.f, 240.f, 330.f, 150.f};
+  const float table[] = {150.f, 30.f, 300.f, 60.f, 210.f, 120.f, 240.f, 330.f, 150.f};
   for (float expected : table) {
     SCOPED_TRACE(expected);
     skill7()->_startFly();
-    EXPECT_LT(angleDistance(angleOf(skill7()->getWheelVelocity()), expected),
-              2.01f);
+    EXPECT_LT(angleDistance(angleOf(skill7()->getWheelVelocity()), expected), 2.01f);
   }
   EXPECT_EQ(Skill7::launchIndex(), 1);
 }
@@ -68,8 +64,7 @@ TEST_F(Skill7Test, TheLaunchIndexCarriesFromOneCastToTheNext) {
     fillEnergy();
     cast();
     stepGame(3.55f);
-    EXPECT_LT(angleDistance(angleOf(skill7()->getWheelVelocity()), expected),
-              2.01f);
+    EXPECT_LT(angleDistance(angleOf(skill7()->getWheelVelocity()), expected), 2.01f);
     stepGame(10.1f);
     ASSERT_FALSE(battle->getSkill()->isRun());
   }
@@ -80,7 +75,7 @@ TEST_F(Skill7Test, AWheelPastACornerBouncesOnBothAxesWithTwoShakes) {
   enter();
   cast();
   stepGame(3.55f);
-  CFSObject *wheel = skill7()->getWheel();
+  CFSObject* wheel = skill7()->getWheel();
   ASSERT_NE(wheel, nullptr);
   const Vec2 before = skill7()->getWheelVelocity();
   wheel->setPosition(10.f, 470.f);
@@ -91,20 +86,17 @@ TEST_F(Skill7Test, AWheelPastACornerBouncesOnBothAxesWithTwoShakes) {
   EXPECT_EQ(wheel->getPosition(), Vec2(81.f, 399.f));
 }
 
-TEST_F(
-    Skill7Test,
-    TrailsComeInMirroredPairsFromTheWheelBetweenTwoAndAHalfAndTwelveAndAHalfSeconds) {
+TEST_F(Skill7Test, TrailsComeInMirroredPairsFromTheWheelBetweenTwoAndAHalfAndTwelveAndAHalfSeconds) {
   enter();
   cast();
   stepGame(2.45f);
   EXPECT_TRUE(Spawned::made(skillkind::kSwordTrail).empty());
   stepGame(0.3f);
-  std::vector<Spawned *> trails = Spawned::made(skillkind::kSwordTrail);
+  std::vector<Spawned*> trails = Spawned::made(skillkind::kSwordTrail);
   ASSERT_GE(trails.size(), 2u);
   EXPECT_EQ(trails.size() % 2, 0u);
   for (size_t i = 0; i + 1 < trails.size(); i += 2) {
-    EXPECT_FLOAT_EQ(trails[i + 1]->m_launchAngle,
-                    180.f - trails[i]->m_launchAngle);
+    EXPECT_FLOAT_EQ(trails[i + 1]->m_launchAngle, 180.f - trails[i]->m_launchAngle);
     EXPECT_FLOAT_EQ(trails[i]->m_launchSpeed, 1500.f);
     EXPECT_FLOAT_EQ(trails[i]->getHurt(), skill7()->param(1));
   }
@@ -113,7 +105,7 @@ TEST_F(
   world.world.step(10);
   EXPECT_EQ(Spawned::made(skillkind::kSwordTrail).size(), at + 20);
 
-  stepGame(9.6f); // to 12.6 s
+  stepGame(9.6f);  // to 12.6 s
   const size_t after = Spawned::made(skillkind::kSwordTrail).size();
   world.world.step(10);
   EXPECT_EQ(Spawned::made(skillkind::kSwordTrail).size(), after);

@@ -1,3 +1,3 @@
 #include "tests/game/battle/skills/SkillFixture.h"
 
-std::vector<Spawned *> Spawned::s_made;
+std::vector<Spawned*> Spawned::s_made;

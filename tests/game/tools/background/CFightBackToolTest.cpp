@@ -11,7 +11,9 @@
 #include "engine/ui/ScrollView.h"
 #include "game/data/FightBackCellTable.h"
 #include "game/tools/background/CBackCell.h"
+#include "game/tools/background/CBackToolbar.h"
 #include "game/tools/background/CMainScene.h"
+#include "game/tools/background/_BackToolbarSelectList.h"
 #include "tests/game/app/FrontEndFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -21,20 +23,21 @@ using engine::Vec2;
 namespace {
 
 // The canvas starts at the left of its inner space, so a point on the canvas
-// is the same point on the screen.
+// is the same point on the screen; the toolbar covers x 360 onwards.
 class BackTool : public front_end_test::FrontEnd {
  protected:
   BackTool() {
-    CBackCell::resetNamesForTests();
     world.run(CFightBackTool::scene());
     tool = showing<CFightBackTool>();
+    // The picker's rows took the first names; the placed cells count from 1 here.
+    CBackCell::resetNamesForTests();
   }
   // Places a cell record (256 x 256) at a point.
   CBackCell* place(unsigned tid, const Vec2& at) {
     tool->addTouchBackCell(tid, false, false);
     CBackCell* cell = tool->placedCells().back();
     cell->setPosition(at);
-    world.tap(Vec2(790, 470));  // a touch on no cell lets go of the one placing selected
+    world.tap(Vec2(10, 470));  // a touch on no cell lets go of the one placing selected
     return cell;
   }
   static bool lit(const CBackCell* cell) { return cell->getChildByTag(CFightBackTool::kHighlightTag) != nullptr; }
@@ -106,7 +109,7 @@ TEST_F(BackTool, ATouchSelectsTheTopCellUnderItWithAHighlightUntilItEnds) {
     Vec2 touch;
     int picked;  // 0 a, 1 b, -1 none
   } cases[] = {{0, 0, Vec2(250, 200), 1},  {5, 0, Vec2(250, 200), 0}, {0, 0, Vec2(150, 120), 0},
-               {0, 3, Vec2(400, 300), 1},  {0, 0, Vec2(600, 450), -1}, {0, 0, Vec2(99, 99), -1}};
+               {0, 3, Vec2(300, 380), 1},  {0, 0, Vec2(50, 450), -1}, {0, 0, Vec2(99, 99), -1}};
   CBackCell* a = place(1, Vec2(100, 100));
   CBackCell* b = place(2, Vec2(200, 150));
   CBackCell* cells[] = {a, b};
@@ -140,7 +143,7 @@ TEST_F(BackTool, DraggingKeepsTheGrabOffsetAndTheCellStaysWhereItWasLeft) {
   world.touchMoved(0, Vec2(20, 300));
   world.touchEnded(0, Vec2(20, 300));
   EXPECT_EQ(cell->getPosition(), Vec2(-30, 250));
-  world.touchBegan(0, Vec2(700, 20));  // on nothing: a drag moves nothing
+  world.touchBegan(0, Vec2(20, 20));  // on nothing: a drag moves nothing
   world.touchMoved(0, Vec2(10, 10));
   world.touchEnded(0, Vec2(10, 10));
   EXPECT_EQ(cell->getPosition(), Vec2(-30, 250));
@@ -192,6 +195,60 @@ TEST_F(BackTool, TheBackButtonLeadsToTheMenuThroughAShortTransition) {
   world.stepSeconds(0.35f);
   EXPECT_NE(showing<CMainScene>(), nullptr);
   EXPECT_EQ(CFightBackTool::instance(), nullptr);
+}
+
+TEST_F(BackTool, ThePickersListTheTablesKeysAndATouchedRowPlacesAFullSizePicture) {
+  ASSERT_NE(tool, nullptr);
+  CBackToolbar* bar = tool->getToolbar();
+  ASSERT_NE(bar, nullptr);
+  auto picker = [&](int tag) { return dynamic_cast<_BackToolbarSelectList*>(bar->getChildByTag(tag)); };
+  ASSERT_NE(picker(CBackToolbar::kBackPickerTag), nullptr);
+  EXPECT_EQ(picker(CBackToolbar::kCellPickerTag), nullptr);
+  EXPECT_EQ(picker(CBackToolbar::kBackPickerTag)->tids(), (std::vector<unsigned>{1, 2, 3, 4}));
+  for (ptrdiff_t i = 0; i < 4; ++i) {  // each back fits the 240 wide list
+    engine::ui::TableViewCell* row = picker(CBackToolbar::kBackPickerTag)->table()->cellAtIndex(i);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->getChildrenCount(), 1u);
+    EXPECT_LE(row->getChildren()[0]->getContentSize().width + 20, 240.f) << "back row " << i;
+  }
+  // Rows are 160 high from the top of the 400 high table at 40.
+  const Vec2 origin = bar->getPosition();
+  const Vec2 row0 = origin + Vec2(100, 360), row1 = origin + Vec2(100, 200);
+  world.tap(row1);
+  ASSERT_EQ(tool->placedCells().size(), 1u);
+  EXPECT_EQ(tool->placedCells()[0]->getContentSize(), Size(800, 480)) << "back 2 at full size";
+  bar->_menuCell();
+  ASSERT_NE(picker(CBackToolbar::kCellPickerTag), nullptr);
+  EXPECT_EQ(picker(CBackToolbar::kBackPickerTag), nullptr);
+  EXPECT_EQ(picker(CBackToolbar::kCellPickerTag)->tids(), (std::vector<unsigned>{1, 2, 3, 4, 5, 6}));
+  world.tap(row0);
+  ASSERT_EQ(tool->placedCells().size(), 2u);
+  EXPECT_EQ(tool->placedCells()[1]->getContentSize(), Size(256, 256));
+  tool->setCanMoveSelect(false);
+  world.tap(row0);
+  EXPECT_EQ(tool->placedCells().size(), 2u) << "a row placed a picture while the tool forbade it";
+  bar->_menuCell();  // already shown: stays
+  EXPECT_NE(picker(CBackToolbar::kCellPickerTag), nullptr);
+  bar->_menuBack();
+  EXPECT_NE(picker(CBackToolbar::kBackPickerTag), nullptr);
+  EXPECT_EQ(picker(CBackToolbar::kCellPickerTag), nullptr);
+}
+
+TEST_F(BackTool, TheRunSwitchTogglesThePreviewAndTouchesOnTheToolbarLeaveTheCellsBeneath) {
+  ASSERT_NE(tool, nullptr);
+  CBackToolbar* bar = tool->getToolbar();
+  ASSERT_NE(bar, nullptr);
+  CBackCell* under = place(1, bar->getPosition() + Vec2(300, 10));
+  under->setSpeed(1.f);
+  bar->_menuRun();
+  EXPECT_TRUE(tool->isPlaying());
+  world.step(4);
+  EXPECT_EQ(under->getPosition(), bar->getPosition() + Vec2(304, 10));
+  bar->_menuRun();
+  EXPECT_FALSE(tool->isPlaying());
+  world.touchBegan(0, bar->getPosition() + Vec2(320, 40));
+  EXPECT_EQ(tool->getBackCell(), nullptr);
+  world.touchEnded(0, bar->getPosition() + Vec2(320, 40));
 }
 
 }  // namespace

@@ -19,4 +19,4 @@ inline constexpr char kQigong[] = "aoe_qigong";
 inline constexpr char kThunderExplore[] = "aoe_ThunderExplore";
 // The awake wave; its id is the dragon kind (0 to 3) that picks the picture.
 inline constexpr char kAwakeWave[] = "aoe_Awake";
-} // namespace skillkind
+}  // namespace skillkind
