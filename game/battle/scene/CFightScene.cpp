@@ -164,6 +164,8 @@ void CFightScene::onEnter() {
 
   _addInputListeners();
   _addTimeLabel();
+  _initNewbieLevelup();
+  _enterNewbieLevelup("oneEnterLevelup");
   if (!CTInfo::instance()->m_isShowUI) m_uiLayer->setVisible(false);
 }
 

@@ -45,6 +45,7 @@ class AwakeSkill;
 class CFSObject;
 class CItem;
 class CTHero;
+class CTNewbieLevelup;
 class SmallBossInfoPanel;
 class _CItemPanel;
 class _CSkillButton;
@@ -156,8 +157,22 @@ class CFightScene : public engine::Layer, public CFSBattleField, public IFightHu
   // The object is leaving the battle: its entry is finished.
   void _dead(CFSObject* object);
   void usePlot(unsigned id) override;
-  // Tutorial triggers of the battle's objects; none is acted on yet.
+  // --- tutorial triggers (FightSceneNewbie.cpp) ---
+  // One explanation still to show: its "Levelup" record and whether its
+  // trigger has fired (its delay is running).
+  struct SNewbieLevelup {
+    bool m_fired = false;
+    const CTNewbieLevelup* m_record = nullptr;
+  };
+  // Lists the records whose trigger the profile has not seen.
+  void _initNewbieLevelup();
+  // The battle reports a trigger: each listed record of it whose condition holds fires.
   void _enterNewbieLevelup(const std::string& trigger) override;
+  bool _isNewbieLevelup(const SNewbieLevelup* trigger) const;
+  // Shows the record's overlay, unlists it and, after the last of its
+  // trigger, marks the trigger seen in the profile.
+  void _backNewbieLevelup(const CTNewbieLevelup* record);
+  const std::list<SNewbieLevelup>& getNewbieTriggers() const { return m_newbieTriggers; }
   void useSound(float time, const char* name);
   _CBatchLinked* getMainScript() const { return m_mainScript.get(); }
 
@@ -532,6 +547,7 @@ class CFightScene : public engine::Layer, public CFSBattleField, public IFightHu
   std::unique_ptr<_CBatchLinked> m_mainScript;
   bool m_gameOver = false;
   bool m_missionComplete = false;
+  std::list<SNewbieLevelup> m_newbieTriggers;
   int m_pendingScore = 0;
   int m_shownScore = 0;
   engine::Size m_contentSize;

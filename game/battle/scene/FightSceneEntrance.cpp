@@ -145,4 +145,12 @@ void CFightScene::_copyBack(CFSObject* object, const std::string& name) {
   object->delStatus(FS_INVINCIBLE);
   object->AI(name);
   if (object->isEnemy() && object->isBoss()) CThreadAudio::playBackgroundMusic("sound/gameboss.ogg");
+  if (object->isEnemy()) {
+    _enterNewbieLevelup("oneAppearEnemy");
+    _enterNewbieLevelup("oneAppearENEnemy");
+  } else if (object->isGold()) {
+    _enterNewbieLevelup("oneAppearGold");
+  } else if (object->isMeteo()) {
+    _enterNewbieLevelup("oneAppearMeteo");
+  }
 }

@@ -64,7 +64,10 @@ void CFightScene::_initBatchLinked(int stage) {
   }
 }
 
-void CFightScene::_nextBatch(int& index) { ++index; }
+void CFightScene::_nextBatch(int& index) {
+  ++index;
+  _enterNewbieLevelup("oneAppearBatch");
+}
 
 void CFightScene::_waitScript(float t, _CBatchLinked* script, _CBatchBase* node) {
   engine::Action* wait = engine::Sequence::create({engine::DelayTime::create(t), engine::CallFunc::create([script, node] {
@@ -80,8 +83,6 @@ void CFightScene::_batchSetBack(_CBatchLinked* script, _CBatchBase* node) {
 }
 
 void CFightScene::usePlot(unsigned) {}
-
-void CFightScene::_enterNewbieLevelup(const std::string&) {}
 
 void CFightScene::useSound(float, const char*) {}
 

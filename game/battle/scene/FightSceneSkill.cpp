@@ -78,7 +78,7 @@ CFightScene::SkillPaid CFightScene::_useSkill() {
 }
 
 bool CFightScene::_canCastSkill(bool wantReady) const {
-  if (m_gameOver || m_missionComplete || m_paused || !m_skill) return false;
+  if (m_gameOver || m_missionComplete || m_paused || !m_skill || !m_newbieTriggers.empty()) return false;
   if (wantReady && !_skillReady()) return false;
   return !m_skill->isRun() && !(m_awakeSkill && m_awakeSkill->isRun());
 }
