@@ -18,14 +18,6 @@ void CFSBaseBarrier::_addBeamBoxes(const std::string& descriptor, std::vector<fl
   for (size_t i = before; i < boxes.size(); ++i) heights.push_back(boxes[i]->getSize().height);
 }
 
-bool CFSBaseBarrier::_boxOrigin(engine::Vec2& origin) const {
-  const engine::Node* holder = getParent();
-  const engine::Node* field = holder ? holder->getParent() : nullptr;
-  if (!field) return false;
-  origin = field->getPosition();
-  return true;
-}
-
 bool CFSBaseBarrier::toHP(int delta) {
   if (isShield() || !CFSObject::toHP(delta)) return false;
   if (getCurHP() >= 1) return true;

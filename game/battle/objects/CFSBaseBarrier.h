@@ -25,7 +25,4 @@ class CFSBaseBarrier : public CFSObject {
   // Beam boxes (tag 1, letting the dragon's bullets through) of the
   // descriptor, their heights appended to heights.
   void _addBeamBoxes(const std::string& descriptor, std::vector<float>& heights);
-  // The battle layer's position, that box corners are taken relative to;
-  // false outside a battle.
-  bool _boxOrigin(engine::Vec2& origin) const;
 };

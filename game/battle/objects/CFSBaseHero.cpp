@@ -253,10 +253,8 @@ Vec2 CFSBaseHero::getWeakWorldPosition() const {
 
 void CFSBaseHero::updateOBB(float) {
   noteBoxesChanged();
-  const engine::Node* holder = getParent();
-  const engine::Node* field = holder ? holder->getParent() : nullptr;
-  if (!field || !m_dragon) return;
-  const Vec2 origin = field->getPosition();
+  Vec2 origin;
+  if (!m_dragon || !_boxOrigin(origin)) return;
   for (CCollideOBB* box : *m_curOBB) {
     const DragonNode* segment = box->getIndex() >= 0 ? m_dragon->GetDragonNode(size_t(box->getIndex())) : nullptr;
     if (segment) box->update(origin, segment->getNodeToWorldTransform());

@@ -185,11 +185,8 @@ void CFSBulletLaser::_lightEffectUpdate(float) {
 void CFSBulletLaser::updateOBB(float) {
   noteBoxesChanged();
   m_curOBB = &m_obbLists[m_curOBBName];
-  if (m_curOBB->empty()) return;
-  const engine::Node* holder = getParent();
-  const engine::Node* field = holder ? holder->getParent() : nullptr;
-  if (!field) return;
-  const Vec2 origin = field->getPosition();
+  Vec2 origin;
+  if (m_curOBB->empty() || !_boxOrigin(origin)) return;
   const engine::Mat4 toWorld = getNodeToWorldTransform();
   const engine::Mat4 alongHalf = toWorld * engine::Mat4::translation(m_curLength * 0.5f, 0.f, 0.f);
   const engine::Mat4 atEnd = toWorld * engine::Mat4::translation(m_curLength, 0.f, 0.f);

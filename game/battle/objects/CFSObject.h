@@ -190,6 +190,9 @@ class CFSObject : public engine::Node {
  protected:
   // Called by whatever moves, adds, takes out or switches boxes.
   static void noteBoxesChanged();
+  // The battle layer's position, that box corners are taken relative to;
+  // false outside a battle.
+  bool _boxOrigin(engine::Vec2& origin) const;
   CFSObject();
   ~CFSObject() override;
 

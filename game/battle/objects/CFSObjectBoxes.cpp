@@ -55,14 +55,19 @@ void CFSObject::addCollide(const std::string& descriptor, const std::string& key
   }
 }
 
+bool CFSObject::_boxOrigin(Vec2& origin) const {
+  const engine::Node* holder = getParent();
+  const engine::Node* field = holder ? holder->getParent() : nullptr;
+  if (!field) return false;
+  origin = field->getPosition();
+  return true;
+}
+
 void CFSObject::updateOBB(float) {
   noteBoxesChanged();
   m_curOBB = &m_obbLists[m_curOBBName];
-  if (m_curOBB->empty()) return;
-  const engine::Node* holder = getParent();
-  const engine::Node* field = holder ? holder->getParent() : nullptr;
-  if (!field) return;
-  const Vec2 origin = field->getPosition();
+  Vec2 origin;
+  if (m_curOBB->empty() || !_boxOrigin(origin)) return;
   const engine::Mat4 toWorld = getNodeToWorldTransform();
   for (CCollideOBB* box : *m_curOBB) box->update(origin, toWorld);
 }

@@ -77,11 +77,8 @@ void CFSTorch::update(float dt) {
 void CFSTorch::updateOBB(float) {
   noteBoxesChanged();
   m_curOBB = &m_obbLists[m_curOBBName];
-  if (m_curOBB->empty()) return;
-  const engine::Node* holder = getParent();
-  const engine::Node* field = holder ? holder->getParent() : nullptr;
-  if (!field) return;
-  const Vec2 origin = field->getPosition();
+  Vec2 origin;
+  if (m_curOBB->empty() || !_boxOrigin(origin)) return;
   const engine::Mat4 toWorld = getNodeToWorldTransform();
   for (CCollideOBB* box : *m_curOBB) {
     if (box->getTag() == kBodyTag) box->setWidth(m_curLength);
