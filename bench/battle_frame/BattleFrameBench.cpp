@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCount.h"
+#include "bench/support/EmptyBattle.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/objects/CFSObject.h"
@@ -40,16 +41,7 @@ class Drifter : public CFSObject {
 
 // A running battle holding that many drifters, their ids in ids when given.
 CFightScene* battleWith(int objects, std::vector<unsigned>* ids = nullptr) {
-  engine::Director* director = engine::Director::instance();
-  director->reset();
-  setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
-  CUser::instance()->initLevelupAllEnd();
-  CUser::instance()->setselectStageID(0);
-  CFightScene* battle = CFightScene::create(nullptr, false);
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(battle);
-  director->runWithScene(scene);
-  director->mainLoopStep(kFrame);
+  CFightScene* battle = runEmptyBattle(kFrame);
   for (int i = 0; i < objects; ++i) {
     Drifter* drifter = Drifter::create(i);
     battle->addChild(drifter);

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/AllocationCount.h"
+#include "bench/support/EmptyBattle.h"
 #include "engine/base/Create.h"
 #include "engine/director/Director.h"
 #include "engine/render/Texture2D.h"
@@ -41,11 +42,6 @@ class BenchDrop : public CFSDrop {
 };
 
 void BM_BeamsAndDrops(benchmark::State& state) {
-  engine::Director* director = engine::Director::instance();
-  director->reset();
-  setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
-  CUser::instance()->initLevelupAllEnd();
-  CUser::instance()->setselectStageID(0);
   engine::TextureCache::instance().addTexture("bench/beam.png",
                                               engine::Texture2D::createSolid(64, 16, 255, 80, 80, 255, "beam"));
   CTDrop record;
@@ -53,11 +49,8 @@ void BM_BeamsAndDrops(benchmark::State& state) {
   record.m_mutualCollide = true;
   record.m_survivalTime = 1.0e9f;
 
-  CFightScene* battle = CFightScene::create(nullptr, false);
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(battle);
-  director->runWithScene(scene);
-  director->mainLoopStep(kFrame);
+  CFightScene* battle = runEmptyBattle(kFrame);
+  engine::Director* director = engine::Director::instance();
   for (int i = 0; i < kBeams; ++i) {
     CLightLine* beam =
         CLightLine::create(800.f, "body(bench/beam.png,\"go(300)\")light(bench/beam.png,1.0)", 600.f, true);

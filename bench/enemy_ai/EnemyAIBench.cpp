@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/support/AllocationCount.h"
+#include "bench/support/EmptyBattle.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
@@ -70,19 +71,11 @@ void BM_EnemyAI(benchmark::State& state) {
   writeTables(root, busy);
   engine::FileUtils::instance().setContentRoot(root);
 
-  engine::Director* director = engine::Director::instance();
-  director->reset();
-  setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
   CTAIManager::instance()->loadXml("xml/ai.xml");
   CTEnemyManager::instance()->loadXml("xml/enemy.xml");
   CTEnemySkillManager::instance()->loadXml("xml/enemy_skill.xml");
-  CUser::instance()->initLevelupAllEnd();
-  CUser::instance()->setselectStageID(0);
-  CFightScene* battle = CFightScene::create(nullptr, false);
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(battle);
-  director->runWithScene(scene);
-  director->mainLoopStep(kFrame);
+  CFightScene* battle = runEmptyBattle(kFrame);
+  engine::Director* director = engine::Director::instance();
   for (int i = 0; i < kEnemies; ++i) {
     CFSEnemy* enemy = CFSEnemy::create(1);
     enemy->setPosition(engine::Vec2(400.f + float(i % 20) * 10.f, 100.f + float(i / 20) * 20.f));
