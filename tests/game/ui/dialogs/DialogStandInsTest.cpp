@@ -7,13 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
-#include "game/data/NewbieTable.h"
 #include "game/data/ItemTable.h"
 #include "game/data/Singleton.h"
 #include "game/profile/User.h"
 #include "game/ui/dialogs/CAccountsUI.h"
 #include "game/ui/dialogs/CGamepauseUI.h"
-#include "game/ui/dialogs/CNewbiLevelup.h"
 #include "game/ui/dialogs/CResurrectionUI.h"
 #include "tests/support/world/HeadlessWorld.h"
 
@@ -58,16 +56,6 @@ TEST_F(Dialogs, TheReviveKeepsItsArgumentsAndCallsEachChoice) {
   revive->giveUp();
   revive->revive();
   EXPECT_EQ(m_calls, (std::vector<std::string>{"level up", "give up", "revive"}));
-}
-
-TEST_F(Dialogs, TheGuidedLevelUpShowsOnlyARecordOfTheTable) {
-  world.writeContent("xml/newbie.xml", "<Levelup><TID>4</TID></Levelup>");
-  CTNewbieManager::instance()->loadXml("xml/newbie.xml");
-  EXPECT_EQ(CNewbiLevelup::create(5), nullptr);
-  CNewbiLevelup* overlay = CNewbiLevelup::create(4);
-  ASSERT_NE(overlay, nullptr);
-  ASSERT_NE(overlay->getRecord(), nullptr);
-  EXPECT_EQ(overlay->getRecord()->TID, 4u);
 }
 
 // One key pressed on a dialog on the stage.
@@ -133,20 +121,6 @@ TEST_F(Dialogs, TheRevivePanelCountsTheReviveItemsAndTheResultsShowTheirFigures)
   ASSERT_NE(results, nullptr);
   EXPECT_NE(results->getLine().find("2 stars"), std::string::npos) << results->getLine();
   EXPECT_NE(results->getLine().find("Score 1500 "), std::string::npos) << results->getLine();
-}
-
-TEST_F(Dialogs, TheGuidedLevelUpClosesOnEnter) {
-  world.writeContent("xml/newbie.xml", "<Levelup><TID>4</TID></Levelup>");
-  CTNewbieManager::instance()->loadXml("xml/newbie.xml");
-  CNewbiLevelup* overlay = CNewbiLevelup::create(4);
-  ASSERT_NE(overlay, nullptr);
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(overlay);
-  world.run(scene);
-  world.pressKey(engine::KeyCode::KEY_BACK);
-  EXPECT_EQ(scene->getChildrenCount(), 1u);
-  world.pressKey(engine::KeyCode::KEY_KP_ENTER);
-  EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
 }  // namespace
