@@ -1,5 +1,7 @@
 #include "game/app/FightGuideBattle.h"
 
+#include "game/app/RunningBattle.h"
+
 #include "game/battle/objects/CFSBaseHero.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/skills/AwakeSkill.h"
@@ -25,9 +27,7 @@ class FightGuideBattle : public INewbieGuideBattle {
     CFightScene* battle = CFightScene::instance();
     if (battle && battle->getAwakeSkill()) battle->getAwakeSkill()->Ready(false);
   }
-  void stopSteering() override {
-    if (CFSBaseHero* hero = heroOf(CFightScene::instance())) hero->stopSteering();
-  }
+  void stopSteering() override { stopBattleSteering(); }
 };
 
 FightGuideBattle g_battle;  // stateless
