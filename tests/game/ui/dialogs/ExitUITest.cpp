@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/network/HttpClient.h"
+#include "engine/scene/Layer.h"
 #include "game/data/InfoTable.h"
 #include "game/services/HttpManager.h"
 #include "game/ui/screens/CLobby.h"
-#include "tests/game/ui/dialogs/DialogHostFixture.h"
+#include "tests/game/ui/dialogs/DialogFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 using engine::Vec2;
@@ -20,7 +24,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class ExitDialog : public front_end_test::DialogHost {
+class ExitDialog : public DialogTest {
  protected:
   ExitDialog() { CUser::setExitHook([this] { ++exits; }); }
   ~ExitDialog() override { CUser::setExitHook(nullptr); }

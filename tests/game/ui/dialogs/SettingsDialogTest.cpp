@@ -16,7 +16,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "game/ui/dialogs/TeachingUI.h"
-#include "tests/game/ui/dialogs/DialogHostFixture.h"
+#include "tests/game/ui/dialogs/DialogFixture.h"
 
 using engine::KeyCode;
 using engine::Vec2;
@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class SettingsDialog : public front_end_test::DialogHost {
+class SettingsDialog : public DialogTest {
  protected:
   // The profile's sound settings, as saved, then the dialog opened over the screen.
   CSettingUI* open(bool music = true, bool story = true, bool vibrate = false) {
@@ -44,10 +44,6 @@ class SettingsDialog : public front_end_test::DialogHost {
     return nullptr;
   }
 
-  static Vec2 centreOf(const engine::Node* node) {
-    const engine::Size s = node->getContentSize();
-    return node->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
-  }
   static bool shows(const engine::Sprite* sprite, const char* file) {
     return sprite->getTexture() == engine::TextureCache::instance().addImage(file);
   }

@@ -1,20 +1,16 @@
 #pragma once
-// A dialog's opener for its tests: a bare screen layer on the stage, and
-// listeners behind the dialog, as the screen below it would have, counting
-// the keys and touches that reach them.
+// A dialog over a plain screen on the built content pack, with listeners
+// behind it that count every key and touch that gets past the dialog.
 
 #include "engine/base/RefPtr.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/Scene.h"
 #include "tests/game/app/FrontEndFixture.h"
 
-namespace front_end_test {
-
-class DialogHost : public FrontEnd {
+class DialogTest : public front_end_test::FrontEnd {
  protected:
-  DialogHost() {
+  DialogTest() {
     screen = engine::Layer::create();
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(screen);
@@ -31,11 +27,31 @@ class DialogHost : public FrontEnd {
     events->addEventListenerWithFixedPriority(behindTouch.get(), 1);
   }
 
+  // Adds the dialog to the screen and steps the frame it enters in.
+  template <class T>
+  T* open(T* dialog, int z = 0) {
+    screen->addChild(dialog, z);
+    world.step();
+    return dialog;
+  }
+  // The centre of a node in design coordinates.
+  static engine::Vec2 centreOf(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+  }
+  // A key of the keyboard or its controller twin.
+  void press(bool controller, engine::KeyCode key, int button) {
+    if (controller) {
+      world.controllerKeyDown(button);
+      world.controllerKeyUp(button);
+    } else {
+      world.pressKey(key);
+    }
+  }
+
   engine::Layer* screen = nullptr;
   engine::RefPtr<engine::EventListenerKeyboard> behindKeys;
   engine::RefPtr<engine::EventListenerController> behindPad;
   engine::RefPtr<engine::EventListenerTouchOneByOne> behindTouch;
   int keysBehind = 0, touchesBehind = 0;
 };
-
-}  // namespace front_end_test
