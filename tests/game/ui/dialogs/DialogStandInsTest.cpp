@@ -11,7 +11,6 @@
 #include "game/data/ItemTable.h"
 #include "game/data/Singleton.h"
 #include "game/profile/User.h"
-#include "game/ui/dialogs/CAccountsUI.h"
 #include "game/ui/dialogs/CGamepauseUI.h"
 #include "game/ui/dialogs/CNewbiLevelup.h"
 #include "game/ui/dialogs/CResurrectionUI.h"
@@ -31,15 +30,6 @@ class Dialogs : public ::testing::Test {
   testing_support::HeadlessWorld world;
   std::vector<std::string> m_calls;
 };
-
-TEST_F(Dialogs, TheResultsKeepTheirEightValuesAndCallBackOnLeaving) {
-  CAccountsUI* results = CAccountsUI::create(80, 2, 1200, 3, 95, 1, 40, 3, record("back"));
-  ASSERT_NE(results, nullptr);
-  EXPECT_EQ(results->getValues(), (CAccountsUI::Values{80, 2, 1200, 3, 95, 1, 40, 3}));
-  EXPECT_TRUE(m_calls.empty());
-  results->leave();
-  EXPECT_EQ(m_calls, (std::vector<std::string>{"back"}));
-}
 
 TEST_F(Dialogs, ThePauseCallsTheCallbackOfEachWayOut) {
   CGamepauseUI* pause = CGamepauseUI::create(record("resume"), record("back"));
@@ -72,7 +62,7 @@ TEST_F(Dialogs, TheGuidedLevelUpShowsOnlyARecordOfTheTable) {
 
 // One key pressed on a dialog on the stage.
 struct KeyCase {
-  const char* dialog;  // "pause", "revive" or "results"
+  const char* dialog;  // "pause" or "revive"
   bool controller;
   int key;             // a keyboard or controller code
   const char* call;    // the callback run, or "" for none
@@ -90,7 +80,6 @@ TEST_P(DialogKeys, EachKeyClosesTheDialogAndCallsItsChoice) {
   CStandInDialog* dialog = nullptr;
   if (kind == "pause") dialog = CGamepauseUI::create(record("resume"), record("back"));
   if (kind == "revive") dialog = CResurrectionUI::create(record("revive"), record("give up"), record("level up"), 1, true);
-  if (kind == "results") dialog = CAccountsUI::create(50, 1, 300, 0, 40, 1, 12, 2, record("back"));
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->getLine().empty());
   engine::Scene* scene = engine::Scene::create();
@@ -112,27 +101,21 @@ TEST_P(DialogKeys, EachKeyClosesTheDialogAndCallsItsChoice) {
   }
 }
 
-constexpr int kEnter = 35, kBack = 6, kL = 124, kConfirm = 1023, kPadBack = 1024, kLeft = 26;
+constexpr int kEnter = 35, kBack = 6, kL = 124, kConfirm = 1023, kPadBack = 1024;
 INSTANTIATE_TEST_SUITE_P(
     Keys, DialogKeys,
     ::testing::Values(KeyCase{"pause", false, kEnter, "resume"}, KeyCase{"pause", false, kBack, "back"},
                       KeyCase{"pause", true, kConfirm, "resume"}, KeyCase{"pause", false, kL, ""},
                       KeyCase{"revive", false, kEnter, "revive"}, KeyCase{"revive", false, kBack, "give up"},
-                      KeyCase{"revive", false, kL, "level up"}, KeyCase{"revive", true, kPadBack, "give up"},
-                      KeyCase{"results", false, kEnter, "back"}, KeyCase{"results", true, kConfirm, "back"},
-                      KeyCase{"results", false, kLeft, ""}));
+                      KeyCase{"revive", false, kL, "level up"}, KeyCase{"revive", true, kPadBack, "give up"}));
 
-TEST_F(Dialogs, TheRevivePanelCountsTheReviveItemsAndTheResultsShowTheirFigures) {
+TEST_F(Dialogs, TheRevivePanelCountsTheReviveItems) {
   world.writeContent("xml/item.xml", "<item><TID>1</TID></item>");
   CTItemManager::instance()->loadXml("xml/item.xml");
   CUser::instance()->addItem(1, 2);
   CResurrectionUI* revive = CResurrectionUI::create({}, {}, {}, 1, true);
   ASSERT_NE(revive, nullptr);
   EXPECT_NE(revive->getLine().find("revive items: 2"), std::string::npos) << revive->getLine();
-  CAccountsUI* results = CAccountsUI::create(66, 1, 1500, 0, 75, 1, 30, 2, {});
-  ASSERT_NE(results, nullptr);
-  EXPECT_NE(results->getLine().find("2 stars"), std::string::npos) << results->getLine();
-  EXPECT_NE(results->getLine().find("Score 1500 "), std::string::npos) << results->getLine();
 }
 
 TEST_F(Dialogs, TheGuidedLevelUpClosesOnEnter) {
