@@ -10,25 +10,21 @@
 
 using namespace engine;
 
-void playSuccessBurst(Node* first, Node* second, std::function<void()> done) {
-  if (first) {
-    first->stopAllActions();
-    first->setVisible(true);
-    FiniteTimeAction* end = CallFunc::create([done = std::move(done)] {
-      if (done) done();
-    });
-    first->runAction(Sequence::create(
-        {ScaleTo::create(0.2f, 1.3f), DelayTime::create(0.3f), FadeOut::create(0.7f), end}));
+void playSuccessBurst(Node* front, Node* back, std::function<void()> frontOver) {
+  for (Node* picture : {front, back}) {
+    if (!picture) continue;
+    picture->stopAllActions();
+    picture->setVisible(true);
   }
-  if (second) {
-    second->stopAllActions();
-    second->setVisible(true);
-    second->runAction(Sequence::create({ScaleTo::create(0.2f, 1.3f), DelayTime::create(0.f),
-                                        Spawn::create({ScaleTo::create(0.4f, 2.4f), FadeOut::create(0.4f)})}));
-  }
+  if (front)
+    front->runAction(Sequence::create({ScaleTo::create(0.2f, 1.3f), DelayTime::create(0.3f), FadeOut::create(0.7f),
+                                       CallFunc::create(std::move(frontOver))}));
+  if (back)
+    back->runAction(Sequence::create({ScaleTo::create(0.2f, 1.3f), DelayTime::create(0.f),
+                                      Spawn::create({ScaleTo::create(0.4f, 2.4f), FadeOut::create(0.4f)})}));
 }
 
-void resetBurstPicture(Node* picture) {
+void resetSuccessBurst(Node* picture) {
   if (!picture) return;
   picture->setScale(1.f);
   picture->setOpacity(255);

@@ -1,6 +1,8 @@
 #pragma once
-// The burst that greets a success on the screens and dialogs: two copies of
-// one picture over everything, at the centre of the visible rectangle.
+// The burst a screen shows when something was bought or gained: two copies of
+// one picture. The front one grows to 1.3 in 0.2 s, waits 0.3 s and fades out
+// in 0.7 s, then runs its end; the back one grows to 1.3 in 0.2 s, then grows
+// to 2.4 while fading out in 0.4 s. Either copy may be missing.
 
 #include <functional>
 
@@ -8,11 +10,7 @@ namespace engine {
 class Node;
 }
 
-// Stops what the two pictures were doing and shows both. The first grows to
-// 1.3 in 0.2 s, holds 0.3 s, fades out in 0.7 s, then done runs (when given);
-// the second grows to 1.3 in 0.2 s, then grows to 2.4 while it fades out in
-// 0.4 s. Null pictures are left out.
-void playSuccessBurst(engine::Node* first, engine::Node* second, std::function<void()> done);
+void playSuccessBurst(engine::Node* front, engine::Node* back, std::function<void()> frontOver);
 
-// A burst picture at rest: scale 1, opaque, hidden. Nothing for null.
-void resetBurstPicture(engine::Node* picture);
+// Back to scale 1.0, opacity 255 and hidden, ready for the next burst.
+void resetSuccessBurst(engine::Node* picture);

@@ -8,14 +8,14 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Create.h"
-#include "engine/render/Texture2D.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/LabelAtlas.h"
 #include "game/profile/User.h"
 #include "game/ui/common/CUILabel.h"
+#include "game/ui/common/ChildSprite.h"
+#include "game/ui/common/DigitLabel.h"
 #include "game/ui/common/CVisibleRect.h"
 
 using namespace engine;
@@ -32,30 +32,13 @@ constexpr const char* kHighlight = "mianbaneffect";
 enum PanelTag { ICON = 1, MAX_MARK = 2, TITLE = 3, VALUE = 4, ARROW = 5, NEXT_VALUE = 6 };
 enum IconTag { LV_MARK = 1, LV_NUMBER = 2 };
 
-// A digit label of a sheet of equal glyphs from `first`; null when the sheet does not load.
-LabelAtlas* digits(const char* sheet, int glyphs, char first, const std::string& text) {
-  Texture2D* texture = TextureCache::instance().addImage(sheet);
-  if (!texture) return nullptr;
-  const Size s = texture->getContentSize();
-  return LabelAtlas::create(text, sheet, static_cast<int>(s.width / static_cast<float>(glyphs)),
-                            static_cast<int>(s.height), first);
-}
-
-LabelAtlas* itemDigits(const std::string& text) { return digits("itemnums.png", 11, '/', text); }
-
-Sprite* addSprite(Node* parent, const char* file, const Vec2& position, int z) {
-  Sprite* sprite = Sprite::create(file);
-  if (!sprite || !parent) return nullptr;
-  sprite->setPosition(position);
-  parent->addChild(sprite, z);
-  return sprite;
-}
+engine::LabelAtlas* itemDigits(const std::string& text) { return createDigitLabel(text, "itemnums.png"); }
 
 // A word picture centred on a button, tag 1.
 void addButtonWord(Sprite* button, const char* word, float scaleX) {
   if (!button) return;
   const Size s = button->getContentSize();
-  if (Sprite* w = addSprite(button, word, Vec2(s.width / 2, s.height / 2), 1)) {
+  if (Sprite* w = addChildSprite(button, word, Vec2(s.width / 2, s.height / 2), 1)) {
     w->setTag(1);
     w->setScaleX(scaleX);
   }
@@ -123,7 +106,7 @@ void CLevelupUI::_build() {
   m_dimLayer->addChild(m_dialog);
   const Size D = m_dialog->getContentSize();
 
-  m_closeButton = addSprite(m_dialog, "cancelbutton.png", Vec2(D.width - 20, D.height - 15), 1);
+  m_closeButton = addChildSprite(m_dialog, "cancelbutton.png", Vec2(D.width - 20, D.height - 15), 1);
   if (m_closeButton) {
     m_closeButton->setTag(2);
     m_closeButton->setVisible(false);
@@ -168,11 +151,11 @@ void CLevelupUI::_buildBottomRow(const Size& D) {
     m_dialog->addChild(m_oneLevelButton, 1, 2);
     addButtonWord(m_oneLevelButton, "leveluponeword.png", 1.f);
   }
-  if (Sprite* mark = addSprite(m_dialog, "maxleveled.png", Vec2(D.width * 0.25f + 345, 55), 2)) {
+  if (Sprite* mark = addChildSprite(m_dialog, "maxleveled.png", Vec2(D.width * 0.25f + 345, 55), 2)) {
     mark->setName("maxleveled1");
     mark->setVisible(false);
   }
-  if (Sprite* icon = addSprite(m_dialog, "crystal.png", Vec2(400, 55), 1)) icon->setName("crystal");
+  if (Sprite* icon = addChildSprite(m_dialog, "crystal.png", Vec2(400, 55), 1)) icon->setName("crystal");
   if (LabelAtlas* times = itemDigits("/")) {
     times->setPosition(Vec2(420, 45));
     m_dialog->addChild(times, 2, "LabelAlas1");
@@ -203,7 +186,7 @@ void CLevelupUI::_buildBottomRow(const Size& D) {
       }
     }
   }
-  if (Sprite* mark = addSprite(m_dialog, "maxleveled.png", Vec2(D.width * 3 * 0.25f, 45), 2)) {
+  if (Sprite* mark = addChildSprite(m_dialog, "maxleveled.png", Vec2(D.width * 3 * 0.25f, 45), 2)) {
     mark->setName("maxleveled2");
     mark->setVisible(false);
   }
@@ -212,7 +195,7 @@ void CLevelupUI::_buildBottomRow(const Size& D) {
     word->setVisible(false);
     m_dialog->addChild(word, 2, "discountword");
   }
-  if (Sprite* icon = addSprite(m_dialog, "crystal.png", Vec2(D.width / 2 + 35, 45), 1)) {
+  if (Sprite* icon = addChildSprite(m_dialog, "crystal.png", Vec2(D.width / 2 + 35, 45), 1)) {
     icon->setName("crystal2");
     icon->setVisible(false);
   }
@@ -311,7 +294,7 @@ Sprite* CLevelupUI::_buildPanel(LevelupAttribute attribute, const Vec2& position
     title->setPosition(Vec2(T.width + 30, P.height / 2 + T.height / 2 + 5));
     panel->addChild(title, 1, TITLE);
   }
-  if (LabelAtlas* value = digits("levelup1.png", 12, '.', decimal ? "2/" : "2002")) {
+  if (LabelAtlas* value = createDigitLabel(decimal ? "2/" : "2002", "levelup1.png", 12, '.')) {
     value->setPosition(Vec2(P.width / 2 + (decimal ? 20 : 10), P.height / 2 + 7));
     panel->addChild(value, 1, VALUE);
   }
@@ -327,7 +310,7 @@ Sprite* CLevelupUI::_buildPanel(LevelupAttribute attribute, const Vec2& position
     max->setVisible(false);
     panel->addChild(max, 1, MAX_MARK);
   }
-  if (LabelAtlas* next = digits("levelup2.png", 12, '.', decimal ? "3/" : "3300")) {
+  if (LabelAtlas* next = createDigitLabel(decimal ? "3/" : "3300", "levelup2.png", 12, '.')) {
     next->setPosition(Vec2(P.width / 2 + 90, P.height / 2 + 7));
     panel->addChild(next, 1, NEXT_VALUE);
   }

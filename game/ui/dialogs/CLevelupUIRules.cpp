@@ -21,8 +21,8 @@ constexpr const char* kNewbieBurst[2] = {"attacklevelup1", "attacklevelup4"};
 Node* newbieBurst(CNewbiUI* overlay, int k) { return overlay ? overlay->getChildByName(kNewbieBurst[k]) : nullptr; }
 
 void resetNewbieBursts(CNewbiUI* overlay) {
-  resetBurstPicture(newbieBurst(overlay, 0));
-  resetBurstPicture(newbieBurst(overlay, 1));
+  resetSuccessBurst(newbieBurst(overlay, 0));
+  resetSuccessBurst(newbieBurst(overlay, 1));
 }
 
 }  // namespace
@@ -92,8 +92,8 @@ void CLevelupUI::leveluptoTop() {
 }
 
 void CLevelupUI::onActionOver2() {
-  resetBurstPicture(m_successFront);
-  resetBurstPicture(m_successBack);
+  resetSuccessBurst(m_successFront);
+  resetSuccessBurst(m_successBack);
 }
 
 void CLevelupUI::setNewbie(CNewbiUI* overlay) {

@@ -10,11 +10,8 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/render/Texture2D.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Menu.h"
@@ -22,10 +19,13 @@
 #include "game/data/TextTable.h"
 #include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
+#include "game/ui/common/ButtonGlow.h"
 #include "game/ui/common/CUILabel.h"
+#include "game/ui/common/ChildSprite.h"
 #include "game/ui/common/CVisibleRect.h"
 #include "game/ui/common/CloudRows.h"
 #include "game/ui/common/CrystalFrame.h"
+#include "game/ui/common/DigitLabel.h"
 #include "game/ui/common/FrameClass.h"
 #include "game/ui/common/ScreenScene.h"
 #include "game/ui/tutorial/CNewbiUI.h"
@@ -42,7 +42,7 @@ constexpr int kMissingPrice = 10000;  // the price shown for a dragon the table 
 constexpr int kRideWordTag = 20;
 constexpr int kStampZ = 100001;
 constexpr const char* kFrameFile = "picframe.jpg";
-constexpr const char* kButtonGlow = "animation";
+constexpr const char* kFocusGlow = "spine/buttoneffect/skeleton";
 constexpr const char* kLockName = "lockbutton";
 constexpr const char* kBadgeName = "ridingword2";
 constexpr const char* kPriceDigits = "mallnum2.png";  // eleven glyphs from "/"
@@ -52,24 +52,9 @@ const char* const kPagePictures[CDragLevelup::kPageCount] = {"firedragonpic.png"
 const char* const kTitles[CDragLevelup::kPageCount] = {"firedragon.png", "icedragon.png", "lightingdragon.png",
                                                       "darkdragon.png"};
 
-SkeletonAnimation* addButtonGlow(Sprite* button, bool visible) {
-  auto* glow = SkeletonAnimation::createWithFile("spine/buttoneffect/skeleton.json", "spine/buttoneffect/skeleton.atlas");
-  if (!button || !glow) return nullptr;
-  const Size s = button->getContentSize();
-  glow->setPosition(Vec2(s.width / 2, s.height / 2));
-  glow->setAnimation(0, "idle", true);
-  glow->setVisible(visible);
-  button->addChild(glow, 0, kButtonGlow);
-  return glow;
-}
-
 Sprite* addCentred(Node* parent, const char* file, int z) {
-  Sprite* child = Sprite::create(file);
-  if (!parent || !child) return nullptr;
-  const Size s = parent->getContentSize();
-  child->setPosition(Vec2(s.width / 2, s.height / 2));
-  parent->addChild(child, z);
-  return child;
+  const Size s = parent ? parent->getContentSize() : Size();
+  return addChildSprite(parent, file, Vec2(s.width / 2, s.height / 2), z);
 }
 
 }  // namespace
@@ -143,7 +128,7 @@ void CDragLevelup::onEnter() {
   if (m_levelupButton) {
     m_levelupButton->setPosition(Vec2(360, 25));
     addChild(m_levelupButton, 18);
-    addButtonGlow(m_levelupButton, false);
+    addButtonGlow(m_levelupButton, kFocusGlow, 1.f, false);
     addCentred(m_levelupButton, "uplevel.png", 1);
   }
   createHeroShow();
@@ -229,7 +214,7 @@ void CDragLevelup::_buildButtons(float W, float H) {
     addChild(m_rideButton, 16);
     CUIBase::scaleEffect(m_rideButton, 1.15f, 0.5f, 0.f);
     if (Sprite* word = addCentred(m_rideButton, "rideword.png", 1)) word->setTag(kRideWordTag);
-    addButtonGlow(m_rideButton, true);
+    addButtonGlow(m_rideButton, kFocusGlow, 1.f, true);
   }
   m_focused = m_rideButton;
 }
@@ -251,16 +236,12 @@ void CDragLevelup::_buildPricePanel() {
     const Size is = m_priceIcon->getContentSize();
     addCrystalGlints(m_priceIcon, Vec2(is.width - 8, is.height - 5), Vec2(5, is.height - 7), Vec2(is.width - 15, 12));
   }
-  if (Texture2D* digits = TextureCache::instance().addImage(kPriceDigits)) {
-    const Size sheet = digits->getContentSize();
-    m_priceLabel = LabelAtlas::create("0", kPriceDigits, static_cast<int>(sheet.width / 11),
-                                      static_cast<int>(sheet.height), '/');
-    if (m_priceLabel) {
-      m_priceLabel->setPosition(Vec2(s.width / 2 - 40, s.height / 2 - 12));
-      m_priceLabel->setScale(1.2f);
-      m_priceLabel->setVisible(false);
-      panel->addChild(m_priceLabel, 3);
-    }
+  m_priceLabel = createDigitLabel("0", kPriceDigits);
+  if (m_priceLabel) {
+    m_priceLabel->setPosition(Vec2(s.width / 2 - 40, s.height / 2 - 12));
+    m_priceLabel->setScale(1.2f);
+    m_priceLabel->setVisible(false);
+    panel->addChild(m_priceLabel, 3);
   }
   const CHero* equipped = CUser::instance()->getequipedHero();
   const CTHero* record = equipped ? CTHeroManager::instance()->m_heroMap.find(equipped->getTid()) : nullptr;

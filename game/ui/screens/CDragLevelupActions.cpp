@@ -31,7 +31,7 @@ void CDragLevelup::_playStamp(StampPair pair) {
 
 void CDragLevelup::onActionOver2() {
   for (auto& pair : m_stamps)
-    for (Sprite* stamp : pair) resetBurstPicture(stamp);
+    for (Sprite* stamp : pair) resetSuccessBurst(stamp);
   m_rideReady = m_unlockReady = true;
 }
 

@@ -19,19 +19,19 @@ class CNewbiUI : public CUIBaseLayer {
   void setHostCallback(std::function<void()> callback) { m_hostCallback = std::move(callback); }
   const std::function<void()>& getHostCallback() const { return m_hostCallback; }
 
-  // The dialog step of the current status (1 on entering the stage).
-  int getDialogStep() const { return m_dialogStep; }
-  void setDialogStep(int step) { m_dialogStep = step; }
-
   // The host reports that the guided action of the current step was done.
   void callbackEnd() { ++m_endCalls; }
   int getEndCalls() const { return m_endCalls; }
+
+  // The step of the current talk list, from 1.
+  int getDialogStep() const { return m_dialogStep; }
+  void setDialogStep(int step) { m_dialogStep = step; }
 
  private:
   friend class engine::Creator;
   CNewbiUI() = default;
 
   std::function<void()> m_hostCallback;
-  int m_dialogStep = 1;
   int m_endCalls = 0;
+  int m_dialogStep = 1;
 };
