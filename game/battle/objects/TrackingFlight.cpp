@@ -38,31 +38,31 @@ void TrackingFlight::stop() {
   engine::ActionInterval::stop();
 }
 
+namespace {
+
+// Steps one part of the flight to the time now of the whole; true when it
+// has just ended (it is then stopped and marked done).
+bool stepPart(engine::FiniteTimeAction* part, float t, float now, bool* done) {
+  if (*done) return false;
+  const float d = part->getDuration();
+  const bool ends = t >= 1.f || now + engine::kActionTimeEpsilon >= d;
+  part->update(ends ? 1.f : now / d);
+  if (!ends) return false;
+  part->stop();
+  *done = true;
+  return true;
+}
+
+}  // namespace
+
 void TrackingFlight::update(float t) {
   const float now = t * m_duration;
-  // Each part ends at its own duration; the bullet leaves where the move ends.
-  if (!m_moveDone) {
-    const float d = m_move->getDuration();
-    const bool done = t >= 1.f || now + engine::kActionTimeEpsilon >= d;
-    m_move->update(done ? 1.f : now / d);
-    if (done) {
-      m_move->stop();
-      m_moveDone = true;
-      if (engine::Node* node = m_target) {
-        node->removeFromParentAndCleanup(true);
-        return;
-      }
-    }
+  // The bullet leaves where the move ends; the turn ends at its own time.
+  if (stepPart(m_move.get(), t, now, &m_moveDone) && m_target) {
+    m_target->removeFromParentAndCleanup(true);
+    return;
   }
-  if (!m_turnDone && m_target) {
-    const float d = m_turn->getDuration();
-    const bool done = t >= 1.f || now + engine::kActionTimeEpsilon >= d;
-    m_turn->update(done ? 1.f : now / d);
-    if (done) {
-      m_turn->stop();
-      m_turnDone = true;
-    }
-  }
+  if (m_target) stepPart(m_turn.get(), t, now, &m_turnDone);
 }
 
 TrackingFlight* TrackingFlight::clone() const {
