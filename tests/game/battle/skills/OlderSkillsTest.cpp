@@ -144,7 +144,7 @@ TEST_F(OlderPhantoms, FourPhantomsWeaveAcrossStrikingWhatTheyTouchAndSendingGold
   EXPECT_FALSE(skill1->isRun());
 }
 
-TEST(HeroPhantomShots, TheTrackingShotSwaysWithAnAngleTurning1440DegreesASecond) {
+TEST_F(SkillTest, APhantomsTrackingAngleTurns1440DegreesASecondAndWrapsAt3600) {
   HeroPhantom* phantom = HeroPhantom::create(DRAGON_ICE);
   ASSERT_NE(phantom, nullptr);
   engine::RefPtr<HeroPhantom> kept(phantom);
