@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
-#include "game/data/NewbieTable.h"
 #include "game/data/ItemTable.h"
+#include "game/data/NewbieTable.h"
 #include "game/data/Singleton.h"
 #include "game/profile/User.h"
 #include "game/ui/dialogs/CAccountsUI.h"
@@ -74,13 +74,11 @@ TEST_F(Dialogs, TheGuidedLevelUpShowsOnlyARecordOfTheTable) {
 struct KeyCase {
   const char* dialog;  // "pause", "revive" or "results"
   bool controller;
-  int key;             // a keyboard or controller code
-  const char* call;    // the callback run, or "" for none
+  int key;           // a keyboard or controller code
+  const char* call;  // the callback run, or "" for none
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
-  *os << c.dialog << (c.controller ? " button " : " key ") << c.key;
-}
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.dialog << (c.controller ? " button " : " key ") << c.key; }
 
 class DialogKeys : public Dialogs, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -89,7 +87,8 @@ TEST_P(DialogKeys, EachKeyClosesTheDialogAndCallsItsChoice) {
   const std::string kind = c.dialog;
   CStandInDialog* dialog = nullptr;
   if (kind == "pause") dialog = CGamepauseUI::create(record("resume"), record("back"));
-  if (kind == "revive") dialog = CResurrectionUI::create(record("revive"), record("give up"), record("level up"), 1, true);
+  if (kind == "revive")
+    dialog = CResurrectionUI::create(record("revive"), record("give up"), record("level up"), 1, true);
   if (kind == "results") dialog = CAccountsUI::create(50, 1, 300, 0, 40, 1, 12, 2, record("back"));
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->getLine().empty());

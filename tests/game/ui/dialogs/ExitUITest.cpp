@@ -16,7 +16,7 @@
 #include "game/data/InfoTable.h"
 #include "game/services/HttpManager.h"
 #include "game/ui/screens/CLobby.h"
-#include "tests/game/app/FrontEndFixture.h"
+#include "tests/game/ui/dialogs/DialogFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 using engine::Vec2;
@@ -24,24 +24,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class ExitDialog : public front_end_test::FrontEnd {
+class ExitDialog : public front_end_test::DialogBench {
  protected:
   ExitDialog() {
-    screen = engine::Layer::create();
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(screen);
-    world.run(scene);
-    // Listeners behind the dialog, as the screen below it would have.
-    behindKeys = engine::EventListenerKeyboard::create();
-    behindKeys->onKeyPressed = [this](engine::KeyCode, engine::Event*) { ++keysBehind; };
-    behindPad = engine::EventListenerController::create();
-    behindPad->onKeyDown = [this](engine::Controller*, int, engine::Event*) { ++keysBehind; };
-    behindTouch = engine::EventListenerTouchOneByOne::create();
-    behindTouch->onTouchBegan = [this](engine::Touch*, engine::Event*) { return ++touchesBehind, true; };
-    engine::EventDispatcher* events = world.director()->getEventDispatcher();
-    events->addEventListenerWithFixedPriority(behindKeys.get(), 1);
-    events->addEventListenerWithFixedPriority(behindPad.get(), 1);
-    events->addEventListenerWithFixedPriority(behindTouch.get(), 1);
     CUser::setExitHook([this] { ++exits; });
   }
   ~ExitDialog() override { CUser::setExitHook(nullptr); }
@@ -63,11 +48,7 @@ class ExitDialog : public front_end_test::FrontEnd {
   Vec2 cancelButton() const { return panelPoint(105, 45); }
   Vec2 confirmButton() const { return panelPoint(205, 45); }
 
-  engine::Layer* screen = nullptr;
-  engine::RefPtr<engine::EventListenerKeyboard> behindKeys;
-  engine::RefPtr<engine::EventListenerController> behindPad;
-  engine::RefPtr<engine::EventListenerTouchOneByOne> behindTouch;
-  int keysBehind = 0, touchesBehind = 0, exits = 0;
+  int exits = 0;
 };
 
 TEST_F(ExitDialog, BackByKeyOrControllerCancelsWithTheTouchSound) {
