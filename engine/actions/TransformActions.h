@@ -22,6 +22,8 @@ class MoveBy : public ActionInterval {
 class MoveTo : public MoveBy {
  public:
   static MoveTo* create(float duration, const Vec2& position);
+  // Aims a move that is not running somewhere else (with setDuration, to reuse it).
+  void setEndPosition(const Vec2& position) { m_end = position; }
   void startWithTarget(Node* target) override;
   MoveTo* clone() const override;
   MoveBy* reverse() const override;  // a move by minus the last delta
@@ -119,6 +121,8 @@ class RotateTo : public ActionInterval {
  public:
   static RotateTo* create(float duration, float degrees);
   static RotateTo* create(float duration, float degreesX, float degreesY);
+  // Aims a turn that is not running somewhere else (with setDuration, to reuse it).
+  void setEndAngle(float degrees) { m_endX = m_endY = degrees; }
   void startWithTarget(Node* target) override;
   void update(float t) override;
   RotateTo* clone() const override;

@@ -8,6 +8,7 @@
 #include "engine/base/Create.h"
 #include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/RotationAt.h"
+#include "game/battle/objects/TrackingFlight.h"
 #include "game/data/BulletTable.h"
 
 using engine::Vec2;
@@ -105,14 +106,23 @@ bool CFSBulletTracking::_reviseTarget() {
   CFSBattleField* field = CFSBattleField::of(this);
   CFSObject* target = field && m_target != 0 ? field->findFSObject(m_target) : nullptr;
   if (!target) return false;
-  stopActionByTag(kFlightTag);
+  // After the first re-aim the running flight is aimed again in place: the
+  // action manager keeps it, so re-aiming allocates nothing.
+  const bool inPlace = m_flight && getActionByTag(kFlightTag) == m_flight.get();
+  if (!inPlace) stopActionByTag(kFlightTag);
   const Vec2 p = getCenterPosition();
   const Vec2 t = target->getCollideHurtMaxCentrePosition();
   const float turn = length(t - p) / m_record->m_Speed * 0.5f;
-  auto* flight = engine::Spawn::create(
-      {_flightTo(getScreenOuterPoint(p, t)), engine::RotateTo::create(turn, _getRotationAt(p, t, true))});
-  flight->setTag(kFlightTag);
-  runAction(flight);
+  if (!m_flight) m_flight = TrackingFlight::create();
+  // Battle field points into the holder's space.
+  const Vec2 to = getScreenOuterPoint(p, t);
+  m_flight->aim(length(to - p) / m_record->m_Speed, to - (p - getPosition()), turn, _getRotationAt(p, t, true));
+  if (inPlace) {
+    m_flight->startWithTarget(this);
+  } else {
+    m_flight->setTag(kFlightTag);
+    runAction(m_flight.get());
+  }
   return true;
 }
 

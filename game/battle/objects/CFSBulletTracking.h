@@ -4,7 +4,9 @@
 // homing bullets pick an enemy by type weights; everyone else's home on the
 // dragon. A hit on a body ends the homing and it flies on to its removal.
 
+#include "engine/base/RefPtr.h"
 #include "game/battle/objects/CFSBaseBullet.h"
+#include "game/battle/objects/TrackingFlight.h"
 
 namespace engine {
 class FiniteTimeAction;
@@ -49,4 +51,5 @@ class CFSBulletTracking : public CFSBaseBullet {
   const CTBulletTracking* m_record = nullptr;
   unsigned m_target = 0;
   int m_trackCount = 0;
+  engine::RefPtr<TrackingFlight> m_flight;  // the re-aimed flight, made at the first re-aim
 };

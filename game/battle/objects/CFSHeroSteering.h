@@ -43,6 +43,8 @@ class CFSHeroSteering {
   engine::Vec2 limitToField(const engine::Vec2& point);
   // A drag or stick ends (the dragon was resumed after a pause).
   void endSteering() { m_touching = false; }
+  // Key and stick steering stops on both axes (a dialog closed over the battle).
+  void stopSteering() { m_moveX = m_moveY = 0.f; }
 
   // Movement made by touch that the camera has not followed yet; the battle's
   // camera consumes its vertical part.

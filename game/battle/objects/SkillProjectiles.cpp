@@ -37,7 +37,9 @@ engine::FiniteTimeAction* flashSteps() {
        engine::Spawn::create({engine::ScaleTo::create(0.1f, 4.8f), engine::TintTo::create(0.1f, 120, 120, 120)})});
 }
 
-std::vector<std::string> numbered(const char* pattern, const std::vector<int>& numbers) {
+}  // namespace
+
+std::vector<std::string> CFSSkillProjectile::_numbered(const char* pattern, const std::vector<int>& numbers) {
   std::vector<std::string> names;
   char name[64];
   for (int n : numbers) {
@@ -46,8 +48,6 @@ std::vector<std::string> numbered(const char* pattern, const std::vector<int>& n
   }
   return names;
 }
-
-}  // namespace
 
 void CFSSkillProjectile::onEnter() {
   CFSBaseBullet::onEnter();
@@ -58,19 +58,38 @@ void CFSSkillProjectile::onEnter() {
   _dress();
 }
 
-engine::Sprite* CFSSkillProjectile::_additiveFrames(const std::vector<std::string>& pictures, float delay) {
+engine::Sprite* CFSSkillProjectile::_frames(const std::vector<std::string>& pictures, float delay, bool additive,
+                                            bool forever) {
   engine::Sprite* sprite = pictures.empty() ? nullptr : engine::Sprite::create(pictures.front());
   if (!sprite) return nullptr;
   // Frame changes keep the sprite's blend function: the frames show additively.
-  sprite->setBlendFunc(engine::BlendFunc::additive());
+  if (additive) sprite->setBlendFunc(engine::BlendFunc::additive());
   engine::Animation* animation = engine::Animation::create();
   for (const std::string& picture : pictures) animation->addSpriteFrameWithFile(picture);
   animation->setDelayPerUnit(delay);
-  sprite->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+  engine::Animate* animate = engine::Animate::create(animation);
+  if (forever) {
+    sprite->runAction(engine::RepeatForever::create(animate));
+  } else {
+    sprite->runAction(animate);
+  }
   return sprite;
 }
 
-engine::Node* CFSSkillProjectile::_additiveParticle(const char* file, float scale, bool removeWhenDone) {
+void CFSSkillProjectile::_flyStraight(bool turn) {
+  const float t = _speedToDuration();
+  if (!(t > 0.f)) {
+    // Never given a speed: nowhere to fly.
+    _removeSoon();
+    return;
+  }
+  const Vec2 p0 = getCenterPosition();
+  const Vec2 p1 = p0 + m_velocity * t;
+  if (turn) setRotation(_getRotationAt(p0, p1, true));
+  runAction(engine::Sequence::create({engine::MoveTo::create(t, getPosition() + (p1 - p0)), engine::RemoveSelf::create(true)}));
+}
+
+engine::ParticleSystem* CFSSkillProjectile::_additiveParticle(const char* file, float scale, bool removeWhenDone) {
   engine::ParticleSystem* particle = engine::ParticleSystem::create(file);
   if (!particle) return nullptr;
   particle->setAutoRemoveOnFinish(removeWhenDone);
@@ -93,12 +112,12 @@ void CFSTornado::_dress() {
     addChild(glow, 0);
   }
   if (engine::Sprite* body =
-          _additiveFrames(numbered("Tornado/to%d.jpg", {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 20}), 0.05f)) {
+          _additiveFrames(_numbered("Tornado/to%d.jpg", {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 20}), 0.05f)) {
     body->setScaleY(1.5f);
     body->setScaleX(2.f);
     addChild(body, 0);
   }
-  if (engine::Sprite* swirl = _additiveFrames(numbered("Tornado/blz_%02d.jpg", {1, 2, 3, 4, 5}), 0.1f))
+  if (engine::Sprite* swirl = _additiveFrames(_numbered("Tornado/blz_%02d.jpg", {1, 2, 3, 4, 5}), 0.1f))
     addChild(swirl, 0);
 }
 
@@ -144,7 +163,7 @@ void CFSThunder::update(float) {
 CFSThunderBall* CFSThunderBall::create() { return engine::create<CFSThunderBall>(); }
 
 void CFSThunderBall::_dress() {
-  if (engine::Sprite* ball = _additiveFrames(numbered("ball/b%d.png", {1, 2, 3, 4}), 0.06f)) addChild(ball);
+  if (engine::Sprite* ball = _additiveFrames(_numbered("ball/b%d.png", {1, 2, 3, 4}), 0.06f)) addChild(ball);
 }
 
 void CFSThunderBall::flash() {
@@ -162,7 +181,7 @@ void CFSThunderBall::resetFlashCount() { g_ballFlashes = 0; }
 CFSThunderFrame* CFSThunderFrame::create() { return engine::create<CFSThunderFrame>(); }
 
 void CFSThunderFrame::_dress() {
-  if (engine::Sprite* arc = _additiveFrames(numbered("ball/th%d.png", {1, 2, 3}), 0.06f)) {
+  if (engine::Sprite* arc = _additiveFrames(_numbered("ball/th%d.png", {1, 2, 3}), 0.06f)) {
     arc->setAnchorPoint(Vec2(0.1f, 0.5f));
     addChild(arc);
   }
@@ -189,16 +208,7 @@ CFSSwordTrail* CFSSwordTrail::create() { return engine::create<CFSSwordTrail>();
 
 void CFSSwordTrail::_dress() {
   if (engine::Sprite* trail = engine::Sprite::create("swordTrail.png")) addChild(trail);
-  const float t = _speedToDuration();
-  if (!(t > 0.f)) {
-    // Never given a speed: nowhere to fly.
-    _removeSoon();
-    return;
-  }
-  const Vec2 p0 = getCenterPosition();
-  const Vec2 p1 = p0 + m_velocity * t;
-  setRotation(_getRotationAt(p0, p1, true));
-  runAction(engine::Sequence::create({engine::MoveTo::create(t, getPosition() + (p1 - p0)), engine::RemoveSelf::create(true)}));
+  _flyStraight(true);
 }
 
 // --- particle projectiles and the flash ---

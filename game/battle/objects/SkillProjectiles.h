@@ -12,6 +12,10 @@
 
 class WaveFragment;
 
+namespace engine {
+class ParticleSystem;
+}
+
 // The projectiles' common set-up: the default damage and the "idle" boxes on
 // entering, and penetrating everything.
 class CFSSkillProjectile : public CFSBaseBullet {
@@ -23,11 +27,22 @@ class CFSSkillProjectile : public CFSBaseBullet {
   CFSSkillProjectile(float hurt, const char* boxes) : m_defaultHurt(hurt), m_boxes(boxes) {}
   // The dressing of each kind, once, when it first enters.
   virtual void _dress() = 0;
-  // A sprite of the first picture, animated for ever through all of them at
-  // delay with additive blending; null when the first picture is missing.
-  static engine::Sprite* _additiveFrames(const std::vector<std::string>& pictures, float delay);
-  // A particle effect of file at (0, 0), additive, scaled; null when missing.
-  engine::Node* _additiveParticle(const char* file, float scale, bool removeWhenDone);
+  // A sprite of the first picture, animated through all of them at delay,
+  // for ever or once; null when the first picture is missing.
+  static engine::Sprite* _frames(const std::vector<std::string>& pictures, float delay, bool additive, bool forever);
+  // For ever with additive blending.
+  static engine::Sprite* _additiveFrames(const std::vector<std::string>& pictures, float delay) {
+    return _frames(pictures, delay, true, true);
+  }
+  // The names the printf pattern gives each number.
+  static std::vector<std::string> _numbered(const char* pattern, const std::vector<int>& numbers);
+  // A particle effect of file at (0, 0), additive, scaled, added as a child;
+  // null when missing.
+  engine::ParticleSystem* _additiveParticle(const char* file, float scale, bool removeWhenDone);
+  // Flies straight at the velocity initBase gave it until it has left the
+  // widened field, turned along its flight when asked; without a velocity it
+  // leaves at once.
+  void _flyStraight(bool turn);
 
  private:
   float m_defaultHurt;

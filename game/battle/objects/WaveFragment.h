@@ -7,30 +7,16 @@
 // "LightLineRender" shader pair.
 
 #include <chrono>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/base/RefPtr.h"
-#include "engine/render/BlendFunc.h"
-#include "engine/render/RenderCommand.h"
 #include "engine/scene/Node.h"
-#include "game/battle/objects/VertexVector.h"
-
-namespace engine {
-class Mesh;
-class ProgramState;
-class Texture2D;
-}  // namespace engine
+#include "game/battle/objects/LineMesh.h"
 
 class WaveFragment : public engine::Node {
  public:
-  struct Point3 {
-    float x = 0.f, y = 0.f, z = 0.f;
-  };
-  // Segments held below the 16-bit index limit: four vertices each.
-  static constexpr size_t kMaxSegments = 65535 / 4;
+  using Point3 = LinePoint;
+  static constexpr size_t kMaxSegments = LineMesh::kMaxQuads;
 
   static WaveFragment* create();
   ~WaveFragment() override;
@@ -57,9 +43,9 @@ class WaveFragment : public engine::Node {
   float getShotSteps() const { return m_shotSteps; }
   float getUVOffset() const { return m_uvOffset; }
   const Point3& getEnd() const { return m_end; }
-  const VertexVector* getVertices() const { return m_vertices.get(); }
-  const engine::Mesh* getMesh() const { return m_mesh.get(); }
-  engine::Texture2D* getTexture() const { return m_texture.get(); }
+  const VertexVector* getVertices() const { return m_lines.vertices(); }
+  const engine::Mesh* getMesh() const { return m_lines.mesh(); }
+  engine::Texture2D* getTexture() const { return m_lines.texture(); }
 
   // Set by the users before the beam enters the battle.
   bool m_dirty = true;
@@ -75,7 +61,6 @@ class WaveFragment : public engine::Node {
   friend class engine::Creator;
   WaveFragment();
 
-  void addOneStep(const Point3& a, const Point3& b, const Point3& s, float ta, float tb);
   void makeBounding(const Point3& a, const Point3& b, const Point3& s);
   // Full length in segments, 0 without a usable step length.
   float _fullSteps() const;
@@ -91,14 +76,6 @@ class WaveFragment : public engine::Node {
   float m_uvOffset = 0.f;
   float m_uvSpeed = 0.1f;
   engine::Rect m_rect;
-  engine::RefPtr<engine::Texture2D> m_texture;
-  engine::BlendFunc m_blend;
-  engine::RefPtr<engine::ProgramState> m_programState;
-  std::unique_ptr<VertexVector> m_vertices;
-  engine::RefPtr<engine::Mesh> m_mesh;
-  engine::MeshCommand m_command;
+  LineMesh m_lines;
   std::chrono::steady_clock::time_point m_lastTime;
-  // The mesh's arrays, kept between rebuilds.
-  std::vector<float> m_positions, m_texCoords;
-  std::vector<uint16_t> m_indices;
 };

@@ -315,8 +315,12 @@ class CFightScene : public engine::Layer, public CFSBattleField, public IFightHu
   engine::Node* getSpeedLines(int i) const { return i == 0 ? m_speedLinesA : m_speedLinesB; }
 
   // --- the end of the battle (FightSceneEnd.cpp) ---
-  // The revive dialog's revive: uses a revive item, or leaves without one.
+  // The revive dialog's revive: with the revive code 4 or 5 uses a revive
+  // item, or leaves without one; any other code leaves.
   void _dragonRevive();
+  // The revive dialog writes the player's choice here before its callback:
+  // 5 revive, 10 level up.
+  int m_reviveCode = 0;
   // Results of a normal stage: rating, dialog, records and stage progress.
   void _menuMissonComplete2();
   // Results of the boss level as the player leaves it (boss mode only).
@@ -327,7 +331,9 @@ class CFightScene : public engine::Layer, public CFSBattleField, public IFightHu
   // deep and every heads-up child but the pause button's "menu".
   void pauseTo(bool unused);
   void resumeTo(bool unused);
-  // The pause dialog's return to the battle.
+  // The pause dialog's return to the battle: the item panel shows the
+  // profile's items again (the shop may have sold some), a skill item may
+  // charge the skill, and the battle resumes.
   void resumeToGame();
   // The pause button.
   void _menu(engine::Ref* sender);
@@ -519,6 +525,8 @@ class CFightScene : public engine::Layer, public CFSBattleField, public IFightHu
   std::unique_ptr<effect_tip> m_tipCrazy, m_tipHP, m_tipEN, m_tipAwake, m_tipSuperWater;
   bool m_skillAddPending = false;  // a skill item flies to the button
   void _addItemPanel();
+  // The item panel, when there is one, shows the profile's items again.
+  void _reloadItemPanel();
   engine::RefPtr<_CSkillButton> m_skillButton;  // retained: the heads-up layer may go first
   engine::RefPtr<_CItemPanel> m_itemPanel;
   std::map<std::string, SmallBossInfoPanel*> m_smallBossPanels;  // children of the heads-up layer

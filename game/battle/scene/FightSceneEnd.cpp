@@ -63,11 +63,13 @@ void CFightScene::_gameOver() {
 void CFightScene::_dragonRevive() {
   CUser* user = CUser::instance();
   CItem* item = user->getItem(kReviveItem);
-  if (!item || item->getCount() == 0) {
+  // Without the revive choice or the item the battle cannot go on.
+  if ((m_reviveCode != 4 && m_reviveCode != 5) || !item || item->getCount() == 0) {
     _menuBack();
     return;
   }
   user->useItem(kReviveItem, 1);
+  itemReduce(item);
   if (!m_tipBean) m_tipBean = std::make_unique<effect_tip>("bean_r.png");
   m_tipBean->startFly3(CVisibleRect::center(), 0.4f, 0.f);
   resumeTo(true);
@@ -79,6 +81,8 @@ void CFightScene::_dragonRevive() {
   if (auto* hero = dynamic_cast<IFightHero*>(m_hero)) hero->Revive();
   if (const CTGameitemInfo* goods = CTGameitemInfoManager::instance()->m_gameitemMap.find(kReviveGoods))
     engine::Analytics::instance().use(goods->m_SID, 1, double(goods->m_counts));
+  _reloadItemPanel();
+  checkIsSkillAdd();
   serverLog("rivive_%d", user->m_isBossMode ? 999 : user->getselectStageID() + 1);
 }
 

@@ -122,6 +122,13 @@ void CFightScene::_addItemPanel() {
   m_uiLayer->addChild(m_itemPanel.get());
 }
 
+void CFightScene::_reloadItemPanel() {
+  if (!m_itemPanel) return;
+  std::vector<CItem*> items;
+  CUser::instance()->getAllItem(items);
+  m_itemPanel->refreshItemPanel(items);
+}
+
 void CFightScene::_addGoldParticle() {
   if (!m_goldIcon) return;
   m_goldParticle = engine::ParticleSystem::create("particle/jump_gold/zhandou_xijinbi.plist");

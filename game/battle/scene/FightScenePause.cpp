@@ -63,7 +63,13 @@ void CFightScene::resumeTo(bool) {
   }
 }
 
-void CFightScene::resumeToGame() { resumeTo(false); }
+void CFightScene::resumeToGame() {
+  if (m_itemPanel) {
+    _reloadItemPanel();
+    checkIsSkillAdd();
+  }
+  resumeTo(false);
+}
 
 bool CFightScene::_canOpenPause() const {
   CUser* user = CUser::instance();

@@ -23,6 +23,7 @@
 #include "game/battle/objects/CFSSoil.h"
 #include "game/battle/objects/CFSTorch.h"
 #include "game/battle/objects/CWarnMeteo.h"
+#include "game/battle/objects/OlderSkillProjectiles.h"
 #include "game/battle/objects/SkillProjectiles.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
@@ -74,6 +75,14 @@ void registerLevelKinds() {
   registerFightKind(skillkind::kThunderFrame, makePlain<CFSThunderFrame>, FightKindForm::Id);
   registerFightKind(skillkind::kSanDanBo, makePlain<CFSSanDanBo>, FightKindForm::Id);
   registerFightKind(skillkind::kYuanQiDan, makePlain<CFSYuanQiDan>, FightKindForm::Id);
+  registerFightKind(skillkind::kBodyBomb, makePlain<CFSThunderExplore>, FightKindForm::Id);
+  registerFightKind(skillkind::kHailstone, makePlain<CFSHailstone>, FightKindForm::Id);
+  registerFightKind(skillkind::kIceShockwave, makePlain<CFSIceShockwave>, FightKindForm::Id);
+  registerFightKind(skillkind::kBlackHole, makePlain<CFSBlackHole>, FightKindForm::Id);
+  registerFightKind(skillkind::kBlackDragonTrack, makePlain<CFSBlackDragonTrack>, FightKindForm::Id);
+  registerFightKind(skillkind::kFireWall, makePlain<CFSFileWall>, FightKindForm::Id);
+  registerFightKind(skillkind::kFireBall, makePlain<CFSFileBall>, FightKindForm::Id);
+  registerFightKind(skillkind::kFireExplore, makePlain<CFSFileExplore>, FightKindForm::Id);
   registerFightKind("bullet_torch", make<CFSTorch>, FightKindForm::Bullet);
   registerFightKind("enemy", makeEnemy, FightKindForm::Id);
   registerFightKind("barrier_warnMeteo", make<CWarnMeteo>, FightKindForm::Id);

@@ -57,9 +57,7 @@ void Skill10::_step(float dt) {
 }
 
 void Skill10::_createFireball(float dt) {
-  g_ballTimer += dt;
-  if (g_ballTimer < 0.4f) return;
-  g_ballTimer = 0.f;
+  if (!_due(g_ballTimer, dt, 0.4f)) return;
   const YuanQiDanInfo lane = m_lanes[size_t(kInfoID[m_laneStep])];
   CFSObject* ball = _spawn(skillkind::kYuanQiDan, 0, lane.m_start, param(0));
   if (!ball) return;

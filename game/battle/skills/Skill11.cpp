@@ -32,18 +32,27 @@ void eachLayer(CFSObject* tornado, engine::FiniteTimeAction* action) {
 
 }  // namespace
 
-Skill11::Skill11(CFSBaseHero* hero) : SkillCast(hero, shape()) { init(); }
+Skill11::Skill11(CFSBaseHero* hero) : Skill11(hero, shape()) {}
+
+Skill11::Skill11(CFSBaseHero* hero, Shape shape) : SkillCast(hero, std::move(shape)) { init(); }
+
+SkillCast::Shape Skill11::tornadoShape() { return shape(); }
 
 void Skill11::start() {
   m_running = true;
   Fly();
   _startShow();
+  _raiseTornado(2.f);
+}
+
+void Skill11::_raiseTornado(float delay) {
   CFSObject* tornado = _spawn(skillkind::kTornado, 0, Vec2(400.f, -230.f), param(0));
   if (!tornado) return;
   tornado->runAction(engine::Sequence::create(
-      {engine::DelayTime::create(2.f), engine::MoveBy::create(2.f, Vec2(0.f, 470.f)), _callFn([this]() { Tornado(); }),
-       engine::DelayTime::create(5.f), engine::RemoveSelf::create()}));
-  eachLayer(tornado, engine::Sequence::create({engine::DelayTime::create(6.5f), engine::FadeOut::create(2.5f)}));
+      {engine::DelayTime::create(delay), engine::MoveBy::create(2.f, Vec2(0.f, 470.f)),
+       _callFn([this]() { Tornado(); }), engine::DelayTime::create(5.f), engine::RemoveSelf::create()}));
+  eachLayer(tornado,
+            engine::Sequence::create({engine::DelayTime::create(delay + 4.5f), engine::FadeOut::create(2.5f)}));
 }
 
 void Skill11::Tornado() {

@@ -12,4 +12,12 @@ class Skill11 : public SkillCast {
   void start() override;
   // The split, when the main tornado reaches the middle.
   void Tornado();
+  // The numbers of this skill, for the older tornado skill to start from.
+  static Shape tornadoShape();
+
+ protected:
+  Skill11(CFSBaseHero* hero, Shape shape);
+  // The main tornado, rising from below the screen after the delay and
+  // splitting when it reaches the middle.
+  void _raiseTornado(float delay);
 };

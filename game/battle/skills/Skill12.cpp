@@ -11,13 +11,13 @@
 #include "game/battle/objects/SkillProjectiles.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/skills/SkillKinds.h"
-#include "game/data/EnemyTable.h"
 #include "game/data/HeroTable.h"
 
 using engine::Vec2;
 
 namespace {
 
+// The thunder blast's lifetime, set by the area as it enters.
 constexpr float kBlastLife = 0.96f;
 constexpr int kBoltHideTag = 0x5712;
 int g_strikingBall = 0;
@@ -45,7 +45,14 @@ float degreesOf(const Vec2& d) { return std::atan2(d.y, d.x) * 180.f / float(M_P
 
 }  // namespace
 
-Skill12::Skill12(CFSBaseHero* hero) : SkillCast(hero, shape()) { init(); }
+Skill12::Skill12(CFSBaseHero* hero) : Skill12(hero, shape(), skillkind::kThunderExplore, kBlastLife) {}
+
+Skill12::Skill12(CFSBaseHero* hero, Shape shape, const char* blastKind, float blastLife)
+    : SkillCast(hero, std::move(shape)), m_blastKind(blastKind), m_blastLife(blastLife) {
+  init();
+}
+
+SkillCast::Shape Skill12::thunderShape() { return shape(); }
 
 int Skill12::strikingBall() { return g_strikingBall; }
 void Skill12::resetShared() { g_strikingBall = 0; }
@@ -154,32 +161,19 @@ void Skill12::_ballAround() {
 void Skill12::fight() {
   CFightScene* battle = _battle();
   if (!battle) return;
-  CFightScene::ObjectList enemies;
-  battle->getAllScreenInnerEnemy(enemies);
-  CFightScene::ObjectList candidates;
-  for (CFSObject* e : enemies)
-    if (!e->isNihility() && !e->isDead() && !e->isInvincible()) candidates.push_back(e);
+  const CFightScene::ObjectList candidates = _screenTargets();
   if (candidates.empty()) return;
   CFSObject* enemy =
       candidates.size() == 1 ? candidates.front() : candidates[size_t(uniform() * float(candidates.size()))];
 
   float damage = param(1);
+  bool critical = false;
   if (const CTHero* record = m_hero ? m_hero->getTHero() : nullptr) {
-    if (uniform() <= record->m_critRate) damage *= RandomFloat(record->m_critMinPower, record->m_critMaxPower);
+    critical = uniform() <= record->m_critRate;
+    if (critical) damage *= RandomFloat(record->m_critMinPower, record->m_critMaxPower);
   }
-  const float t = CTEnemyManager::instance()->m_invincible_duration;
-  enemy->toHP(-int(damage));
-  if (auto* hit = dynamic_cast<IFightEnemy*>(enemy)) hit->_delHpAnim(-int(damage), t);
-  enemy->timeInvincible(t);
-
   const int ball = g_strikingBall;
-  if (enemy->getCurHP() < 1) {
-    auto* hit = dynamic_cast<IFightEnemy*>(enemy);
-    if (const CTEnemy* record = hit ? hit->getTEnemy() : nullptr) battle->_addScore(record->m_Score);
-    m_targets[ball] = -1;
-  } else {
-    m_targets[ball] = int(enemy->getObjectId());
-  }
+  m_targets[ball] = _strike(enemy, damage, critical) ? -1 : int(enemy->getObjectId());
 
   if (engine::Sprite* flash = engine::Sprite::create("flash.png")) {
     flash->setBlendFunc(engine::BlendFunc::additive());
@@ -218,9 +212,9 @@ void Skill12::_explore() {
       ids[i] = 0;
     }
   }
-  if (CFSObject* blast = _spawn(skillkind::kThunderExplore, 0, m_centre, param(2))) {
-    blast->runAction(engine::Sequence::create({engine::DelayTime::create(kBlastLife), engine::RemoveSelf::create()}));
-    if (CFightScene* battle = _battle()) battle->shakeScene(kBlastLife, 10.f, 10.f);
+  if (CFSObject* blast = _spawn(m_blastKind, 0, m_centre, param(2))) {
+    blast->runAction(engine::Sequence::create({engine::DelayTime::create(m_blastLife), engine::RemoveSelf::create()}));
+    if (CFightScene* battle = _battle()) battle->shakeScene(m_blastLife, 10.f, 10.f);
   }
   m_exploded = true;
 }

@@ -31,8 +31,12 @@ class Skill12 : public SkillCast {
   // The ball that strikes next, shared by every Skill12.
   static int strikingBall();
   static void resetShared();
+  // The numbers of this skill, for the older thunder-ball skill to start from.
+  static Shape thunderShape();
 
  protected:
+  // blastKind: what the balls vanish in, removed after blastLife seconds.
+  Skill12(CFSBaseHero* hero, Shape shape, const char* blastKind, float blastLife);
   void _step(float dt) override;
 
  private:
@@ -48,4 +52,6 @@ class Skill12 : public SkillCast {
   unsigned m_bolts[3] = {0, 0, 0};
   int m_targets[3] = {-1, -1, -1};
   float m_angles[3] = {0.f, 0.f, 0.f};
+  const char* m_blastKind;
+  float m_blastLife;
 };

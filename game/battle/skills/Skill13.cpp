@@ -41,9 +41,7 @@ void Skill13::start() {
 
 void Skill13::_step(float dt) {
   if (m_elapsed < 2.2f || m_elapsed > 8.f) return;
-  m_dragonTimer += dt;
-  if (m_dragonTimer < 0.075f) return;
-  m_dragonTimer = 0.f;
+  if (!_due(m_dragonTimer, dt, 0.075f)) return;
   _createBlackDragon();
 }
 

@@ -101,9 +101,7 @@ void Skill7::_startFly() {
 void Skill7::_createSwordTrail(float dt) {
   CFSObject* wheel = getWheel();
   if (!wheel) return;
-  g_trailTimer += dt;
-  if (g_trailTimer < 0.02f) return;
-  g_trailTimer = 0.f;
+  if (!_due(g_trailTimer, dt, 0.02f)) return;
   const float a = uniform() * 360.f;
   for (float angle : {a, 180.f - a}) _spawnTrail(wheel->getPosition(), angle, param(1));
 }

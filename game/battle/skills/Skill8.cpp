@@ -56,9 +56,7 @@ void Skill8::_step(float dt) {
 }
 
 void Skill8::_createAoe(float dt) {
-  m_aoeTimer += dt;
-  if (m_aoeTimer < 0.5f) return;
-  m_aoeTimer = 0.f;
+  if (!_due(m_aoeTimer, dt, 0.5f)) return;
   if (CFSObject* wall = _spawn(skillkind::kQigong, 0, Vec2(820.f, 240.f), param(1)))
     fadeAndRemove(wall, 1.2f, 0.8f, 2.f);
 }

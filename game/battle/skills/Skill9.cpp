@@ -51,9 +51,7 @@ void Skill9::_step(float dt) {
 void Skill9::_createSwordTrail(float dt) {
   Actor_Skill* figure = getActor();
   if (!figure || !figure->getParent()) return;
-  g_trailTimer += dt;
-  if (g_trailTimer < 0.02f) return;
-  g_trailTimer = 0.f;
+  if (!_due(g_trailTimer, dt, 0.02f)) return;
   const float a = uniform() * 360.f;
   for (float angle : {a, 180.f - a}) {
     const float r = angle * float(M_PI) / 180.f;

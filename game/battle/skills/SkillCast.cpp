@@ -14,9 +14,11 @@
 #include "game/battle/objects/CFSBaseHero.h"
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/FSStatus.h"
+#include "game/battle/objects/FightRoles.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/effect_tip.h"
 #include "game/battle/skills/SkillKinds.h"
+#include "game/data/EnemyTable.h"
 #include "game/data/ScreenInfo.h"
 #include "game/profile/Hero.h"
 #include "game/profile/Skill.h"
@@ -59,6 +61,13 @@ void SkillCast::update(float dt) {
   _step(dt);
 }
 
+bool SkillCast::_due(float& timer, float dt, float interval) {
+  timer += dt;
+  if (timer < interval) return false;
+  timer = 0.f;
+  return true;
+}
+
 CFightScene* SkillCast::_battle() { return CFightScene::instance(); }
 
 CFSObject* SkillCast::_find(unsigned id) {
@@ -98,6 +107,31 @@ CFSObject* SkillCast::_spawnTrail(const Vec2& at, float angle, float hurt, int z
   return _spawn(skillkind::kSwordTrail, 0, at, hurt, z, [angle](CFSObject* trail) {
     if (auto* bullet = dynamic_cast<CFSBaseBullet*>(trail)) bullet->initBase(1500.f, angle, 0.f);
   });
+}
+
+bool SkillCast::_strike(CFSObject* enemy, float damage, bool critical) {
+  CFightScene* battle = _battle();
+  const float t = CTEnemyManager::instance()->m_invincible_duration;
+  auto* hit = dynamic_cast<IFightEnemy*>(enemy);
+  enemy->toHP(-int(damage));
+  if (hit) hit->_delHpAnim(-int(damage), t);
+  enemy->timeInvincible(t);
+  const Vec2 centre = enemy->getCenterPosition();
+  if (battle) battle->_jumpNumberEnemy(int(damage + 0.5f), centre, critical);
+  if (enemy->getCurHP() >= 1) return false;
+  if (const CTEnemy* record = hit ? hit->getTEnemy() : nullptr; record && battle) {
+    battle->_addScore(record->m_Score);
+    battle->_jumpNumber(record->m_Score, centre, true);
+  }
+  return true;
+}
+
+std::vector<CFSObject*> SkillCast::_screenTargets() {
+  std::vector<CFSObject*> enemies, targets;
+  if (CFightScene* battle = _battle()) battle->getAllScreenInnerEnemy(enemies);
+  for (CFSObject* e : enemies)
+    if (!e->isNihility() && !e->isDead() && !e->isInvincible()) targets.push_back(e);
+  return targets;
 }
 
 void SkillCast::fadeAndRemove(CFSObject* area, float fadeDelay, float fadeTime, float life) {
@@ -169,8 +203,7 @@ void SkillCast::_timeSlow() {
 
 void SkillCast::_timeRecover() { setTimeScale(1.f); }
 
-void SkillCast::Fly() {
-  if (!m_hero) return;
+engine::FiniteTimeAction* SkillCast::_flightOut() {
   std::vector<Vec2> points{m_hero->getPosition()};
   const Vec2 target(600.f, 240.f);
   const Vec2 c = target - points.front();
@@ -184,9 +217,13 @@ void SkillCast::Fly() {
   points.push_back(Vec2(500.f, 613.20508f));
 
   const float move = float(points.size()) * m_shape.splineStep;
-  m_hero->runAction(
-      engine::Sequence::create({engine::DelayTime::create(0.1f), engine::CardinalSplineTo::create(move, points, 0.f),
-                                engine::DelayTime::create(m_shape.flightTotal - move), _call(&SkillCast::FlyBack)}));
+  return engine::Sequence::create({engine::DelayTime::create(0.1f), engine::CardinalSplineTo::create(move, points, 0.f),
+                                   engine::DelayTime::create(m_shape.flightTotal - move), _call(&SkillCast::FlyBack)});
+}
+
+void SkillCast::Fly() {
+  if (!m_hero) return;
+  m_hero->runAction(_flightOut());
   if (DragonHero* body = m_hero->getDragon()) {
     body->setDrag(0.f);
     if (m_shape.hideRider && body->getRider()) body->getRider()->disappear();

@@ -92,6 +92,8 @@ class SkillCast : public Skill {
 
   // The class's work of a frame, with the cast's clock already advanced.
   virtual void _step(float) {}
+  // The hero's path out, ending in the call of FlyBack (the hero exists).
+  virtual engine::FiniteTimeAction* _flightOut();
   // The class's own part of the figure's entrance and of the flight back.
   virtual void _figureEntered(Actor_Skill*) {}
   virtual void _flyBackExtra() {}
@@ -112,6 +114,9 @@ class SkillCast : public Skill {
       if (!alive.expired()) fn();
     });
   }
+  // A timed spawner's step: dt added to the timer and true once it reaches
+  // the interval, the timer then back to 0 (at most one spawn a frame).
+  static bool _due(float& timer, float dt, float interval);
   // The battle the skill is cast in, or null.
   static CFightScene* _battle();
   // A spawned battle object added to the battle, carrying the dragon as
@@ -121,6 +126,12 @@ class SkillCast : public Skill {
                     const std::function<void(CFSObject*)>& beforeAdd = nullptr);
   // A sword trail flying from the point along the angle (degrees) at 1500.
   CFSObject* _spawnTrail(const engine::Vec2& at, float angle, float hurt, int z = -1);
+  // Damage dealt straight to an enemy, as a hit does: its hit points, hit
+  // animation and invincibility, the number and, when it dies, its score.
+  // True when the enemy is left below 1 hit point.
+  static bool _strike(CFSObject* enemy, float damage, bool critical);
+  // The enemies on the screen that can be hit now (not intangible, dead or invincible).
+  static std::vector<CFSObject*> _screenTargets();
   // The object with that id while it is in the battle, else null.
   static CFSObject* _find(unsigned id);
   // An area's pictures fade after a delay and the area leaves after its life.

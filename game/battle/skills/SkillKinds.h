@@ -14,6 +14,15 @@ inline constexpr char kThunderBall[] = "CFSThunderBall";
 inline constexpr char kThunderFrame[] = "CFSThunderFrame";
 inline constexpr char kSanDanBo[] = "CFSSanDanBo";
 inline constexpr char kYuanQiDan[] = "CFSYuanQiDan";
+// The older skills' projectiles.
+inline constexpr char kBodyBomb[] = "CFSThunderExplore";
+inline constexpr char kHailstone[] = "CFSHailstone";
+inline constexpr char kIceShockwave[] = "CFSIceShockwave";
+inline constexpr char kBlackHole[] = "CFSBlackHole";
+inline constexpr char kBlackDragonTrack[] = "CFSBlackDragonTrack";
+inline constexpr char kFireWall[] = "CFSFileWall";
+inline constexpr char kFireBall[] = "CFSFileBall";
+inline constexpr char kFireExplore[] = "CFSFileExplore";
 // The qigong wall and blast; id 0 shows "corselet1.jpg".
 inline constexpr char kQigong[] = "aoe_qigong";
 inline constexpr char kThunderExplore[] = "aoe_ThunderExplore";

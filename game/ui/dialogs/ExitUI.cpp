@@ -2,7 +2,6 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
-#include "engine/director/Director.h"
 #include "engine/input/Event.h"
 #include "engine/input/KeyCodes.h"
 #include "engine/scene/LayerColor.h"
@@ -12,6 +11,8 @@
 #include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
 #include "game/services/HttpManager.h"
+#include "game/ui/common/CVisibleRect.h"
+#include "game/ui/common/DialogFrame.h"
 #include "game/ui/screens/CLobby.h"
 
 using engine::Vec2;
@@ -25,18 +26,6 @@ constexpr float kPanelHeight = 240.f;
 constexpr int kButtonTag = 2;
 constexpr float kPressedScale = 1.1f;
 constexpr float kLobbyFade = 0.3f;
-
-// A button picture with its word centred on it.
-engine::Sprite* wordButton(const char* picture, const char* word) {
-  engine::Sprite* button = engine::Sprite::create(picture);
-  if (!button) return nullptr;
-  if (engine::Sprite* text = engine::Sprite::create(word)) {
-    const engine::Size size = button->getContentSize();
-    text->setPosition(Vec2(size.width / 2, size.height / 2));
-    button->addChild(text);
-  }
-  return button;
-}
 
 }  // namespace
 
@@ -77,49 +66,26 @@ void ExitUI::onExit() {
 }
 
 void ExitUI::_build() {
-  const engine::Size visible = engine::Director::instance()->getVisibleSize();
-  engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(49, 49, 49, 160), visible.width, visible.height);
+  const engine::Size visible = CVisibleRect::getVisibleRect().size;
+  engine::LayerColor* dim = addDialogDim(this, visible, 1000);
   if (!dim) return;
-  addChild(dim, 1000);
-  if (engine::Sprite* guide = engine::Sprite::create("tvlead.png")) {
-    const engine::Size size = guide->getContentSize();
-    guide->setPosition(Vec2(visible.width - size.width / 2, size.height / 2));
-    addChild(guide, 1001);
-  }
-  engine::ui::Scale9Sprite* panel = engine::ui::Scale9Sprite::create("giftpanel0.png", engine::Rect(20, 20, 20, 30));
+  addCornerGuide(this, 1001);
+  engine::ui::Scale9Sprite* panel = addDialogPanel(dim, engine::Size(kPanelWidth, kPanelHeight));
   if (!panel) return;
-  panel->setPreferredSize(engine::Size(kPanelWidth, kPanelHeight));
-  panel->setPosition(Vec2(visible.width / 2, visible.height / 2));
-  dim->addChild(panel);
-
-  if (engine::Sprite* close = engine::Sprite::create("cancelbutton.png")) {
-    close->setPosition(Vec2(390, 225));
-    close->setVisible(false);
-    panel->addChild(close, 1, kButtonTag);
-  }
-  if (engine::Sprite* top = engine::Sprite::create("freamtop.png")) {
-    const engine::Size size = top->getContentSize();
-    top->setPosition(Vec2(kPanelWidth / 2, kPanelHeight - size.height / 2 + 5));
-    if (size.width > 0.f) top->setScaleX(kPanelWidth / size.width);
-    top->setScaleY(0.7f);
-    panel->addChild(top);
-  }
-  if (auto* inside = engine::ui::Scale9Sprite::create("insidepanel.png", engine::Rect(20, 20, 20, 20))) {
-    inside->setPreferredSize(engine::Size(370, 110));
-    inside->setPosition(Vec2(205, 140));
-    panel->addChild(inside);
-  }
+  addHiddenClose(panel, Vec2(390, 225));
+  addTopBand(panel, 0.7f);
+  addInsidePanel(panel, engine::Size(370, 110), Vec2(205, 140));
   if (engine::Sprite* message = engine::Sprite::create(m_isExitGame ? "exitTip.png" : "returnLobbyTip.png")) {
     message->setPosition(Vec2(200, 140));
     panel->addChild(message);
   }
-  if (engine::Sprite* cancel = wordButton("payredbutton.png", "cancleword.png")) {
+  if (engine::Sprite* cancel = createWordButton("payredbutton.png", "cancleword.png")) {
     cancel->setPosition(Vec2(105, 45));
     cancel->setVisible(false);  // hidden, yet a touch on it still cancels
     panel->addChild(cancel, 1, kButtonTag);
     m_cancelButton = cancel;
   }
-  if (engine::Sprite* confirm = wordButton("paygreebutton.png", "confirmword.png")) {
+  if (engine::Sprite* confirm = createWordButton("paygreebutton.png", "confirmword.png")) {
     confirm->setPosition(Vec2(205, 45));
     panel->addChild(confirm, 1, kButtonTag);
     m_confirmButton = confirm;

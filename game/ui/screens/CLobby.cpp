@@ -7,22 +7,15 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
-#include "engine/input/Event.h"
-#include "engine/input/KeyCodes.h"
-#include "engine/input/Touch.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "game/app/SceneChange.h"
 #include "game/profile/User.h"
-#include "game/services/CThreadAudio.h"
 #include "game/services/HttpManager.h"
 #include "game/ui/common/CVisibleRect.h"
 #include "game/ui/common/CrystalFrame.h"
 #include "game/ui/common/ScreenScene.h"
-#include "game/ui/dialogs/ExitUI.h"
-#include "game/ui/screens/ui_StageSelect.h"
 #include "game/ui/tutorial/CNewbiUI.h"
 
 using namespace engine;
@@ -31,7 +24,6 @@ namespace {
 
 constexpr int kTouchPriority = -200;
 constexpr int kKeyboardPriority = -1;
-constexpr float kFadeSeconds = 0.3f;
 constexpr int kFinishedStatus = 8;
 
 }  // namespace
@@ -40,21 +32,11 @@ Scene* CLobby::scene() { return screenScene(engine::create<CLobby>()); }
 
 void CLobby::onEnter() {
   CUIBaseLayer::onEnter();
-  m_focused = nullptr;
-  m_pressed = nullptr;
+  m_focus = -1;
+  m_pressed = -1;
   Director::instance()->getScheduler()->setTimeScale(1.f);  // a battle skill may have left it lower
 
-  m_listeners.touch().setSwallowTouches(false);
-  m_listeners.touch().onTouchBegan = [this](Touch* touch, Event*) { return _touchBegan(touch); };
-  m_listeners.touch().onTouchEnded = [this](Touch* touch, Event*) { _touchEnded(touch); };
-  m_listeners.touch().onTouchCancelled = [this](Touch*, Event*) { m_pressed = nullptr; };
-  m_listeners.keyboard().onKeyPressed = [this](KeyCode key, Event* e) {
-    _key(key == KeyCode::KEY_KP_ENTER, key == KeyCode::KEY_BACK, e);
-  };
-  m_listeners.controller().onKeyDown = [this](Controller*, int key, Event* e) {
-    engine::log("APP", "lobby controller key %d", key);
-    _key(key == ControllerKey::BUTTON_CONFIRM, key == ControllerKey::BUTTON_BACK, e);
-  };
+  _bindInput();
   m_listeners.attach(this, kTouchPriority, kKeyboardPriority);
 
   if (!m_built) {
@@ -220,45 +202,10 @@ void CLobby::_buildEntries(float W, float H) {
     }
     m_entries[layout.entry] = ball;
   }
-  m_signButton = Sprite::create("ui/sign.png");
-  if (m_signButton) {
-    m_signButton->setPosition(Vec2(60, H / 2 - 20));
-    addChild(m_signButton, 0, "signMenu");
+  m_entries[SIGN] = Sprite::create("ui/sign.png");
+  if (m_entries[SIGN]) {
+    m_entries[SIGN]->setPosition(Vec2(60, H / 2 - 20));
+    addChild(m_entries[SIGN], 0, "signMenu");
   }
-  _focus(m_entries[STAGE]);
-}
-
-void CLobby::_focus(Sprite* entry) {
-  m_focused = entry;
-  if (!entry) return;
-  if (Node* glow = entry->getChildByName("animation")) glow->setVisible(true);
-  CUIBase::scaleEffect(entry, 1.1f, 0.5f, 0.f);
-}
-
-bool CLobby::_touchBegan(Touch* touch) {
-  if (m_leaving) return false;
-  m_pressed = isTouchOn(m_entries[STAGE], touch) ? m_entries[STAGE] : nullptr;
-  return true;
-}
-
-void CLobby::_touchEnded(Touch* touch) {
-  Sprite* pressed = m_pressed;
-  m_pressed = nullptr;
-  if (!pressed || !isTouchOn(pressed, touch)) return;
-  CThreadAudio::playEffect("sound/button.mp3");
-  _openStageMap();
-}
-
-void CLobby::_key(bool confirm, bool back, Event* event) {
-  if (event->isStopped() || m_leaving) return;
-  if (confirm && m_focused == m_entries[STAGE]) {
-    CThreadAudio::playEffect("sound/touch.mp3");
-    _openStageMap();
-  } else if (back && CUser::instance()->getUInewbieStatus() == kFinishedStatus) {
-    openExitUI(this);
-  }
-}
-
-void CLobby::_openStageMap() {
-  if (!m_leaving) m_leaving = fadeToScene(ui_StageSelect::scene(0), kFadeSeconds);
+  changeButton(STAGE);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The lobby, the hub screen: the title artwork with the riding dragon, the
 // crystal count, six menu entries and the sign-in button. Entering it ends the
-// guided tutorial (status 8). For now only the stage entry answers: Enter,
-// controller confirm or a touch on it opens the stage map; back opens the exit
-// confirmation.
+// guided tutorial (status 8). Keys move a focus over the entries and the
+// sign-in button and activate the focused one; a touch presses an entry
+// directly; back opens the exit confirmation.
 
 #include <deque>
 #include <vector>
@@ -43,10 +43,20 @@ class CLobby : public CUIBaseLayer {
   // The end of a sweep: restarts the logo particles for the logo's clipping node.
   void onActionOver(engine::Node* clip);
 
+  // The six menu entries, and the sign-in button after them.
+  enum Entry { SETTINGS, STAGE, BOSS, DRAGON, SKILL, SHOP, ENTRY_COUNT, SIGN = ENTRY_COUNT };
+
+  // Moves the key focus to the target: the old one stops pulsing and hides
+  // its glow, the new one pulses and shows it.
+  void changeButton(Entry target);
+  // Sets the boss-mode flag and fades into its battle.
+  void enterBossmode();
+  // Opens the sign-in calendar.
+  void _menuSign();
+
   // What the screen shows, for its tests.
-  enum Entry { SETTINGS, STAGE, BOSS, DRAGON, SKILL, SHOP, ENTRY_COUNT };
   engine::Sprite* getEntry(Entry entry) const { return m_entries[entry]; }
-  engine::Node* getFocusedEntry() const { return m_focused; }
+  engine::Sprite* getFocusedEntry() const { return m_focus < 0 ? nullptr : m_entries[m_focus]; }
   engine::Sprite* getCrystalFrame() const { return m_crystalFrame; }
   engine::ParticleSystem* getLogoParticles() const { return m_logoParticles; }
   const std::deque<engine::Sprite*>& getClouds(int band) const { return band == 1 ? m_clouds1 : m_clouds2; }
@@ -58,25 +68,33 @@ class CLobby : public CUIBaseLayer {
   void _buildLayout();
   void _buildLogo(float height);
   void _buildEntries(float width, float height);
-  void _focus(engine::Sprite* entry);
   void _onlineAndStatus();
   void _openingPopup();
 
+  // Input (CLobbyInput.cpp).
+  void _bindInput();
   bool _touchBegan(engine::Touch* touch);
+  void _touchMoved(engine::Touch* touch);
   void _touchEnded(engine::Touch* touch);
-  void _key(bool confirm, bool back, engine::Event* event);
-  void _openStageMap();
+  // A keyboard or controller key, as the controller numbers them.
+  void _key(int key, bool fromController, engine::Event* event);
+  // The entry under the touch (its picture or the strip below it), or -1.
+  int _entryAt(engine::Touch* touch) const;
+  bool _isOn(Entry entry, engine::Touch* touch) const;
+  void _activate(Entry entry);
+  void _openScene(engine::Scene* scene, float fadeSeconds);
+  void _openSettings();
+  void _openShop();
 
   CUIListeners m_listeners;
   engine::Sprite* m_background = nullptr;
   std::deque<engine::Sprite*> m_clouds2;  // "Default2.png"
   std::deque<engine::Sprite*> m_clouds1;  // "Default1.png"
-  engine::Sprite* m_entries[ENTRY_COUNT] = {};
-  engine::Sprite* m_signButton = nullptr;
+  engine::Sprite* m_entries[ENTRY_COUNT + 1] = {};
   engine::Sprite* m_crystalFrame = nullptr;
   engine::ParticleSystem* m_logoParticles = nullptr;
-  engine::Node* m_focused = nullptr;
-  engine::Sprite* m_pressed = nullptr;
+  int m_focus = -1;    // the focused entry, -1 for none
+  int m_pressed = -1;  // the entry a touch went down on, -1 for none
   bool m_built = false;
-  bool m_leaving = false;  // the stage map was asked for: nothing more is answered
+  bool m_leaving = false;  // another screen was asked for: nothing more is answered
 };

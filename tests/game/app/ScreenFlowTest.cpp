@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 #include "game/data/Singleton.h"
 #include "game/ui/dialogs/CAccountsUI.h"
@@ -34,13 +35,19 @@ TEST_F(AppFlow, EachDialogIsTheRealOneAndCallsTheBattleBack) {
   IScreenFlow& flow = screenFlow();
   auto* pause = dynamic_cast<CGamepauseUI*>(flow.createPauseDialog(record("resume"), record("back")));
   ASSERT_NE(pause, nullptr);
-  pause->resumeGame();
   auto* revive = dynamic_cast<CResurrectionUI*>(
       flow.createResurrectionDialog(record("revive"), record("give up"), record("level up"), 2));
   ASSERT_NE(revive, nullptr);
-  EXPECT_EQ(revive->getKind(), 2);
-  EXPECT_TRUE(revive->isFromBattle());
-  revive->giveUp();
+  // The back key continues the battle from the pause and gives up from the revive.
+  const engine::RefPtr<engine::Node> dialogs[] = {engine::RefPtr<engine::Node>(pause),
+                                                  engine::RefPtr<engine::Node>(revive)};
+  for (engine::Node* dialog : {dialogs[0].get(), dialogs[1].get()}) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(dialog);
+    world.run(scene);
+    world.pressKey(engine::KeyCode::KEY_BACK);
+    EXPECT_EQ(scene->getChildrenCount(), 0u) << "the dialog closes itself";
+  }
   auto* results = dynamic_cast<CAccountsUI*>(flow.createAccountsDialog(1, 2, 3, 4, 5, 6, 7, 8, record("leave")));
   ASSERT_NE(results, nullptr);
   EXPECT_EQ(results->getValues(), (CAccountsUI::Values{1, 2, 3, 4, 5, 6, 7, 8}));

@@ -97,8 +97,11 @@ TEST_F(ContentPackTest, PlayerSide) {
   }
   EXPECT_NE(CTActorManager::instance()->m_actorMap.find(2), nullptr);
   for (unsigned tid = 1; tid <= 5; ++tid) EXPECT_NE(CTItemManager::instance()->m_itemMap.find(tid), nullptr);
-  for (const auto& entry : CTGameitemInfoManager::instance()->m_gameitemMap)
-    EXPECT_NE(CTItemManager::instance()->m_itemMap.find(entry.second->m_type), nullptr);
+  // Every goods grants an item of the item table, the gift chest (type -1) fifty of item 1.
+  for (const auto& entry : CTGameitemInfoManager::instance()->m_gameitemMap) {
+    const int type = entry.second->m_type == -1 ? 1 : entry.second->m_type;
+    EXPECT_NE(CTItemManager::instance()->m_itemMap.find(type), nullptr) << entry.first;
+  }
   EXPECT_EQ(CTGamelevelInfoManager::instance()->m_infoMap.size(), 16u);
   for (unsigned tid = 1; tid <= 16; ++tid) EXPECT_NE(CTGamelevelInfoManager::instance()->m_infoMap.find(tid), nullptr);
 }

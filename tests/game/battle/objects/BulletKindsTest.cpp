@@ -121,6 +121,39 @@ TEST_F(BulletKinds, EnemyHomingBulletAimsAtTheDragonAndReAimsOnItsCourse) {
   EXPECT_GT(b.y, a.y);
 }
 
+TEST_F(BulletKinds, EachReAimTurnsToItsTargetAndTheLastFlightEndsOffScreen) {
+  // Three re-aims at 400 points per second, 0.2 s apart, at a dragon that keeps moving.
+  engine::RefPtr<CFSBulletTracking> bullet(fire(CFSBulletTracking::create(2), enemy, Vec2(100.f, 240.f)));
+  const float heights[] = {400.f, 100.f, 300.f};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    hero->setPosition(Vec2(700.f, heights[i]));
+    hero->updateOBB(0.f);
+    int waited = 0;
+    while (bullet->getTrackCount() == 3 - i && waited < 20) {
+      frames(1);
+      ++waited;
+    }
+    ASSERT_EQ(bullet->getTrackCount(), 2 - i);
+    EXPECT_GE(waited, 7);  // 0.2 s apart
+    ASSERT_EQ(bullet->getNumberOfRunningActions(), 1u);  // the new flight replaced the old one
+    const Vec2 target = hero->getCollideHurtMaxCentrePosition();
+    const float heading = _getRotationAt(bullet->getCenterPosition(), target, true);
+    const float before = std::fabs(bullet->getRotation() - heading);
+    frames(1);
+    EXPECT_LT(std::fabs(bullet->getRotation() - heading), before);
+    if (i == 2) {
+      // The last turn runs to its end: half the flight time to the target.
+      const float turn = bullet->getCenterPosition().distance(target) / 400.f * 0.5f;
+      frames(int(std::ceil(turn / 0.025f)) + 1);
+      EXPECT_NEAR(bullet->getRotation(), heading, 0.5f);
+    }
+  }
+  // Flown on past the dragon: the bullet leaves the battle at its flight's end.
+  frames(200);
+  EXPECT_EQ(bullet->getParent(), nullptr);
+}
+
 TEST_F(BulletKinds, HomingEndsByReAimsByALostTargetOrByABodyHit) {
   struct Case {
     const char* name;

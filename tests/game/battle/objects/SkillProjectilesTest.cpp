@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "engine/base/RefPtr.h"
+#include "engine/actions/TransformActions.h"
+#include "game/battle/objects/OlderSkillProjectiles.h"
 #include "game/battle/objects/SkillProjectiles.h"
 #include "game/battle/objects/WaveFragment.h"
 #include "tests/game/battle/objects/BarrierContent.h"
@@ -21,7 +23,8 @@ class SkillProjectiles : public objects_test::BattleTest {
   void SetUp() override {
     BattleTest::SetUp();
     CFSThunderBall::resetFlashCount();
-    for (const char* p : {"flash.png", "wheel.png", "swordTrail.png", "ball/b1.png", "laser.png"})
+    for (const char* p : {"flash.png", "wheel.png", "swordTrail.png", "ball/b1.png", "laser.png", "bodybomb/0.png",
+                          "ice/hailstone1.png", "ice/hailstone2.png"})
       objects_test::writePicture(world, p, 40, 40);
   }
   template <class T>
@@ -124,3 +127,80 @@ TEST_F(SkillProjectiles, BoltTurnsAndStretchesToItsTarget) {
 }
 
 }  // namespace
+
+TEST_F(SkillProjectiles, OlderKindsEnterWithTheirDamageAndBoxesAndOnlyHailIsSpentOnAHit) {
+  struct Case {
+    const char* name;
+    std::function<CFSSkillProjectile*()> make;
+    float hurt;
+    float boxWidth;
+    bool penetrate;
+  };
+  const Case cases[] = {
+      {"thunder blast", [] { return CFSThunderExplore::create(); }, 500.f, 200.f, true},
+      {"hailstone", [] { return CFSHailstone::create(); }, 10.f, 36.f, false},
+      {"ice shockwave", [] { return CFSIceShockwave::create(); }, 500.f, 900.f, true},
+      {"black hole", [] { return CFSBlackHole::create(); }, 100.f, 150.f, true},
+      {"black dragon", [] { return CFSBlackDragonTrack::create(); }, 20.f, 100.f, true},
+      {"fire wall", [] { return CFSFileWall::create(); }, 5.f, 800.f, true},
+      {"fireball", [] { return CFSFileBall::create(); }, 10.f, 70.f, true},
+      {"fire explosion", [] { return CFSFileExplore::create(); }, 20.f, 100.f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CFSSkillProjectile* p = add(c.make());
+    EXPECT_EQ(p->isPenetrate(), c.penetrate);
+    EXPECT_FLOAT_EQ(p->getHurt(), c.hurt);
+    ASSERT_EQ(p->getCollideCount(), 1);
+    EXPECT_FLOAT_EQ(p->getCollide(0)->getSize().width, c.boxWidth);
+  }
+}
+
+TEST_F(SkillProjectiles, TheThunderBlastCoversTheScreenFromAThirdOfASecondUntilJustPastHalf) {
+  CFSThunderExplore* blast = add(CFSThunderExplore::create());
+  ASSERT_FALSE(blast->getChildren().empty()) << "its frames";
+  EXPECT_FLOAT_EQ(blast->getChildren().front()->getScale(), 3.f);
+  const auto width = [&] { return blast->getCollide(0)->getSize().width; };
+  frames(12);  // 0.3 s
+  EXPECT_FLOAT_EQ(width(), 200.f);
+  frames(2);  // 0.35 s
+  EXPECT_FLOAT_EQ(width(), 800.f);
+  EXPECT_FLOAT_EQ(blast->getCollide(0)->getSize().height, 480.f);
+  frames(8);  // 0.55 s
+  EXPECT_FLOAT_EQ(width(), 800.f);
+  frames(2);  // 0.6 s
+  EXPECT_FLOAT_EQ(width(), 200.f);
+}
+
+TEST_F(SkillProjectiles, HailFallsStraightAlongItsAngleWithItsPictureTilted) {
+  CFSHailstone* stone = CFSHailstone::create();
+  stone->initBase(700.f, -45.f, 0.f);
+  add(stone, Vec2(100.f, 480.f));
+  ASSERT_FALSE(stone->getChildren().empty());
+  EXPECT_FLOAT_EQ(stone->getChildren().front()->getRotation(), -45.f);
+  EXPECT_FLOAT_EQ(stone->getRotation(), 0.f) << "only the picture is tilted";
+  frames(4);
+  const Vec2 moved = stone->getPosition() - Vec2(100.f, 480.f);
+  EXPECT_GT(moved.x, 0.f);
+  EXPECT_NEAR(moved.x, -moved.y, 0.01f) << "down and to the right at 45 degrees";
+  EXPECT_NEAR(moved.length(), 700.f * 0.1f, 1.f);
+}
+
+TEST_F(SkillProjectiles, ABlackDragonFacesTheWayItMoved) {
+  CFSBlackDragonTrack* dragon = add(CFSBlackDragonTrack::create(), Vec2(300.f, 200.f));
+  dragon->sceneToUpdate(0.025f, nullptr);
+  EXPECT_FLOAT_EQ(dragon->getRotation(), 0.f) << "not turned before it has moved";
+  struct Case {
+    Vec2 step;
+    float rotation;
+  };
+  const Case cases[] = {{Vec2(10.f, 10.f), -45.f}, {Vec2(0.f, -10.f), 90.f}, {Vec2(-10.f, 0.f), -180.f}};
+  for (const Case& c : cases) {
+    dragon->setPosition(dragon->getPosition() + c.step);
+    dragon->sceneToUpdate(0.025f, nullptr);
+    EXPECT_NEAR(dragon->getRotation(), c.rotation, 1e-3f) << c.step.x << "," << c.step.y;
+  }
+  // Standing still keeps the last heading.
+  dragon->sceneToUpdate(0.025f, nullptr);
+  EXPECT_NEAR(dragon->getRotation(), -180.f, 1e-3f);
+}

@@ -9,6 +9,11 @@
 
 #include "engine/base/RefPtr.h"
 #include "game/app/ScreenFlow.h"
+#include "game/battle/objects/CFSBaseGold.h"
+#include "game/battle/objects/CFSNeedle.h"
+#include "game/battle/scene/LevelKinds.h"
+#include "game/data/BarrierTable.h"
+#include "game/data/GoldTable.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/SkillTable.h"
 #include "game/profile/Skill.h"
@@ -323,6 +328,55 @@ TEST_F(FrameLoop, TheDebugOverlayIsRebuiltEmptyEveryFrame) {
   EXPECT_EQ(overlay->getLocalZOrder(), 100);
   world.step();
   EXPECT_NE(battle->getChildByTag(CFightScene::kDebugLayerTag), overlay.get());
+}
+
+TEST_F(FrameLoop, AShotDownNeedleSpillsItsCoinsWhichAreNoTreasure) {
+  struct Case {
+    const char* name;
+    int score, coins;
+    int spilled;
+  };
+  const Case cases[] = {{"a needle with a score spills", 40, 3, 3}, {"one without a score spills nothing", 0, 3, 0},
+                        {"a needle without coins", 40, 0, 0}};
+  registerLevelKinds();
+  world.writeContent("xml/gold.xml", "<gold><TID>1</TID><Value>5</Value><CollidesExps>obb(0,0,10,10)</CollidesExps></gold>");
+  ASSERT_TRUE(CTGoldManager::instance()->loadXml("xml/gold.xml"));
+  std::string needles;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    needles += "<needle><TID>" + std::to_string(i + 1) + "</TID><HP>1</HP><Hurt>5</Hurt><Score>" +
+               std::to_string(cases[i].score) + "</Score><DropGold>" + std::to_string(cases[i].coins) +
+               "</DropGold><CollidesExps>obb(0,0,40,40)</CollidesExps></needle>";
+  }
+  world.writeContent("xml/barrier.xml", needles);
+  ASSERT_TRUE(CTBarrierManager::instance()->loadXml("xml/barrier.xml"));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    CFSNeedle* needle = CFSNeedle::create(unsigned(i + 1));
+    ASSERT_NE(needle, nullptr);
+    needle->setPosition(400, 300);
+    battle->addChild(needle);
+    world.step();  // entered, its boxes placed
+    const engine::Vec2 centre = needle->getCenterPosition();
+    const int scoreBefore = battle->getPendingScore();
+    heroBulletAt(centre.x, centre.y, 10, false);
+    world.step();
+    EXPECT_EQ(needle->getCurHP(), 0);
+    EXPECT_EQ(battle->getPendingScore() - scoreBefore, c.score);
+    CFightScene::ObjectList objects;
+    battle->getAllObject(objects);
+    int coins = 0;
+    for (CFSObject* o : objects) {
+      auto* coin = dynamic_cast<CFSBaseGold*>(o);
+      if (!coin) continue;
+      ++coins;
+      EXPECT_FALSE(coin->isEntered());  // released coins are no treasure
+      EXPECT_LT(coin->getPosition().distance(centre), 120.f);  // scattered about the needle
+      coin->removeFromParentAndCleanup(true);
+    }
+    EXPECT_EQ(coins, c.spilled);
+    EXPECT_EQ(battle->getTreasureCount(), 0);
+  }
 }
 
 }  // namespace

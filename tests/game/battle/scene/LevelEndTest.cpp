@@ -131,6 +131,7 @@ TEST_F(LevelEnd, ReviveWithTheItemHealsTheDragonAndPlaysOn) {
   start(0, 100);
   die(-40);  // an overkill
   ASSERT_EQ(flow.of("revive").size(), 1u);
+  battle->m_reviveCode = 5;  // as the dialog writes it
   flow.of("revive")[0]->callbacks[0]();
   EXPECT_EQ(CUser::instance()->getItem(1)->getCount(), 1);
   EXPECT_EQ(hero->getCurHP(), 100);
@@ -158,6 +159,17 @@ TEST_F(LevelEnd, ReviveWithoutTheItemLeavesForTheStageMapAndSendsNoRevive) {
   EXPECT_EQ(hero->m_revives, 0);
   EXPECT_TRUE(battle->isGameOver());
   EXPECT_FALSE(sent("=rivive_1", 300ms));
+}
+
+TEST_F(LevelEnd, ReviveWithoutTheDialogsReviveCodeLeavesAndKeepsTheItem) {
+  CUser::instance()->addItem(1, 2);
+  start();
+  die();
+  battle->m_reviveCode = 10;  // the level-up choice's code
+  flow.of("revive")[0]->callbacks[0]();
+  EXPECT_EQ(flow.stageMaps, std::vector<int>{1});
+  EXPECT_EQ(CUser::instance()->getItem(1)->getCount(), 2);
+  EXPECT_EQ(hero->m_revives, 0);
 }
 
 TEST_F(LevelEnd, GivingUpLeavesForTheStageMap) {

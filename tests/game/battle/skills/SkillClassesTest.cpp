@@ -1,14 +1,19 @@
 // One timeline per skill class: what each cast spawns, where, in what order
 // and inside which window of game time.
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "engine/text/LabelAtlas.h"
 #include "game/battle/objects/Actor_Skill.h"
 #include "game/battle/objects/Actor_dragon.h"
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/skills/Skill11.h"
 #include "game/battle/skills/Skill13.h"
 #include "game/battle/skills/Skill8.h"
+#include "game/data/InfoTable.h"
 #include "tests/game/battle/skills/SkillFixture.h"
 
 using engine::Vec2;
@@ -16,6 +21,14 @@ using engine::Vec2;
 namespace {
 
 bool near(const Vec2& a, const Vec2& b, float tolerance = 0.5f) { return a.distance(b) <= tolerance; }
+
+// The numbers the battle shows, as their labels read ("." and the digits).
+std::vector<std::string> numbersShown(CFightScene* battle) {
+  std::vector<std::string> out;
+  for (engine::Node* child : battle->getChildren())
+    if (auto* label = dynamic_cast<engine::LabelAtlas*>(child)) out.push_back(label->getString());
+  return out;
+}
 
 }  // namespace
 
@@ -228,6 +241,7 @@ TEST_F(ThunderSkill, BallsTakeTheirPlacesSpinSweepShrinkAndEndInOneBlast) {
 }
 
 TEST_F(ThunderSkill, StrikesTurnBetweenTheBallsOnlyOnFramesThatStrike) {
+  CTInfo::instance()->m_isShowDamage = 1;
   enter();
   cast();
   auto* skill12 = dynamic_cast<Skill12*>(battle->getSkill());
@@ -242,6 +256,9 @@ TEST_F(ThunderSkill, StrikesTurnBetweenTheBallsOnlyOnFramesThatStrike) {
   EXPECT_LE(tough->m_hpAnims[0], -int(skill12->param(1)));
   EXPECT_EQ(skill12->getTarget(0), int(tough->getObjectId()));
   EXPECT_TRUE(skill12->getBolt(0)->isVisible());
+  const std::vector<std::string> shown = numbersShown(battle);
+  ASSERT_EQ(shown.size(), 1u) << "the strike's damage";
+  EXPECT_EQ(shown[0], "." + std::to_string(-tough->m_hpAnims[0]));
   // The struck enemy is invincible for the table's time; then the next ball strikes.
   tough->delStatus(FS_INVINCIBLE);
   stepGame(0.2f);
@@ -255,4 +272,7 @@ TEST_F(ThunderSkill, StrikesTurnBetweenTheBallsOnlyOnFramesThatStrike) {
   stepGame(0.2f);
   EXPECT_EQ(skill12->getTarget(2), -1);
   EXPECT_EQ(battle->getPendingScore() + battle->getShownScore(), scoreBefore + 70);
+  const std::vector<std::string> last = numbersShown(battle);
+  EXPECT_NE(std::find(last.begin(), last.end(), ".70"), last.end()) << "the kill's score";
+  CTInfo::instance()->m_isShowDamage = 0;
 }

@@ -107,6 +107,7 @@ class SkillTest : public testing::Test {
   }
   ~SkillTest() override {
     world.world.director()->end();
+    CFightScene::setOlderSkillClass(0);
     resetFightKinds();
     Spawned::clear();
   }
@@ -122,7 +123,8 @@ class SkillTest : public testing::Test {
   static void registerStandIns() {
     using namespace skillkind;
     registerKinds<kWheel, kSwordTrail, kLaser, kTornado, kThunder, kThunderBall, kThunderFrame, kSanDanBo, kYuanQiDan,
-                  kQigong, kThunderExplore, kAwakeWave>();
+                  kQigong, kThunderExplore, kAwakeWave, kBodyBomb, kHailstone, kIceShockwave, kBlackHole,
+                  kBlackDragonTrack, kFireWall, kFireBall, kFireExplore>();
   }
 
   // The battle with the player's dragon at full energy.

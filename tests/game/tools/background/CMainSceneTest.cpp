@@ -75,12 +75,10 @@ TEST_F(MainMenu, TheDialogsChoicesLeaveTheMenuAndClosingItLetsItOpenAgain) {
   ASSERT_NE(menu, nullptr);
   world.tap(Vec2(10, 10));
   ASSERT_EQ(dialogs().size(), 1u);
-  dialogs()[0]->resumeGame();
-  dialogs()[0]->backOut();
+  world.pressKey(KeyCode::KEY_KP_ENTER);  // continue: with no battle behind it only closes
   world.step();
   EXPECT_EQ(showing<CMainScene>(), menu) << "a choice in the dialog left the menu";
-  dialogs()[0]->removeFromParent();
-  world.step();
+  EXPECT_TRUE(dialogs().empty());
   world.keyUp(KeyCode::KEY_BACK);
   EXPECT_EQ(dialogs().size(), 1u) << "the menu did not open the dialog again once it closed";
 }

@@ -49,7 +49,7 @@ bool showsPicture(const engine::Node* node, const std::string& picture) {
   return false;
 }
 
-class SignCalendar : public front_end_test::DialogBench {
+class SignCalendar : public DialogTest {
  protected:
   SignCalendar() {
     setToday(2026, 7, 10);

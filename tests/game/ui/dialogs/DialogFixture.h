@@ -1,8 +1,6 @@
 #pragma once
-// A dialog's test bench: the front end on the built content pack with a
-// screen layer to open dialogs on, and listeners behind the dialog at the
-// lobby's priorities (touch -200, keyboard -1, the controller at the screen's
-// scene-graph place) counting what gets past it.
+// A dialog over a plain screen on the built content pack, with listeners
+// behind it that count every key and touch that gets past the dialog.
 
 #include "engine/base/RefPtr.h"
 #include "engine/input/EventDispatcher.h"
@@ -10,11 +8,9 @@
 #include "engine/scene/Layer.h"
 #include "tests/game/app/FrontEndFixture.h"
 
-namespace front_end_test {
-
-class DialogBench : public FrontEnd {
+class DialogTest : public front_end_test::FrontEnd {
  protected:
-  DialogBench() {
+  DialogTest() {
     screen = engine::Layer::create();
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(screen);
@@ -26,15 +22,31 @@ class DialogBench : public FrontEnd {
     behindTouch = engine::EventListenerTouchOneByOne::create();
     behindTouch->onTouchBegan = [this](engine::Touch*, engine::Event*) { return ++touchesBehind, true; };
     engine::EventDispatcher* events = world.director()->getEventDispatcher();
-    events->addEventListenerWithFixedPriority(behindKeys.get(), -1);
-    events->addEventListenerWithSceneGraphPriority(behindPad.get(), screen);
-    events->addEventListenerWithFixedPriority(behindTouch.get(), -200);
+    events->addEventListenerWithFixedPriority(behindKeys.get(), 1);
+    events->addEventListenerWithFixedPriority(behindPad.get(), 1);
+    events->addEventListenerWithFixedPriority(behindTouch.get(), 1);
   }
 
-  // The centre of a node's picture in the window.
+  // Adds the dialog to the screen and steps the frame it enters in.
+  template <class T>
+  T* open(T* dialog, int z = 0) {
+    screen->addChild(dialog, z);
+    world.step();
+    return dialog;
+  }
+  // The centre of a node in design coordinates.
   static engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size s = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2));
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+  }
+  // A key of the keyboard or its controller twin.
+  void press(bool controller, engine::KeyCode key, int button) {
+    if (controller) {
+      world.controllerKeyDown(button);
+      world.controllerKeyUp(button);
+    } else {
+      world.pressKey(key);
+    }
   }
 
   engine::Layer* screen = nullptr;
@@ -43,5 +55,3 @@ class DialogBench : public FrontEnd {
   engine::RefPtr<engine::EventListenerTouchOneByOne> behindTouch;
   int keysBehind = 0, touchesBehind = 0;
 };
-
-}  // namespace front_end_test

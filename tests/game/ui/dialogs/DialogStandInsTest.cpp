@@ -7,14 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
-#include "game/data/ItemTable.h"
 #include "game/data/NewbieTable.h"
 #include "game/data/Singleton.h"
-#include "game/profile/User.h"
 #include "game/ui/dialogs/CAccountsUI.h"
-#include "game/ui/dialogs/CGamepauseUI.h"
 #include "game/ui/dialogs/CNewbiLevelup.h"
-#include "game/ui/dialogs/CResurrectionUI.h"
 #include "tests/support/world/HeadlessWorld.h"
 
 namespace {
@@ -41,25 +37,6 @@ TEST_F(Dialogs, TheResultsKeepTheirEightValuesAndCallBackOnLeaving) {
   EXPECT_EQ(m_calls, (std::vector<std::string>{"back"}));
 }
 
-TEST_F(Dialogs, ThePauseCallsTheCallbackOfEachWayOut) {
-  CGamepauseUI* pause = CGamepauseUI::create(record("resume"), record("back"));
-  ASSERT_NE(pause, nullptr);
-  pause->backOut();
-  pause->resumeGame();
-  EXPECT_EQ(m_calls, (std::vector<std::string>{"back", "resume"}));
-}
-
-TEST_F(Dialogs, TheReviveKeepsItsArgumentsAndCallsEachChoice) {
-  CResurrectionUI* revive = CResurrectionUI::create(record("revive"), record("give up"), record("level up"), 1, true);
-  ASSERT_NE(revive, nullptr);
-  EXPECT_EQ(revive->getKind(), 1);
-  EXPECT_TRUE(revive->isFromBattle());
-  revive->levelUp();
-  revive->giveUp();
-  revive->revive();
-  EXPECT_EQ(m_calls, (std::vector<std::string>{"level up", "give up", "revive"}));
-}
-
 TEST_F(Dialogs, TheGuidedLevelUpShowsOnlyARecordOfTheTable) {
   world.writeContent("xml/newbie.xml", "<Levelup><TID>4</TID></Levelup>");
   CTNewbieManager::instance()->loadXml("xml/newbie.xml");
@@ -72,13 +49,15 @@ TEST_F(Dialogs, TheGuidedLevelUpShowsOnlyARecordOfTheTable) {
 
 // One key pressed on a dialog on the stage.
 struct KeyCase {
-  const char* dialog;  // "pause", "revive" or "results"
+  const char* dialog;  // "results"
   bool controller;
-  int key;           // a keyboard or controller code
-  const char* call;  // the callback run, or "" for none
+  int key;             // a keyboard or controller code
+  const char* call;    // the callback run, or "" for none
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.dialog << (c.controller ? " button " : " key ") << c.key; }
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.dialog << (c.controller ? " button " : " key ") << c.key;
+}
 
 class DialogKeys : public Dialogs, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -86,9 +65,6 @@ TEST_P(DialogKeys, EachKeyClosesTheDialogAndCallsItsChoice) {
   const KeyCase& c = GetParam();
   const std::string kind = c.dialog;
   CStandInDialog* dialog = nullptr;
-  if (kind == "pause") dialog = CGamepauseUI::create(record("resume"), record("back"));
-  if (kind == "revive")
-    dialog = CResurrectionUI::create(record("revive"), record("give up"), record("level up"), 1, true);
   if (kind == "results") dialog = CAccountsUI::create(50, 1, 300, 0, 40, 1, 12, 2, record("back"));
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->getLine().empty());
@@ -111,23 +87,13 @@ TEST_P(DialogKeys, EachKeyClosesTheDialogAndCallsItsChoice) {
   }
 }
 
-constexpr int kEnter = 35, kBack = 6, kL = 124, kConfirm = 1023, kPadBack = 1024, kLeft = 26;
+constexpr int kEnter = 35, kConfirm = 1023, kLeft = 26;
 INSTANTIATE_TEST_SUITE_P(
     Keys, DialogKeys,
-    ::testing::Values(KeyCase{"pause", false, kEnter, "resume"}, KeyCase{"pause", false, kBack, "back"},
-                      KeyCase{"pause", true, kConfirm, "resume"}, KeyCase{"pause", false, kL, ""},
-                      KeyCase{"revive", false, kEnter, "revive"}, KeyCase{"revive", false, kBack, "give up"},
-                      KeyCase{"revive", false, kL, "level up"}, KeyCase{"revive", true, kPadBack, "give up"},
-                      KeyCase{"results", false, kEnter, "back"}, KeyCase{"results", true, kConfirm, "back"},
+    ::testing::Values(KeyCase{"results", false, kEnter, "back"}, KeyCase{"results", true, kConfirm, "back"},
                       KeyCase{"results", false, kLeft, ""}));
 
-TEST_F(Dialogs, TheRevivePanelCountsTheReviveItemsAndTheResultsShowTheirFigures) {
-  world.writeContent("xml/item.xml", "<item><TID>1</TID></item>");
-  CTItemManager::instance()->loadXml("xml/item.xml");
-  CUser::instance()->addItem(1, 2);
-  CResurrectionUI* revive = CResurrectionUI::create({}, {}, {}, 1, true);
-  ASSERT_NE(revive, nullptr);
-  EXPECT_NE(revive->getLine().find("revive items: 2"), std::string::npos) << revive->getLine();
+TEST_F(Dialogs, TheResultsShowTheirFigures) {
   CAccountsUI* results = CAccountsUI::create(66, 1, 1500, 0, 75, 1, 30, 2, {});
   ASSERT_NE(results, nullptr);
   EXPECT_NE(results->getLine().find("2 stars"), std::string::npos) << results->getLine();

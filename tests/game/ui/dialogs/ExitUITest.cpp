@@ -24,11 +24,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class ExitDialog : public front_end_test::DialogBench {
+class ExitDialog : public DialogTest {
  protected:
-  ExitDialog() {
-    CUser::setExitHook([this] { ++exits; });
-  }
+  ExitDialog() { CUser::setExitHook([this] { ++exits; }); }
   ~ExitDialog() override { CUser::setExitHook(nullptr); }
 
   ExitUI* open(bool exitGame) {

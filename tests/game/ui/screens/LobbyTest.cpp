@@ -1,5 +1,6 @@
 // The lobby: entering it (tutorial status, online query, overlay), its layout
-// on the design frame and a wide one, the logo's glint, and its input.
+// on the design frame and a wide one, the logo's glint, the exit confirmation
+// and the way through the stage map and back.
 
 #include "game/ui/screens/CLobby.h"
 
@@ -20,7 +21,7 @@
 #include "game/ui/dialogs/ExitUI.h"
 #include "game/ui/screens/ui_StageSelect.h"
 #include "game/ui/tutorial/CNewbiUI.h"
-#include "tests/game/app/FrontEndFixture.h"
+#include "tests/game/ui/screens/LobbyFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 using engine::KeyCode;
@@ -30,25 +31,6 @@ namespace ck = engine::ControllerKey;
 
 namespace front_end_test {
 namespace {
-
-class Lobby : public FrontEnd {
- protected:
-  CLobby* open(int status = 8) {
-    user()->setUInewbieStatus(status);
-    world.run(CLobby::scene());
-    lobby = showing<CLobby>();
-    takeEffects();
-    return lobby;
-  }
-  Vec2 centreOf(const engine::Node* node) const {
-    const engine::Size s = node->getContentSize();
-    return node->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
-  }
-  engine::ClippingNode* logo() const {
-    return dynamic_cast<engine::ClippingNode*>(lobby->getChildByTag(CLobby::kLogoTag));
-  }
-  CLobby* lobby = nullptr;
-};
 
 TEST_F(Lobby, EnteringFromAnyStatusFinishesTheTutorialWithoutOverlay) {
   for (int status = 0; status <= 8; ++status) {
@@ -174,33 +156,6 @@ TEST_F(Lobby, TutorialHookOfTheSignInCalendar) {
       EXPECT_EQ(overlay->getLocalZOrder(), CNewbiUI::kZOrder);
     }
   }
-}
-
-TEST_F(Lobby, StageEntryOpensTheStageMapByKeyControllerOrTouch) {
-  enum How { ENTER, CONFIRM, TOUCH };
-  for (How how : {ENTER, CONFIRM, TOUCH}) {
-    open();
-    if (how == ENTER) world.pressKey(KeyCode::KEY_KP_ENTER);
-    if (how == CONFIRM) world.controllerKeyDown(ck::BUTTON_CONFIRM);
-    if (how == TOUCH) world.tap(centreOf(lobby->getEntry(CLobby::STAGE)));
-    world.step();
-    EXPECT_EQ(takeEffects().size(), 1u) << how;
-    EXPECT_EQ(showing<ui_StageSelect>(), nullptr);  // fading
-    world.stepSeconds(0.3f);
-    ASSERT_NE(showing<ui_StageSelect>(), nullptr) << how;
-    EXPECT_EQ(showing<ui_StageSelect>()->getSceneId(), 0);
-  }
-}
-
-TEST_F(Lobby, TouchesAwayFromTheStageEntryOpenNothing) {
-  open();
-  world.tap(centreOf(lobby->getEntry(CLobby::SHOP)));
-  const Vec2 entry = centreOf(lobby->getEntry(CLobby::STAGE));
-  world.touchBegan(1, entry);  // pressed on the entry, lifted elsewhere
-  world.touchEnded(1, Vec2(400, 300));
-  world.stepSeconds(0.5f);
-  EXPECT_EQ(showing<CLobby>(), lobby);
-  EXPECT_TRUE(takeEffects().empty());
 }
 
 TEST_F(Lobby, BackOpensTheExitConfirmationOnce) {

@@ -1,0 +1,124 @@
+// Bullets of the content pack in a real battle: from level 10 each dragon
+// kind's power-up holds one lasting shot (the fire jet, the thunder beam, the
+// ice fan or the dark breath) that the battle can make, below it none; the
+// fireball figure loads in the background and its frame events reach its bullet.
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+#include "engine/render/TextureCache.h"
+#include "engine/skeleton/Armature.h"
+#include "engine/skeleton/ArmatureAnimation.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "game/app/LevelPlay.h"
+#include "game/battle/objects/CFSBulletArmature.h"
+#include "game/battle/objects/CFSBulletLaser.h"
+#include "game/battle/objects/CFSBulletStrafe.h"
+#include "game/battle/objects/CFSTorch.h"
+#include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/FightKinds.h"
+#include "game/data/BulletTable.h"
+#include "game/data/Expressions.h"
+#include "game/data/HeroTable.h"
+#include "game/data/ScreenInfo.h"
+#include "game/data/Singleton.h"
+#include "tests/game/data/ContentPack.h"
+#include "tests/support/world/HeadlessWorld.h"
+
+namespace {
+
+class PackBullets : public ::testing::Test {
+ protected:
+  PackBullets() : world(builtContentDir()) {
+    setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
+    loadContentPack();
+    prepareLevelPlay(0);
+    world.run(CFightScene::scene());
+    battle = CFightScene::instance();
+  }
+  ~PackBullets() override {
+    world.director()->end();
+    engine::SpriteFrameCache::instance().removeSpriteFrames();
+    engine::TextureCache::instance().removeAllTextures();
+    resetFightKinds();
+    resetSingletons();
+  }
+  // The lasting shots the row's power-up list makes, by class name.
+  std::vector<std::string> lastingShots(const CTHeroInit& row) {
+    std::vector<std::string> made;
+    ExpItemMap entries;
+    _expressions(row.m_expsBulletPEList.c_str(), entries);
+    for (const auto& entry : entries) {
+      if (entry.second.size() < 2) continue;
+      CFSObject* shot = CFightScene::createToOne(battle->getHero(), entry.second[1], true);
+      if (!shot) {
+        made.push_back("unmade: " + entry.second[1]);
+        continue;
+      }
+      engine::RefPtr<CFSObject> held(shot);
+      const std::type_info& kind = typeid(*shot);
+      if (kind == typeid(CFSTorch) || kind == typeid(CFSBulletLaser) || kind == typeid(CFSBulletStrafe) ||
+          kind == typeid(CFSBulletArmature))
+        made.push_back(kind.name());
+    }
+    return made;
+  }
+
+  testing_support::HeadlessWorld world;
+  CFightScene* battle = nullptr;
+};
+
+TEST_F(PackBullets, FromLevelTenEachDragonHoldsItsOwnLastingShot) {
+  ASSERT_NE(battle, nullptr);
+  ASSERT_NE(battle->getHero(), nullptr);
+  const struct {
+    unsigned hero;
+    const std::type_info& shot;
+  } dragons[] = {{1, typeid(CFSTorch)}, {2, typeid(CFSBulletLaser)}, {3, typeid(CFSBulletStrafe)},
+                 {4, typeid(CFSBulletArmature)}};
+  for (const auto& d : dragons) {
+    for (int level : {1, 9, 10, 17, 25}) {
+      SCOPED_TRACE("dragon " + std::to_string(d.hero) + " level " + std::to_string(level));
+      const CTHeroInit* row = CTHeroManager::instance()->findHeroInit(d.hero, level);
+      ASSERT_NE(row, nullptr);
+      const std::vector<std::string> shots = lastingShots(*row);
+      if (level < 10) {
+        EXPECT_TRUE(shots.empty()) << shots.front();
+      } else {
+        EXPECT_EQ(shots, std::vector<std::string>{d.shot.name()});
+      }
+    }
+  }
+}
+
+TEST_F(PackBullets, TheFireballFigureLoadsAndItsFrameEventsSwitchTheBoxes) {
+  // The pack's fireball with a second box list to switch away from.
+  auto record = std::make_unique<CTBulletArmature>();
+  record->TID = 90;
+  record->m_ExportJsonPath = "skeleton/bullet/fireball.ExportJson";
+  record->m_ArmatureName = "fireball";
+  record->m_Hurt = 5;
+  record->m_CollidesExps = "obb(0,0,60,40),obb(0,0,10,10,\"key(hold)\")";
+  CTBulletManager::instance()->m_armatureMap.insert(std::move(record));
+  CFSBulletArmature* bullet = CFSBulletArmature::create(90);
+  ASSERT_NE(bullet, nullptr);
+  bullet->setPosition(400.f, 240.f);
+  battle->addChild(bullet);
+  int waited = 0;
+  for (; !bullet->getArmature() && waited < 40; ++waited) world.step(1);
+  ASSERT_NE(bullet->getArmature(), nullptr) << "the figure never loaded";
+  engine::ArmatureAnimation* animation = bullet->getArmature()->getAnimation();
+  EXPECT_EQ(animation->getCurrentMovementID(), "attack01");
+  EXPECT_TRUE(animation->isPlaying());
+  // Its events name "atk0" at frames 0 and 15: switched away, the next one brings the list back.
+  ASSERT_TRUE(bullet->setOBBList("hold", true));
+  EXPECT_FLOAT_EQ(bullet->getCollide(0)->getSize().width, 10.f);
+  int frames = 0;
+  for (; bullet->getCurOBBName() != "atk0" && frames < 200; ++frames) world.step(1);
+  EXPECT_EQ(bullet->getCurOBBName(), "atk0");
+  EXPECT_FLOAT_EQ(bullet->getCollide(0)->getSize().width, 60.f);
+  EXPECT_GT(frames, 0);
+}
+
+}  // namespace
