@@ -4,20 +4,22 @@
 #include "engine/render/TextureCache.h"
 #include "engine/text/LabelAtlas.h"
 
-engine::LabelAtlas* createDigitLabel(const std::string& text, const std::string& sheet, int glyphs, char first) {
-  engine::Texture2D* texture = engine::TextureCache::instance().addImage(sheet);
-  if (!texture || glyphs <= 0) return nullptr;
-  const engine::Size size = texture->getContentSize();
-  return engine::LabelAtlas::create(text, sheet, static_cast<int>(size.width / glyphs), static_cast<int>(size.height),
-                                    first);
+engine::LabelAtlas* createDigitLabel(const std::string& text, const std::string& strip, int glyphs, char first) {
+  engine::Texture2D* sheet = engine::TextureCache::instance().addImage(strip);
+  if (!sheet || glyphs <= 0) return nullptr;
+  return engine::LabelAtlas::create(text, strip, sheet->getPixelsWide() / glyphs, sheet->getPixelsHigh(), first);
 }
 
-engine::LabelAtlas* addDigitLabel(engine::Node* parent, const std::string& text, const std::string& sheet, int glyphs,
+engine::LabelAtlas* addDigitLabel(engine::Node* parent, const std::string& text, const std::string& strip, int glyphs,
                                   char first, const engine::Vec2& at, const engine::Vec2& anchor, int z) {
-  engine::LabelAtlas* label = parent ? createDigitLabel(text, sheet, glyphs, first) : nullptr;
+  engine::LabelAtlas* label = parent ? createDigitLabel(text, strip, glyphs, first) : nullptr;
   if (!label) return nullptr;
   label->setAnchorPoint(anchor);
   label->setPosition(at);
   parent->addChild(label, z);
   return label;
+}
+
+void showNumber(engine::LabelAtlas* label, int value) {
+  if (label) label->setString(std::to_string(value));
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Numbers drawn from a digit sheet: a strip of equal glyphs side by side, the
-// glyph width the sheet's width divided by their number (truncated), the
-// glyph height the sheet's height.
+// Numbers drawn from a digit strip: equal glyphs side by side, most strips
+// beginning with "/" (a times sign), then "0" to "9". A glyph is the strip's
+// width / glyphs wide, truncated, and the strip's height high.
 
 #include <string>
 
@@ -12,11 +12,14 @@ class LabelAtlas;
 class Node;
 }  // namespace engine
 
-// A character-atlas label of the text on the sheet holding `glyphs` glyphs
-// from the character `first`; null when the sheet is missing.
-engine::LabelAtlas* createDigitLabel(const std::string& text, const std::string& sheet, int glyphs, char first);
+// Null when the strip picture is missing.
+engine::LabelAtlas* createDigitLabel(const std::string& text, const std::string& strip, int glyphs = 11,
+                                     char first = '/');
 
 // The same label added to the parent at the place with the anchor; null when
-// the parent or the sheet is missing.
-engine::LabelAtlas* addDigitLabel(engine::Node* parent, const std::string& text, const std::string& sheet, int glyphs,
+// the parent or the strip is missing.
+engine::LabelAtlas* addDigitLabel(engine::Node* parent, const std::string& text, const std::string& strip, int glyphs,
                                   char first, const engine::Vec2& at, const engine::Vec2& anchor, int z = 0);
+
+// "%d" of the value.
+void showNumber(engine::LabelAtlas* label, int value);
