@@ -1,7 +1,7 @@
 #pragma once
-// Numbers drawn from a digit strip: equal glyphs side by side, most strips
-// beginning with "/" (a times sign), then "0" to "9". A glyph is the strip's
-// width / glyphs wide, truncated, and the strip's height high.
+// Numbers drawn from a digit strip: equal glyphs beginning with "/" (a times
+// sign), then "0" to "9" (some strips begin with "." before them). A glyph is
+// the strip's width / glyphs wide, truncated, and the strip's height high.
 
 #include <string>
 
