@@ -4,10 +4,10 @@
 #include "engine/render/TextureCache.h"
 #include "engine/text/LabelAtlas.h"
 
-engine::LabelAtlas* createDigitLabel(const std::string& text, const std::string& strip, int glyphs) {
+engine::LabelAtlas* createDigitLabel(const std::string& text, const std::string& strip, int glyphs, char first) {
   engine::Texture2D* sheet = engine::TextureCache::instance().addImage(strip);
   if (!sheet || glyphs <= 0) return nullptr;
-  return engine::LabelAtlas::create(text, strip, sheet->getPixelsWide() / glyphs, sheet->getPixelsHigh(), '/');
+  return engine::LabelAtlas::create(text, strip, sheet->getPixelsWide() / glyphs, sheet->getPixelsHigh(), first);
 }
 
 void showNumber(engine::LabelAtlas* label, int value) {

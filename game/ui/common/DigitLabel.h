@@ -1,7 +1,7 @@
 #pragma once
 // Numbers drawn from a digit strip: equal glyphs beginning with "/" (a times
-// sign), then "0" to "9". A glyph is the strip's width / glyphs wide,
-// truncated, and the strip's height high.
+// sign), then "0" to "9" (some strips begin with "." before them). A glyph is
+// the strip's width / glyphs wide, truncated, and the strip's height high.
 
 #include <string>
 
@@ -10,7 +10,8 @@ class LabelAtlas;
 }
 
 // Null when the strip picture is missing.
-engine::LabelAtlas* createDigitLabel(const std::string& text, const std::string& strip, int glyphs = 11);
+engine::LabelAtlas* createDigitLabel(const std::string& text, const std::string& strip, int glyphs = 11,
+                                     char first = '/');
 
 // "%d" of the value.
 void showNumber(engine::LabelAtlas* label, int value);
