@@ -50,3 +50,18 @@ int controllerKeyOf(engine::KeyCode key) {
     default: return 0;
   }
 }
+
+engine::Node* pressButton(std::initializer_list<engine::Node*> buttons, const engine::Touch* touch, float pressedScale) {
+  for (engine::Node* button : buttons) {
+    if (!isTouchOn(button, touch)) continue;
+    button->setScale(pressedScale);
+    return button;
+  }
+  return nullptr;
+}
+
+void leaveButton(engine::Node*& pressed, const engine::Touch* touch) {
+  if (!pressed || isTouchOn(pressed, touch)) return;
+  pressed->setScale(1.f);
+  pressed = nullptr;
+}

@@ -4,6 +4,8 @@
 // game controller at the owner's scene-graph priority. The owner sets the
 // handlers once; attach and detach follow its stay on the stage.
 
+#include <initializer_list>
+
 #include "engine/base/RefPtr.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/KeyCodes.h"
@@ -34,6 +36,12 @@ class CUIListeners {
 // Whether the touch lies on the node's picture: the rectangle from its origin
 // to its content size in its own space, scale left out; hidden nodes answer too.
 bool isTouchOn(const engine::Node* node, const engine::Touch* touch);
+
+// The first of the buttons under the touch, scaled up to pressedScale as a
+// pressed button; null when the touch is on none of them.
+engine::Node* pressButton(std::initializer_list<engine::Node*> buttons, const engine::Touch* touch, float pressedScale);
+// A pressed button that the touch has left is scaled back and forgotten.
+void leaveButton(engine::Node*& pressed, const engine::Touch* touch);
 
 // A keyboard key as the game controller numbers it (arrows, Enter, back), so
 // that one handler serves both; 0 for keys the screens do not read.

@@ -94,19 +94,12 @@ void ExitUI::_build() {
 
 bool ExitUI::_touchBegan(engine::Touch* touch) {
   if (m_confirmed) return true;
-  for (engine::Node* button : {m_cancelButton, m_confirmButton}) {
-    if (!isTouchOn(button, touch)) continue;
-    button->setScale(kPressedScale);
-    m_pressed = button;
-    break;
-  }
+  m_pressed = pressButton({m_cancelButton, m_confirmButton}, touch, kPressedScale);
   return true;
 }
 
 void ExitUI::_touchMoved(engine::Touch* touch) {
-  if (!m_pressed || isTouchOn(m_pressed, touch)) return;
-  m_pressed->setScale(1.f);
-  m_pressed = nullptr;
+  leaveButton(m_pressed, touch);
 }
 
 void ExitUI::_touchEnded(engine::Touch* touch) {

@@ -8,6 +8,7 @@
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -57,6 +58,16 @@ engine::Director* HeadlessWorld::director() const { return engine::Director::ins
 
 std::string HeadlessWorld::writeContent(const std::string& relative, const std::string& bytes) const {
   return m_ownContent.write(relative, bytes);
+}
+
+std::string HeadlessWorld::writePicture(const std::string& relative, int w, int h) const {
+  engine::Image image;
+  image.width = w;
+  image.height = h;
+  image.rgba.assign(size_t(w) * size_t(h) * 4, 255);
+  const std::string path = writeContent(relative, "");
+  image.savePng(path);
+  return path;
 }
 
 void HeadlessWorld::run(engine::Scene* scene) {

@@ -38,6 +38,8 @@ class HeadlessWorld {
   const std::string& writableDir() const { return m_writable.path(); }
   // Writes a file into the content folder (only when it is the world's own).
   std::string writeContent(const std::string& relative, const std::string& bytes) const;
+  // Writes an opaque white picture of w x h pixels into the content folder.
+  std::string writePicture(const std::string& relative, int w, int h) const;
 
   // Runs the scene (or replaces the running one) and steps one frame so that it has entered.
   void run(engine::Scene* scene);

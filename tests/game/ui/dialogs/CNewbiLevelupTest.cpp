@@ -13,7 +13,6 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/KeyCodes.h"
-#include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/data/NewbieTable.h"
@@ -71,13 +70,7 @@ class Guide : public ::testing::Test {
     resetSingletons();
   }
 
-  void picture(const std::string& name, int w, int h) {
-    engine::Image image;
-    image.width = w;
-    image.height = h;
-    image.rgba.assign(size_t(w) * size_t(h) * 4, 255);
-    image.savePng(world.writeContent(name, ""));
-  }
+  void picture(const std::string& name, int w, int h) { world.writePicture(name, w, h); }
 
   // A guide of a new record on the stage.
   CNewbiLevelup* show(const std::string& texture, const std::string& effects) {

@@ -265,11 +265,11 @@ TEST_F(DragonScreen, TheTutorialOverlayRunsTheDemonstrationAndHearsTheUpgradeEnt
   EXPECT_EQ(page(), 1);
   world.stepSeconds(0.5f);
   EXPECT_EQ(page(), 0);
-  EXPECT_EQ(overlay->getEndCalls(), 0);
+  EXPECT_EQ(overlay->getDialogStep(), 1);
   world.stepSeconds(1.f);
-  EXPECT_EQ(overlay->getEndCalls(), 1);
+  EXPECT_EQ(overlay->getDialogStep(), 2) << "the demonstration reported";
   screen->openUpgrade();
-  EXPECT_EQ(overlay->getEndCalls(), 2);
+  EXPECT_EQ(overlay->getDialogStep(), 3) << "the upgrade entry reported";
 }
 
 }  // namespace
