@@ -66,6 +66,8 @@ bool StagePlay::stepFrame() {
     if (hero->getCurHP() < hero->getBaseHP()) hero->toHP(hero->getBaseHP() - hero->getCurHP());
   }
   steer();
+  // A tutorial guide pauses the battle until the player answers it, as Enter does.
+  if (m_battle->isPaused()) world.pressKey(KeyCode::KEY_KP_ENTER);
   world.step(1);
   return true;
 }
