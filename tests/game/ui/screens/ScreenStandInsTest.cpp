@@ -7,7 +7,6 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/ui/dialogs/ExitUI.h"
-#include "game/ui/screens/CSkillUI.h"
 #include "game/ui/screens/CDragLevelup.h"
 #include "game/ui/screens/ui_StageSelect.h"
 #include "tests/game/app/FrontEndFixture.h"
@@ -47,7 +46,7 @@ class StandIn : public front_end_test::FrontEnd {};
 // or to the exit confirmation.
 TEST_F(StandIn, EveryStandInStartsTheSelectedStagesBattleOrOpensTheExitConfirmation) {
   const std::function<engine::Scene*()> screens[] = {
-      [] { return CDragLevelup::scene(1); }, [] { return CSkillUI::scene(0); }};
+      [] { return CDragLevelup::scene(1); }};
   struct Input {
     const char* what;
     std::function<void(testing_support::HeadlessWorld&)> act;
@@ -81,13 +80,13 @@ TEST_F(StandIn, EveryStandInStartsTheSelectedStagesBattleOrOpensTheExitConfirmat
 }
 
 TEST_F(StandIn, KeysOtherThanEnterAndBackLeaveTheScreenWhereItIs) {
-  world.run(CSkillUI::scene(0));
-  auto* skills = showing<CSkillUI>();
+  world.run(CDragLevelup::scene(0));
+  auto* dragons = showing<CDragLevelup>();
   world.pressKey(engine::KeyCode::KEY_LEFT_ARROW);
   world.controllerKeyDown(engine::ControllerKey::BUTTON_DPAD_DOWN);
   world.step();
-  EXPECT_EQ(showing<CSkillUI>(), skills);
-  EXPECT_EQ(skills->getChildByName(ExitUI::kName), nullptr);
+  EXPECT_EQ(showing<CDragLevelup>(), dragons);
+  EXPECT_EQ(dragons->getChildByName(ExitUI::kName), nullptr);
 }
 
 }  // namespace
