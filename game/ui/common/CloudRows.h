@@ -1,7 +1,7 @@
 #pragma once
-// The still cloud rows along the bottom of the lobby and the skill screen:
-// three "Default2.png" behind three "Default1.png", anchored at their lower
-// left corners at x = -width, 0 and +width of the picture.
+// The still clouds of the front end's screens: two rows of three sprites side
+// by side along the bottom, the back row "Default2.png" and the front row
+// "Default1.png", each sprite anchored at its lower-left corner at x = -w, 0, w.
 
 #include <deque>
 
@@ -10,6 +10,6 @@ class Node;
 class Sprite;
 }  // namespace engine
 
-// Adds both rows to the parent at z 0, the back row first; each list gets its
-// row's sprites in creation order.
-void addCloudRows(engine::Node* parent, std::deque<engine::Sprite*>& back, std::deque<engine::Sprite*>& front);
+// Adds both rows to parent (back row first) and files their sprites; a picture
+// that does not load leaves its row short.
+void createCloudRows(engine::Node* parent, std::deque<engine::Sprite*>& back, std::deque<engine::Sprite*>& front);

@@ -88,7 +88,7 @@ void CLobby::_buildLayout() {
     m_background->setPosition(CVisibleRect::center());
     addChild(m_background);
   }
-  addCloudRows(this, m_clouds2, m_clouds1);
+  createCloudRows(this, m_clouds2, m_clouds1);
   if (auto* dragon = SkeletonAnimation::createWithFile("spine/lobby/datinglong.json", "spine/lobby/datinglong.atlas")) {
     dragon->setPosition(Vec2(W / 2 - 80, H / 2 - 240));
     dragon->addAnimation(0, "idle", true);

@@ -92,10 +92,10 @@ void CSkillUI::_build() {
   const Rect visible = CVisibleRect::getVisibleRect();
   const float W = visible.size.width, H = visible.size.height;
   const Vec2 centre = CVisibleRect::center();
-  const FrameClass frame = frameClassOf(Director::instance()->getFrameSize());
+  const FrameClass frame = frameClass();
 
   if (Sprite* background = addSprite(this, "Default.jpg", centre)) background->setAnchorPoint(Vec2(0.5f, 0.5f));
-  addCloudRows(this, m_clouds2, m_clouds1);
+  createCloudRows(this, m_clouds2, m_clouds1);
   if (Sprite* guide = Sprite::create("tvlead.png")) {
     const Size s = guide->getContentSize();
     guide->setPosition(Vec2(W - s.width / 2, s.height / 2));

@@ -1,11 +1,10 @@
-// The lobby and the stage map drawn in a real window (OpenGL ES 2 under a
-// private Xvfb): where nothing lies over it, each shows its background picture
-// one to one, and the places of its entries and points are drawn over. The
-// frames are written as "lobby.png" and "stage_map.png" in the test's folder.
+// The lobby, the stage map and the dragon screen drawn in a real window
+// (OpenGL ES 2 under a private Xvfb): where nothing lies over it, each shows its
+// background picture one to one, and the places of its entries and points are
+// drawn over. The frames are written as "lobby.png", "stage_map.png",
+// "dragons.png" and "dragon_upgrade.png" in the test's folder.
 
 #include <gtest/gtest.h>
-
-#include <SDL.h>
 
 #include <cmath>
 #include <fstream>
@@ -14,15 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/director/DirectorRendering.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/battle/scene/FightKinds.h"
+#include "game/battle/scene/LevelKinds.h"
+#include "game/ui/screens/CDragLevelup.h"
 #include "game/ui/screens/CLobby.h"
 #include "game/ui/screens/ui_StageSelect.h"
-#include "host/desktop/Window.h"
 #include "tests/game/app/FrontEndFixture.h"
+#include "tests/support/xvfb/GameWindow.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 
 namespace {
@@ -44,29 +44,17 @@ class ScreenPictures : public front_end_test::FrontEnd {
  protected:
   void SetUp() override {
     ASSERT_TRUE(display.ok()) << display.error();
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    ASSERT_TRUE(window.open("screen pictures", 800, 480, false));
-    renderer = std::make_unique<engine::GLES2Renderer>();
-    renderer->setSurfaceSize(800, 480);
-    world.director()->setFrameSize(engine::Size(800, 480));
-    world.director()->setDesignResolutionSize(800, 480, engine::ResolutionPolicy::FIXED_HEIGHT);
-    engine::attachRendererToDirector(renderer.get());
+    ASSERT_TRUE(window.open("screen pictures")) << window.error();
   }
   void TearDown() override {
+    resetFightKinds();
     world.director()->end();
     engine::SpriteFrameCache::instance().removeSpriteFrames();
     engine::TextureCache::instance().removeAllTextures();
-    engine::attachRendererToDirector(nullptr);
-    renderer.reset();
+    window.close();
   }
 
-  // The window's frame, rows from the top, also written to the file.
-  engine::Image frame(const std::string& file) {
-    engine::Image shot;
-    EXPECT_TRUE(renderer->readScreen(&shot.rgba, &shot.width, &shot.height));
-    shot.savePng(::testing::TempDir() + file);
-    return shot;
-  }
+  engine::Image frame(const std::string& file) { return window.frame(file); }
   // Mean difference per channel over the area between the frame and a picture
   // drawn one to one from the window's lower-left corner.
   static double difference(const engine::Image& shot, const engine::Image& picture, const Area& a) {
@@ -82,14 +70,13 @@ class ScreenPictures : public front_end_test::FrontEnd {
   }
 
   static xvfb::XvfbDisplay display;
-  host::Window window;
-  std::unique_ptr<engine::GLES2Renderer> renderer;
+  xvfb::GameWindow window;
 };
 
 xvfb::XvfbDisplay ScreenPictures::display;
 
-// One window for both: the player's way from the lobby to the stage map.
-TEST_F(ScreenPictures, TheLobbyAndThenTheStageMapShowTheirPictures) {
+// One window for all: the player's way from the lobby to the stage map and the dragon screen.
+TEST_F(ScreenPictures, TheLobbyTheStageMapAndTheDragonScreenShowTheirPictures) {
   user()->m_highestStage = 2;
   user()->setselectStageID(0);
   world.run(CLobby::scene());
@@ -118,6 +105,28 @@ TEST_F(ScreenPictures, TheLobbyAndThenTheStageMapShowTheirPictures) {
   EXPECT_GT(difference(map, tile, {275, 305, 305, 335}), 15.0);
   EXPECT_GT(difference(map, tile, {250, 30, 550, 80}), 15.0);
   EXPECT_GT(difference(map, tile, {250, 440, 450, 470}), 15.0);
+
+  // The dragon screen opened from the map, its preview flying, then its upgrade dialog.
+  for (const char* sheet : {"dragon.plist", "dragon_awake.plist", "weak.plist"})
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+  registerLevelKinds();
+  world.run(CDragLevelup::scene(1));
+  world.stepSeconds(1.5f);
+  const engine::Image dragons = frame("dragons.png");
+  ASSERT_EQ(dragons.width, 800);
+  // The sky between the title and the page view shows the background alone.
+  EXPECT_LT(difference(dragons, background, {420, 400, 460, 440}), 2.0);
+  // The preview window, the current dragon's page and the ride button are drawn over it.
+  EXPECT_GT(difference(dragons, background, {100, 240, 300, 330}), 20.0);
+  EXPECT_GT(difference(dragons, background, {520, 200, 720, 380}), 20.0);
+  EXPECT_GT(difference(dragons, background, {320, 65, 400, 85}), 20.0);
+
+  world.controllerKeyDown(engine::ControllerKey::BUTTON_DPAD_DOWN);
+  world.pressKey(engine::KeyCode::KEY_KP_ENTER);
+  world.stepSeconds(0.5f);
+  const engine::Image upgrade = frame("dragon_upgrade.png");
+  // The dialog dims the screen: the sky is darker than the background.
+  EXPECT_GT(difference(upgrade, background, {420, 400, 460, 440}), 20.0);
 }
 
 }  // namespace
