@@ -20,6 +20,7 @@
 #include "game/app/LogoScene.h"
 #include "game/app/SceneChange.h"
 #include "game/app/SkillChoice.h"
+#include "game/app/TutorialStatusChoice.h"
 #include "game/battle/scene/LevelKinds.h"
 #include "game/data/GameTables.h"
 #include "game/data/InfoTable.h"
@@ -66,6 +67,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
                                                                  std::string(sheet) + ".png");
 
   applySkillChoice(m_skill, m_olderSkill);
+  applyTutorialStatus(m_tutorialStatus);
   engine::Scene* first = _firstScene();
   if (!first) return false;
   director->runWithScene(first);
@@ -110,5 +112,6 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::applicationWillEnterForeground() { engine::Director::instance()->startAnimation(); }
 
 std::unique_ptr<engine::Application> createGameApplication(const GameLaunch& launch) {
-  return std::make_unique<AppDelegate>(launch.stage, launch.tool, launch.skill, launch.olderSkill);
+  return std::make_unique<AppDelegate>(launch.stage, launch.tool, launch.skill, launch.olderSkill,
+                                       launch.tutorialStatus);
 }

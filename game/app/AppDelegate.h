@@ -18,9 +18,15 @@ class Scene;
 
 class AppDelegate : public engine::Application {
  public:
-  // skill and olderSkill: as the launch chooses them (game/app/SkillChoice.h).
-  explicit AppDelegate(std::string stage = "", std::string tool = "", int skill = -1, int olderSkill = 0)
-      : m_stage(std::move(stage)), m_tool(std::move(tool)), m_skill(skill), m_olderSkill(olderSkill) {}
+  // skill and olderSkill: as the launch chooses them (game/app/SkillChoice.h);
+  // tutorialStatus too (game/app/TutorialStatusChoice.h).
+  explicit AppDelegate(std::string stage = "", std::string tool = "", int skill = -1, int olderSkill = 0,
+                       int tutorialStatus = -1)
+      : m_stage(std::move(stage)),
+        m_tool(std::move(tool)),
+        m_skill(skill),
+        m_olderSkill(olderSkill),
+        m_tutorialStatus(tutorialStatus) {}
   ~AppDelegate() override;
 
   void initGLContextAttrs() override;
@@ -37,4 +43,5 @@ class AppDelegate : public engine::Application {
   std::string m_tool;
   int m_skill;
   int m_olderSkill;
+  int m_tutorialStatus;
 };

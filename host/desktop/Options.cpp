@@ -52,7 +52,12 @@ const char* helpText() {
          "  --skill N           equip profile skill N, 0 to 7 (added when missing; 0 and 7\n"
          "                      cast the default wheel skill)\n"
          "  --old-skill K       cast the older skill class K, 1 to 6, in place of the\n"
-         "                      equipped skill's own\n";
+         "                      equipped skill's own\n"
+         "  --tutorial-status N write tutorial status N, 0 to 8, at step 1 into the profile\n"
+         "                      before the launch; 1 to 7 are the guided screens (1 and 3\n"
+         "                      the lobby, 2 the dragon screen, 4, 5 and 7 the stage map,\n"
+         "                      6 the skill screen) and also mark the story and the guided\n"
+         "                      first battle done; 0 a new player's start, 8 finished\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -125,6 +130,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       (older ? o.oldSkill : o.skill) = int(n);
+    } else if (a == "--tutorial-status") {
+      if (!value(&v)) return std::nullopt;
+      long status = -1;
+      if (!parseLong(v, 0, &status) || status > 8) {
+        *error = "--tutorial-status wants 0 to 8, got " + v;
+        return std::nullopt;
+      }
+      o.tutorialStatus = int(status);
     } else {
       *error = "unknown option " + a + " (see --help)";
       return std::nullopt;

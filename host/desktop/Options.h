@@ -28,6 +28,9 @@ struct Options {
   int skill = -1;
   // An older skill class, 1 to 6, built in place of the table's; 0: none.
   int oldSkill = 0;
+  // The tutorial status, 0 to 8, written into the profile (at step 1) before
+  // the launch; -1: the profile's own.
+  int tutorialStatus = -1;
 };
 
 // Nothing, and a message in error, when an option is unknown or its value is bad.

@@ -10,6 +10,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "game/data/NewbieTable.h"
 #include "game/data/PlotTable.h"
 #include "game/profile/User.h"
 #include "game/ui/common/CVisibleRect.h"
@@ -148,6 +149,7 @@ void CNewbiUI::plotJumpEnd() {
 }
 
 int CNewbiUI::callbackEnd() {
+  ++m_endCalls;
   const int status = CUser::instance()->getUInewbieStatus();
   if (!newbieAcceptsReport(status, m_dialogStep) || m_talks.size() < size_t(m_dialogStep)) return 0;
   addDialogStep();

@@ -14,7 +14,6 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/input/EventListener.h"
-#include "game/data/NewbieTable.h"
 #include "game/ui/common/CUIBaseLayer.h"
 
 namespace engine {
@@ -25,6 +24,7 @@ class Sprite;
 class Touch;
 }  // namespace engine
 
+class CTNewbieTalk;
 struct SNewbieHighlight;
 
 class CNewbiUI : public CUIBaseLayer {
@@ -47,6 +47,8 @@ class CNewbiUI : public CUIBaseLayer {
   // The host reports that the player did the highlighted action; taken only
   // at the action steps that wait for a report (1 when taken, else 0).
   int callbackEnd();
+  // The reports heard so far, taken or not.
+  int getEndCalls() const { return m_endCalls; }
 
   // The dialog step (from 1), stored in the profile at every change.
   int getDialogStep() const { return m_dialogStep; }
@@ -65,7 +67,7 @@ class CNewbiUI : public CUIBaseLayer {
   void playAnimation() {}
 
   // The talk lines of the overlay's status and where its pieces are.
-  const CTNewbieManager::Talks& getTalks() const { return m_talks; }
+  const std::vector<const CTNewbieTalk*>& getTalks() const { return m_talks; }
   engine::ClippingNode* getMask() const { return m_mask; }
   engine::Sprite* getGlow() const { return m_glow; }
   engine::Sprite* getArrow() const { return m_arrow; }
@@ -111,11 +113,12 @@ class CNewbiUI : public CUIBaseLayer {
   engine::Sprite* m_guide = nullptr;
   engine::Sprite* m_arrow = nullptr;
   int m_dialogStep = 1;
-  CTNewbieManager::Talks m_talks;  // the status's list, sorted by TID
+  std::vector<const CTNewbieTalk*> m_talks;  // the status's list, sorted by TID
   std::function<void()> m_hostCallback;
   engine::Sprite* m_skipButton = nullptr;
   engine::Sprite* m_speedButton = nullptr;
   engine::Node* m_pressed = nullptr;
   bool m_granted = false;  // the gift is in the profile: its button only closes the overlay
   bool m_closed = false;
+  int m_endCalls = 0;
 };

@@ -6,7 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/text/Label.h"
+
 #include "game/app/LogoScene.h"
+#include "game/app/TutorialStatusChoice.h"
+#include "game/data/NewbieTable.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/profile/BattleGuide.h"
 #include "game/ui/dialogs/ExitUI.h"
@@ -15,6 +19,7 @@
 #include "game/ui/screens/CSkillUI.h"
 #include "game/ui/screens/ui_StageSelect.h"
 #include "game/ui/tutorial/CNewbieStory.h"
+#include "game/ui/tutorial/CNewbiUI.h"
 #include "tests/game/app/FrontEndFixture.h"
 
 namespace {
@@ -153,6 +158,37 @@ TEST_F(Title, TheStartRoutingFollowsTheStoryTheGuidedBattleAndTheStatus) {
     EXPECT_EQ(shown(), c.shown);
     EXPECT_TRUE(user()->isNewbieStoryEnd());
     world.run(engine::Scene::create());
+  }
+}
+
+TEST_F(Title, ALaunchedTutorialStatusOpensItsGuidedScreenWithTheOverlay) {
+  struct Case {
+    int status;
+    const char* shown;
+    bool overlay;
+  } cases[] = {
+      {2, "dragons 0", true}, {4, "map 0", true}, {6, "skills 0", true}, {0, "story", false}, {8, "story", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    world.run(engine::Scene::create());
+    freshProfile();
+    applyTutorialStatus(c.status);
+    EXPECT_EQ(user()->getUInewbieStep(), 1);
+    restartProfile();
+    EXPECT_EQ(user()->getUInewbieStatus(), c.status) << "saved";
+    openTitle()->_startGame();
+    world.step(2);
+    EXPECT_EQ(showing<CNewbieStory>() ? std::string("story") : shown(), c.shown);
+    engine::Scene* scene = world.director()->getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    auto* overlay = dynamic_cast<CNewbiUI*>(scene->getChildren()[0]->getChildByTag(CNewbiUI::kTag));
+    EXPECT_EQ(overlay != nullptr, c.overlay);
+    if (!overlay) continue;
+    world.stepSeconds(3.f);
+    const std::string typed = overlay->getSpeechLabel()->getString();
+    EXPECT_FALSE(typed.empty());
+    EXPECT_EQ(overlay->getTalks().at(0)->m_content.rfind(typed, 0), 0u) << "its first talk is being typed: " << typed;
   }
 }
 

@@ -117,3 +117,28 @@ TEST(HostOptions, SkillAndOldSkillTakeTheClassesThereAre) {
   EXPECT_NE(help.find("--skill N"), std::string::npos);
   EXPECT_NE(help.find("--old-skill K"), std::string::npos);
 }
+
+TEST(HostOptions, TutorialStatusTakesTheStatusesThereAre) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;  // -2: refused
+  } cases[] = {{{}, -1},
+               {{"--tutorial-status", "0"}, 0},
+               {{"--tutorial-status", "4"}, 4},
+               {{"--tutorial-status", "8"}, 8},
+               {{"--tutorial-status", "9"}, -2},
+               {{"--tutorial-status", "-1"}, -2},
+               {{"--tutorial-status", "2x"}, -2},
+               {{"--tutorial-status"}, -2}};
+  for (const Case& c : cases) {
+    std::string error;
+    auto o = parseOptions(c.args, &error);
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    ASSERT_EQ(o.has_value(), c.status != -2) << error;
+    if (o)
+      EXPECT_EQ(o->tutorialStatus, c.status);
+    else
+      EXPECT_NE(error.find("--tutorial-status"), std::string::npos) << error;
+  }
+  EXPECT_NE(std::string(host::helpText()).find("--tutorial-status N"), std::string::npos);
+}

@@ -227,7 +227,13 @@ TEST_F(LevelupDialog, TheHiddenCloseAreaAndBackCloseTheDialogAndTellTheTutorial)
     const char* what;
     std::function<void()> close;
   } cases[] = {
-      {"close area", [this] { tapCentreOf(dialog->getCloseButton()); }},
+      {"close area",
+       [this] {
+         // The overlay lets touches through its hole only: it lights the close area.
+         auto* overlay = dynamic_cast<CNewbiUI*>(screen->getChildByTag(CNewbiUI::kTag));
+         overlay->getGlow()->setPosition(centreOf(dialog->getCloseButton()));
+         tapCentreOf(dialog->getCloseButton());
+       }},
       {"back", [this] { world.pressKey(KeyCode::KEY_BACK); }},
       {"controller back", [this] { world.controllerKeyDown(ck::BUTTON_BACK); }},
   };

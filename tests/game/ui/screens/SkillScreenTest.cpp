@@ -237,6 +237,8 @@ TEST_F(SkillScreen, TheArrowsStepByTouchAndAtTutorialStatusSixTheCarouselCannotB
   for (int status : {8, 6}) {
     SCOPED_TRACE(status);
     open(1, status);
+    // Only the carousel here: the overlay, which keeps touches off its hole, has tests of its own.
+    if (engine::Node* overlay = screen->getChildByTag(CNewbiUI::kTag)) overlay->removeFromParent();
     world.tap(centreOf(screen->getRightArrow()));
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"sound/touch.mp3"});
     settle();
@@ -376,6 +378,11 @@ TEST_F(SkillScreen, BackGoesByTheSceneIdAndLeavesTheGuidedStatus) {
       if (how == KEY) world.pressKey(KeyCode::KEY_BACK);
       if (how == PAD) world.controllerKeyDown(ck::BUTTON_BACK);
       if (how == TOUCH) {
+        // The overlay's final highlight lights the back button.
+        if (auto* overlay = dynamic_cast<CNewbiUI*>(screen->getChildByTag(CNewbiUI::kTag))) {
+          overlay->setDialogStep(5);
+          overlay->plotJumpEnd();
+        }
         EXPECT_FALSE(screen->getBackButton()->isVisible());  // not drawn, still answering
         world.tap(centreOf(screen->getBackButton()));
       }

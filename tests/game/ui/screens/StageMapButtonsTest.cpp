@@ -172,6 +172,10 @@ TEST_F(StageMapButtons, AtTheSkillStepOnlyTheSkillButtonTakesATouch) {
   world.pressKey(KeyCode::KEY_KP_ENTER);
   EXPECT_NE(itemDialog(), nullptr);
   open(2, 16, 0, 5);
+  // The overlay lets touches through its hole only: it lights the skill button.
+  auto* overlay = dynamic_cast<CNewbiUI*>(map->getChildByTag(CNewbiUI::kTag));
+  ASSERT_NE(overlay, nullptr);
+  overlay->getGlow()->setPosition(centreOf(map->getSkillButton()));
   world.tap(centreOf(map->getSkillButton()));
   EXPECT_EQ(user()->getUInewbieStatus(), 6);
   world.stepSeconds(0.35f);

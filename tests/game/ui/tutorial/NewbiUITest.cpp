@@ -20,6 +20,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/data/ItemTable.h"
+#include "game/data/NewbieTable.h"
 #include "game/data/PlotTable.h"
 #include "game/data/ScreenInfo.h"
 #include "game/data/Singleton.h"
