@@ -121,8 +121,10 @@ void CFSBaseHero::_stopOwnClock() {
   setActionManager(director->getActionManager());
   m_actionManager.reset();
   m_scheduler.reset();
+  // Only the dragon's own bullet time is undone: a preview dragon leaving a
+  // screen leaves that screen's time scale as it was.
+  if (m_bulletTime) director->getScheduler()->setTimeScale(1.f);
   m_bulletTime = false;
-  director->getScheduler()->setTimeScale(1.f);
 }
 
 void CFSBaseHero::createDragon() {
@@ -254,11 +256,7 @@ Vec2 CFSBaseHero::getWeakWorldPosition() const {
 void CFSBaseHero::updateOBB(float) {
   noteBoxesChanged();
   Vec2 origin;
-  if (!m_dragon || !_boxOrigin(origin)) return;
-  for (CCollideOBB* box : *m_curOBB) {
-    const DragonNode* segment = box->getIndex() >= 0 ? m_dragon->GetDragonNode(size_t(box->getIndex())) : nullptr;
-    if (segment) box->update(origin, segment->getNodeToWorldTransform());
-  }
+  if (m_dragon && _boxOrigin(origin)) m_dragon->placeBoxes(*m_curOBB, origin);
 }
 
 // --- bullet time ---
