@@ -1,12 +1,15 @@
-// The dragons' power-up rows in the content pack: from level 10 each dragon
-// kind holds one lasting shot (the fire jet, the thunder beam, the ice fan or
-// the dark breath) that the battle can make; below it none.
+// Bullets of the content pack in a real battle: from level 10 each dragon
+// kind's power-up holds one lasting shot (the fire jet, the thunder beam, the
+// ice fan or the dark breath) that the battle can make, below it none; the
+// fireball figure loads in the background and its frame events reach its bullet.
 
 #include <gtest/gtest.h>
 
 #include <typeinfo>
 
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/Armature.h"
+#include "engine/skeleton/ArmatureAnimation.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/app/LevelPlay.h"
 #include "game/battle/objects/CFSBulletArmature.h"
@@ -15,6 +18,7 @@
 #include "game/battle/objects/CFSTorch.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
+#include "game/data/BulletTable.h"
 #include "game/data/Expressions.h"
 #include "game/data/HeroTable.h"
 #include "game/data/ScreenInfo.h"
@@ -24,16 +28,16 @@
 
 namespace {
 
-class DragonSlots : public ::testing::Test {
+class PackBullets : public ::testing::Test {
  protected:
-  DragonSlots() : world(builtContentDir()) {
+  PackBullets() : world(builtContentDir()) {
     setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
     loadContentPack();
     prepareLevelPlay(0);
     world.run(CFightScene::scene());
     battle = CFightScene::instance();
   }
-  ~DragonSlots() override {
+  ~PackBullets() override {
     world.director()->end();
     engine::SpriteFrameCache::instance().removeSpriteFrames();
     engine::TextureCache::instance().removeAllTextures();
@@ -65,7 +69,7 @@ class DragonSlots : public ::testing::Test {
   CFightScene* battle = nullptr;
 };
 
-TEST_F(DragonSlots, FromLevelTenEachDragonHoldsItsOwnLastingShot) {
+TEST_F(PackBullets, FromLevelTenEachDragonHoldsItsOwnLastingShot) {
   ASSERT_NE(battle, nullptr);
   ASSERT_NE(battle->getHero(), nullptr);
   const struct {
@@ -86,6 +90,35 @@ TEST_F(DragonSlots, FromLevelTenEachDragonHoldsItsOwnLastingShot) {
       }
     }
   }
+}
+
+TEST_F(PackBullets, TheFireballFigureLoadsAndItsFrameEventsSwitchTheBoxes) {
+  // The pack's fireball with a second box list to switch away from.
+  auto record = std::make_unique<CTBulletArmature>();
+  record->TID = 90;
+  record->m_ExportJsonPath = "skeleton/bullet/fireball.ExportJson";
+  record->m_ArmatureName = "fireball";
+  record->m_Hurt = 5;
+  record->m_CollidesExps = "obb(0,0,60,40),obb(0,0,10,10,\"key(hold)\")";
+  CTBulletManager::instance()->m_armatureMap.insert(std::move(record));
+  CFSBulletArmature* bullet = CFSBulletArmature::create(90);
+  ASSERT_NE(bullet, nullptr);
+  bullet->setPosition(400.f, 240.f);
+  battle->addChild(bullet);
+  int waited = 0;
+  for (; !bullet->getArmature() && waited < 40; ++waited) world.step(1);
+  ASSERT_NE(bullet->getArmature(), nullptr) << "the figure never loaded";
+  engine::ArmatureAnimation* animation = bullet->getArmature()->getAnimation();
+  EXPECT_EQ(animation->getCurrentMovementID(), "attack01");
+  EXPECT_TRUE(animation->isPlaying());
+  // Its events name "atk0" at frames 0 and 15: switched away, the next one brings the list back.
+  ASSERT_TRUE(bullet->setOBBList("hold", true));
+  EXPECT_FLOAT_EQ(bullet->getCollide(0)->getSize().width, 10.f);
+  int frames = 0;
+  for (; bullet->getCurOBBName() != "atk0" && frames < 200; ++frames) world.step(1);
+  EXPECT_EQ(bullet->getCurOBBName(), "atk0");
+  EXPECT_FLOAT_EQ(bullet->getCollide(0)->getSize().width, 60.f);
+  EXPECT_GT(frames, 0);
 }
 
 }  // namespace
