@@ -11,6 +11,7 @@
 #include "game/app/SceneChange.h"
 #include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
+#include "game/ui/dialogs/CMall.h"
 #include "game/ui/dialogs/ExitUI.h"
 #include "game/ui/screens/CDragLevelup.h"
 #include "game/ui/screens/CLobby.h"
@@ -186,7 +187,7 @@ void CLobby::_activate(Entry entry) {
     case BOSS: enterBossmode(); break;
     case DRAGON: _openScene(CDragLevelup::scene(0), kScreenFade); break;
     case SKILL: _openScene(CSkillUI::scene(0), kScreenFade); break;
-    case SHOP: _openShop(); break;
+    case SHOP: _openScene(CMall::scene(), kScreenFade); break;
     case SETTINGS: _openSettings(); break;
     case SIGN: _menuSign(); break;
   }
@@ -206,8 +207,6 @@ void CLobby::enterBossmode() {
 }
 
 void CLobby::_openSettings() { engine::log("APP", "lobby: the settings dialog is not built yet"); }
-
-void CLobby::_openShop() { engine::log("APP", "lobby: the shop is not built yet"); }
 
 void CLobby::_menuSign() {
   CThreadAudio::playEffect(kButtonSound);
