@@ -254,11 +254,7 @@ Vec2 CFSBaseHero::getWeakWorldPosition() const {
 void CFSBaseHero::updateOBB(float) {
   noteBoxesChanged();
   Vec2 origin;
-  if (!m_dragon || !_boxOrigin(origin)) return;
-  for (CCollideOBB* box : *m_curOBB) {
-    const DragonNode* segment = box->getIndex() >= 0 ? m_dragon->GetDragonNode(size_t(box->getIndex())) : nullptr;
-    if (segment) box->update(origin, segment->getNodeToWorldTransform());
-  }
+  if (m_dragon && _boxOrigin(origin)) m_dragon->placeBoxes(*m_curOBB, origin);
 }
 
 // --- bullet time ---

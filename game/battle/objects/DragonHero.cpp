@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/Actor_dragon.h"
 #include "game/battle/objects/BattleSprites.h"
+#include "game/battle/objects/CCollideOBB.h"
 #include "game/battle/objects/DragonNode.h"
 
 using engine::Sprite;
@@ -91,6 +92,13 @@ DragonHero::DragonHero(DragonType type, uint16_t count, bool flag)
 DragonHero::~DragonHero() {
   for (DragonNode* node : m_nodes) {
     if (node) node->release();
+  }
+}
+
+void DragonHero::placeBoxes(const std::vector<CCollideOBB*>& boxes, const engine::Vec2& origin) const {
+  for (CCollideOBB* box : boxes) {
+    const DragonNode* segment = box->getIndex() >= 0 ? GetDragonNode(size_t(box->getIndex())) : nullptr;
+    if (segment) box->update(origin, segment->getNodeToWorldTransform());
   }
 }
 

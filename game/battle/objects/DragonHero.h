@@ -21,6 +21,7 @@ class Sprite;
 }
 
 class Actor_dragon;
+class CCollideOBB;
 class DragonNode;
 
 // The dragon kinds of the hero table's "Attr". Other values build a
@@ -48,6 +49,9 @@ class DragonHero {
   // Segment i, null past the last one.
   DragonNode* GetDragonNode(size_t i) const { return i < m_nodes.size() ? m_nodes[i] : nullptr; }
   size_t getNodeCount() const { return m_nodes.size(); }
+  // Each box laid on the segment its index names, corners taken relative to
+  // origin; a box naming no segment stays where it was.
+  void placeBoxes(const std::vector<CCollideOBB*>& boxes, const engine::Vec2& origin) const;
 
   // Blinking glows, frames and limb glows, the rider's awake picture, no weak-point marker.
   void startAwake();

@@ -216,6 +216,9 @@ class CFightScene : public engine::Layer, public CFSBattleField, public IFightHu
   int getTreasureCount() const;
   // Gold collected: its value joins the pending score and the gold icon pulses.
   void _goldBack(int value);
+  // Gold taken: its value scored with its number and sound, the gold gone
+  // (gold already taken is left alone).
+  void takeGold(CFSObject* gold);
   // A kill by a skill's strike: its score joins the pending score.
   void _addScore(int score) { m_pendingScore += score; }
   int getElapsedSeconds() const { return m_elapsedSeconds; }

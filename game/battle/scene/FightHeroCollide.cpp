@@ -141,20 +141,24 @@ void CFightScene::_heroGold() {
   getAllGold(m_frameTargets);
   for (CFSObject* o : m_frameTargets) o->retain();
   for (CFSObject* gold : m_frameTargets) {
-    if (gold->isInvincible() || !m_hero->isCollide(gold, result, false)) continue;
-    gold->m_isHovering = false;
-    gold->m_moveSpeed = 0.f;
-    // Never taken twice.
-    gold->addStatus(FS_INVINCIBLE);
-    auto* coin = dynamic_cast<CFSBaseGold*>(gold);
-    const int value = coin ? coin->getValue() : 0;
-    _jumpNumber(value, gold->getCenterPosition(), false);
-    CThreadAudio::playEffect("sound/jinbi.ogg");
-    _goldBack(value);
-    if (coin && coin->isEntered()) ResultManager::instance()->addTreasureCollected();
-    gold->removeFromParentAndCleanup(true);
+    if (!gold->isInvincible() && m_hero->isCollide(gold, result, false)) takeGold(gold);
   }
   for (CFSObject* o : m_frameTargets) o->release();
+}
+
+void CFightScene::takeGold(CFSObject* gold) {
+  if (gold->isInvincible()) return;
+  gold->m_isHovering = false;
+  gold->m_moveSpeed = 0.f;
+  // Never taken twice.
+  gold->addStatus(FS_INVINCIBLE);
+  auto* coin = dynamic_cast<CFSBaseGold*>(gold);
+  const int value = coin ? coin->getValue() : 0;
+  _jumpNumber(value, gold->getCenterPosition(), false);
+  CThreadAudio::playEffect("sound/jinbi.ogg");
+  _goldBack(value);
+  if (coin && coin->isEntered()) ResultManager::instance()->addTreasureCollected();
+  gold->removeFromParentAndCleanup(true);
 }
 
 void CFightScene::_heroDrops() {

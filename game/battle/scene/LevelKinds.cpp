@@ -23,6 +23,7 @@
 #include "game/battle/objects/CFSSoil.h"
 #include "game/battle/objects/CFSTorch.h"
 #include "game/battle/objects/CWarnMeteo.h"
+#include "game/battle/objects/HeroPhantom.h"
 #include "game/battle/objects/OlderSkillProjectiles.h"
 #include "game/battle/objects/SkillProjectiles.h"
 #include "game/battle/scene/CFightScene.h"
@@ -40,6 +41,10 @@ CFSObject* make(int id) {
 template <class T>
 CFSObject* makePlain(int) {
   return T::create();
+}
+
+CFSObject* makePhantom(int kind) {
+  return kind < DRAGON_FIRE || kind > DRAGON_DARK ? nullptr : HeroPhantom::create(DragonType(kind));
 }
 
 // An enemy's hit points follow the level's "BaseHPScale"; a boss gets its
@@ -75,6 +80,7 @@ void registerLevelKinds() {
   registerFightKind(skillkind::kThunderFrame, makePlain<CFSThunderFrame>, FightKindForm::Id);
   registerFightKind(skillkind::kSanDanBo, makePlain<CFSSanDanBo>, FightKindForm::Id);
   registerFightKind(skillkind::kYuanQiDan, makePlain<CFSYuanQiDan>, FightKindForm::Id);
+  registerFightKind(skillkind::kHeroPhantom, makePhantom, FightKindForm::Id);
   registerFightKind(skillkind::kBodyBomb, makePlain<CFSThunderExplore>, FightKindForm::Id);
   registerFightKind(skillkind::kHailstone, makePlain<CFSHailstone>, FightKindForm::Id);
   registerFightKind(skillkind::kIceShockwave, makePlain<CFSIceShockwave>, FightKindForm::Id);

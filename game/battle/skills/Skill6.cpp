@@ -29,6 +29,8 @@ constexpr float kExplosionLife = 1.28f;
 
 Skill6::Skill6(CFSBaseHero* hero) : SkillCast(hero, shape()) { init(); }
 
+SkillCast::Shape Skill6::fireShape() { return shape(); }
+
 void Skill6::start() {
   _beginCast();
   m_ballTimer = 0.f;

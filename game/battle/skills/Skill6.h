@@ -10,6 +10,8 @@ class Skill6 : public SkillCast {
   explicit Skill6(CFSBaseHero* hero);
 
   void start() override;
+  // The numbers of this skill; the phantom skill shares its glyphs and flight.
+  static Shape fireShape();
 
  protected:
   void _step(float dt) override;

@@ -34,6 +34,7 @@ SkillCast::~SkillCast() = default;
 
 void SkillCast::init() {
   for (const std::string& glyph : m_shape.glyphs) m_tips.push_back(std::make_unique<effect_tip>(glyph));
+  if (!m_shape.readParams) return;
 
   CUser* user = CUser::instance();
   const unsigned tid = m_shape.paramSkill ? m_shape.paramSkill : user->getequipedskillId();

@@ -53,6 +53,7 @@ class SkillCast : public Skill {
     float backTime = 0.5f;
     unsigned paramSkill = 0;   // profile skill of the parameters; 0: the equipped one
     unsigned bonusDragon = 0;  // dragon table id whose casts also get "additionToSkill"
+    bool readParams = true;    // false: the skill takes no parameters from the profile
   };
 
   ~SkillCast() override;

@@ -14,6 +14,8 @@ inline constexpr char kThunderBall[] = "CFSThunderBall";
 inline constexpr char kThunderFrame[] = "CFSThunderFrame";
 inline constexpr char kSanDanBo[] = "CFSSanDanBo";
 inline constexpr char kYuanQiDan[] = "CFSYuanQiDan";
+// The phantom dragon; its id is the dragon kind (0 to 3).
+inline constexpr char kHeroPhantom[] = "HeroPhantom";
 // The older skills' projectiles.
 inline constexpr char kBodyBomb[] = "CFSThunderExplore";
 inline constexpr char kHailstone[] = "CFSHailstone";

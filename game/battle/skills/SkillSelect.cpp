@@ -3,6 +3,7 @@
 #include "game/battle/skills/Skill10.h"
 #include "game/battle/skills/Skill11.h"
 #include "game/battle/skills/Skill12.h"
+#include "game/battle/skills/Skill1.h"
 #include "game/battle/skills/Skill13.h"
 #include "game/battle/skills/Skill2.h"
 #include "game/battle/skills/Skill3.h"
@@ -15,6 +16,7 @@
 
 std::unique_ptr<Skill> createSkill(CFSBaseHero* hero, unsigned equippedSkillId, int olderClass) {
   switch (olderClass) {
+    case 1: return std::make_unique<Skill1>(hero);
     case 2: return std::make_unique<Skill2>(hero);
     case 3: return std::make_unique<Skill3>(hero);
     case 4: return std::make_unique<Skill4>(hero);

@@ -37,3 +37,16 @@ bool isTouchOn(const engine::Node* node, const engine::Touch* touch) {
   const engine::Size size = node->getContentSize();
   return engine::Rect(0.f, 0.f, size.width, size.height).containsPoint(p);
 }
+
+int controllerKeyOf(engine::KeyCode key) {
+  namespace ck = engine::ControllerKey;
+  switch (key) {
+    case engine::KeyCode::KEY_LEFT_ARROW: return ck::BUTTON_DPAD_LEFT;
+    case engine::KeyCode::KEY_RIGHT_ARROW: return ck::BUTTON_DPAD_RIGHT;
+    case engine::KeyCode::KEY_UP_ARROW: return ck::BUTTON_DPAD_UP;
+    case engine::KeyCode::KEY_DOWN_ARROW: return ck::BUTTON_DPAD_DOWN;
+    case engine::KeyCode::KEY_KP_ENTER: return ck::BUTTON_CONFIRM;
+    case engine::KeyCode::KEY_BACK: return ck::BUTTON_BACK;
+    default: return 0;
+  }
+}

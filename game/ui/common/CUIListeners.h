@@ -6,6 +6,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/input/EventListener.h"
+#include "engine/input/KeyCodes.h"
 
 namespace engine {
 class Node;
@@ -33,3 +34,7 @@ class CUIListeners {
 // Whether the touch lies on the node's picture: the rectangle from its origin
 // to its content size in its own space, scale left out; hidden nodes answer too.
 bool isTouchOn(const engine::Node* node, const engine::Touch* touch);
+
+// A keyboard key as the game controller numbers it (arrows, Enter, back), so
+// that one handler serves both; 0 for keys the screens do not read.
+int controllerKeyOf(engine::KeyCode key);

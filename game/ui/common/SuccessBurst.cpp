@@ -1,44 +1,32 @@
 #include "game/ui/common/SuccessBurst.h"
 
+#include <utility>
+
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/TransformActions.h"
-#include "engine/scene/Sprite.h"
-#include "game/ui/common/CVisibleRect.h"
+#include "engine/scene/Node.h"
 
 using namespace engine;
 
-void SuccessBurst::add(Node* parent, const char* picture, int z) {
-  m_first = Sprite::create(picture);
-  m_second = Sprite::create(picture);
-  for (Sprite* copy : {m_first, m_second}) {
-    if (!copy) continue;
-    copy->setPosition(CVisibleRect::center());
-    copy->setVisible(false);
-    parent->addChild(copy, z);
+void playSuccessBurst(Node* front, Node* back, std::function<void()> frontOver) {
+  for (Node* picture : {front, back}) {
+    if (!picture) continue;
+    picture->stopAllActions();
+    picture->setVisible(true);
   }
-  if (!m_first || !m_second) m_first = m_second = nullptr;
+  if (front)
+    front->runAction(Sequence::create({ScaleTo::create(0.2f, 1.3f), DelayTime::create(0.3f), FadeOut::create(0.7f),
+                                       CallFunc::create(std::move(frontOver))}));
+  if (back)
+    back->runAction(Sequence::create({ScaleTo::create(0.2f, 1.3f), DelayTime::create(0.f),
+                                      Spawn::create({ScaleTo::create(0.4f, 2.4f), FadeOut::create(0.4f)})}));
 }
 
-void SuccessBurst::play() {
-  if (!m_first) return;
-  reset();
-  for (Sprite* copy : {m_first, m_second}) {
-    copy->stopAllActions();
-    copy->setVisible(true);
-  }
-  m_first->runAction(Sequence::create({ScaleTo::create(0.2f, 1.3f), DelayTime::create(0.3f), FadeOut::create(0.7f),
-                                       CallFunc::create([this] { reset(); })}));
-  m_second->runAction(Sequence::create({ScaleTo::create(0.2f, 1.3f), DelayTime::create(0.f),
-                                        Spawn::create({ScaleTo::create(0.4f, 2.4f), FadeOut::create(0.4f)})}));
-}
-
-void SuccessBurst::reset() {
-  for (Sprite* copy : {m_first, m_second}) {
-    if (!copy) continue;
-    copy->setScale(1.f);
-    copy->setOpacity(255);
-    copy->setVisible(false);
-  }
+void resetSuccessBurst(Node* picture) {
+  if (!picture) return;
+  picture->setScale(1.f);
+  picture->setOpacity(255);
+  picture->setVisible(false);
 }

@@ -151,7 +151,10 @@ void CMall::onEnter() {
   _addFrame(w, h);
   _addTiles();
   _addReturnButton(h);
-  m_burst.add(this, "buysucceed.png", 10000000);
+  for (Sprite*& picture : m_success) {
+    picture = addSprite(this, "buysucceed.png", CVisibleRect::center(), 10000000);
+    if (picture) picture->setVisible(false);
+  }
   _focusTile(0, true);
   scheduleUpdate();
 }

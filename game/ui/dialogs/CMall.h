@@ -15,7 +15,6 @@
 #include "game/data/GameitemTable.h"
 #include "game/ui/common/CUIBaseLayer.h"
 #include "game/ui/common/CUIListeners.h"
-#include "game/ui/common/SuccessBurst.h"
 
 namespace engine {
 class Event;
@@ -66,7 +65,8 @@ class CMall : public CUIBaseLayer {
   engine::Sprite* getCrystalFrame() const { return m_crystalFrame; }
   engine::Sprite* getReturnButton() const { return m_return; }
   engine::Sprite* getArrow(bool left) const { return left ? m_leftArrow : m_rightArrow; }
-  const SuccessBurst& getBurst() const { return m_burst; }
+  // The two pictures of a purchase's burst (0 the front one), or null.
+  engine::Sprite* getSuccessPicture(int i) const { return m_success[i]; }
   int getFocusIndex() const { return m_focus; }
   int getPageIndex() const { return m_page; }
   // The window's content width: the strip's reference.
@@ -113,7 +113,7 @@ class CMall : public CUIBaseLayer {
   std::vector<Iteminfo> m_goods;         // one per tile, same order
   CXmlTableMap<CTGameitemInfo> m_table;  // the game-items table as it was at entry
   CUIListeners m_listeners;
-  SuccessBurst m_burst;
+  engine::Sprite* m_success[2] = {};  // "buysucceed.png", front and back
 
   engine::Node* m_frame = nullptr;
   engine::Node* m_window = nullptr;    // the clipping node; its origin is the strip's centre line

@@ -16,6 +16,7 @@
 #include "game/profile/Item.h"
 #include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
+#include "game/ui/common/SuccessBurst.h"
 #include "game/ui/dialogs/CMall.h"
 #include "game/ui/screens/CLobby.h"
 
@@ -315,8 +316,10 @@ bool CMall::_buy(const Iteminfo& goods) {
     }
   }
   onActionOver2();
-  m_burst.play();
+  playSuccessBurst(m_success[0], m_success[1], [this] { onActionOver2(); });
   return true;
 }
 
-void CMall::onActionOver2() { m_burst.reset(); }
+void CMall::onActionOver2() {
+  for (Sprite* picture : m_success) resetSuccessBurst(picture);
+}

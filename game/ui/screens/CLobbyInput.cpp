@@ -12,6 +12,7 @@
 #include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
 #include "game/ui/dialogs/CMall.h"
+#include "game/ui/dialogs/CSettingUI.h"
 #include "game/ui/dialogs/ExitUI.h"
 #include "game/ui/screens/CDragLevelup.h"
 #include "game/ui/screens/CLobby.h"
@@ -57,19 +58,6 @@ int ringIndex(int entry) {
   for (int i = 0; i < kRingSize; ++i)
     if (kRing[i] == entry) return i;
   return -1;
-}
-
-// The key as the controller numbers it; keyboard keys the lobby does not read map to 0.
-int controllerKeyOf(KeyCode key) {
-  switch (key) {
-    case KeyCode::KEY_LEFT_ARROW: return ck::BUTTON_DPAD_LEFT;
-    case KeyCode::KEY_RIGHT_ARROW: return ck::BUTTON_DPAD_RIGHT;
-    case KeyCode::KEY_UP_ARROW: return ck::BUTTON_DPAD_UP;
-    case KeyCode::KEY_DOWN_ARROW: return ck::BUTTON_DPAD_DOWN;
-    case KeyCode::KEY_KP_ENTER: return ck::BUTTON_CONFIRM;
-    case KeyCode::KEY_BACK: return ck::BUTTON_BACK;
-    default: return 0;
-  }
 }
 
 }  // namespace
@@ -206,7 +194,9 @@ void CLobby::enterBossmode() {
   if (!m_leaving) user->m_isBossMode = false;
 }
 
-void CLobby::_openSettings() { engine::log("APP", "lobby: the settings dialog is not built yet"); }
+void CLobby::_openSettings() {
+  if (CSettingUI* settings = CSettingUI::create([this] { setUserCrystlsInfo(); })) addChild(settings, 0);
+}
 
 void CLobby::_menuSign() {
   CThreadAudio::playEffect(kButtonSound);

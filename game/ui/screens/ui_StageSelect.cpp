@@ -20,34 +20,8 @@
 #include "game/ui/tutorial/CNewbiUI.h"
 
 namespace {
-
 constexpr int kTouchPriority = -200;
 constexpr int kKeyboardPriority = -1;
-constexpr float kFadeSeconds = 0.3f;
-
-// What a key asks of the map, the keyboard and the controller alike.
-enum KeyAction { KEY_OTHER, KEY_CONFIRM, KEY_BACK, KEY_LEFT, KEY_RIGHT };
-
-KeyAction keyboardAction(engine::KeyCode key) {
-  switch (key) {
-    case engine::KeyCode::KEY_KP_ENTER: return KEY_CONFIRM;
-    case engine::KeyCode::KEY_BACK: return KEY_BACK;
-    case engine::KeyCode::KEY_LEFT_ARROW: return KEY_LEFT;
-    case engine::KeyCode::KEY_RIGHT_ARROW: return KEY_RIGHT;
-    default: return KEY_OTHER;
-  }
-}
-
-KeyAction controllerAction(int key) {
-  switch (key) {
-    case engine::ControllerKey::BUTTON_CONFIRM: return KEY_CONFIRM;
-    case engine::ControllerKey::BUTTON_BACK: return KEY_BACK;
-    case engine::ControllerKey::BUTTON_DPAD_LEFT: return KEY_LEFT;
-    case engine::ControllerKey::BUTTON_DPAD_RIGHT: return KEY_RIGHT;
-    default: return KEY_OTHER;
-  }
-}
-
 }  // namespace
 
 engine::Scene* ui_StageSelect::scene(int sceneId) {
@@ -58,16 +32,7 @@ engine::Scene* ui_StageSelect::scene(int sceneId) {
   }));
 }
 
-ui_StageSelect::ui_StageSelect() {
-  // Touches reach the stage icons below; the screen's own touch buttons come later.
-  m_listeners.touch().setSwallowTouches(false);
-  m_listeners.keyboard().onKeyPressed = [this](engine::KeyCode key, engine::Event* e) {
-    _key(keyboardAction(key), e);
-  };
-  m_listeners.controller().onKeyDown = [this](engine::Controller*, int key, engine::Event* e) {
-    _key(controllerAction(key), e);
-  };
-}
+ui_StageSelect::ui_StageSelect() { _bindInput(); }
 
 void ui_StageSelect::onEnter() {
   CUIBaseLayer::onEnter();
@@ -94,6 +59,7 @@ void ui_StageSelect::onEnter() {
   _buildTitlePanel(frameSize);
   _buildMap();
   _buildTips();
+  _buildButtons();
   _addTutorialOverlay();
 }
 
@@ -127,37 +93,3 @@ void ui_StageSelect::_addTutorialOverlay() {
   addChild(overlay, CNewbiUI::kZOrder, CNewbiUI::kTag);
 }
 
-void ui_StageSelect::_key(int action, engine::Event* event) {
-  if (event->isStopped() || m_leaving) return;
-  bool handled = true;
-  switch (action) {
-    case KEY_CONFIRM:
-      CThreadAudio::playEffect("sound/touch.mp3");
-      _startFight();
-      break;
-    case KEY_BACK:
-      CThreadAudio::playEffect("sound/touch.mp3");
-      _back();
-      break;
-    case KEY_LEFT:
-      CThreadAudio::playEffect("sound/touch.mp3");
-      handled = _selectedStage() >= 1 && _choose(_selectedStage() - 1, false);
-      break;
-    case KEY_RIGHT:
-      CThreadAudio::playEffect("sound/Beep.mp3");
-      handled = _choose(_selectedStage() + 1, false);
-      break;
-    default:
-      break;
-  }
-  if (handled) event->stopPropagation();
-  if (handled && (action == KEY_LEFT || action == KEY_RIGHT) && m_scrollView)
-    m_scrollView->jumpToPercentHorizontal(stageScrollPercent(_selectedStage()));
-}
-
-void ui_StageSelect::_back() { m_leaving = fadeToScene(CLobby::scene(), kFadeSeconds); }
-
-void ui_StageSelect::_startFight() {
-  CUser::instance()->m_isBossMode = false;
-  m_leaving = replaceRunningScene(createBattleScene());
-}

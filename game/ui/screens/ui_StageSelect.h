@@ -19,6 +19,7 @@ class Ref;
 class Scene;
 class Sprite;
 class LabelAtlas;
+class Touch;
 namespace ui {
 class ImageView;
 class ScrollView;
@@ -46,6 +47,18 @@ class ui_StageSelect : public CUIBaseLayer {
   // Shows the first n difficulty stars; nothing for n outside 1 to 5.
   void setstars(int n);
 
+  // Battle entry: the loading screen into the selected stage's battle (the
+  // item dialog's start), or straight into the boss level.
+  void startFight();
+  void enterBossmode();
+
+  // The press model of a ball button: a press on its picture or the band
+  // below it makes it current at the pressed scale; a slide off both, or
+  // the end, releases it to the release scale. True on a hit or release.
+  bool onTouchBeganChange(const engine::Vec2& point, engine::Sprite* button, float pressedScale, float band);
+  bool onTouchMovedChange(const engine::Vec2& point, engine::Sprite* button, float releaseScale, float band);
+  bool onTouchEndChange(engine::Sprite* button, float releaseScale);
+
   // The stage icons' touch handler: a touch ending on an icon chooses its stage.
   void touchStagePoint(engine::Ref* sender, int touchType);
   // Ends of the unlock tip's and the wait tip's animation.
@@ -59,6 +72,13 @@ class ui_StageSelect : public CUIBaseLayer {
   engine::Sprite* getWaitTip() const { return m_waitTip; }
   engine::ui::ScrollView* getScrollView() const { return m_scrollView; }
   engine::Sprite* getCrystalFrame() const { return m_crystalFrame; }
+  engine::Sprite* getStartButton() const { return m_startButton; }
+  engine::Sprite* getDragonButton() const { return m_dragonButton; }
+  engine::Sprite* getSkillButton() const { return m_skillButton; }
+  engine::Sprite* getBossButton() const { return m_bossButton; }
+  engine::Sprite* getReturnButton() const { return m_returnButton; }
+  engine::Sprite* getCurrentButton() const { return m_currentButton; }
+  bool swallowsTouches() const;
   engine::Sprite* getLevelPanel() const { return m_levelPanel; }
   engine::Sprite* getTitlePanel() const { return m_titlePanel; }
   engine::LabelAtlas* getLevelNumber() const { return m_levelNumber; }
@@ -102,14 +122,28 @@ class ui_StageSelect : public CUIBaseLayer {
   void _hopMarker();
   void _pulse(engine::Node* icon, float scale, float pulse);
 
-  // Keys: left and right step through the stages, back returns to the lobby,
-  // confirm starts the chosen stage.
+  // The ball buttons and the return button, their touches and keys.
+  void _bindInput();
+  void _buildButtons();
+  engine::Sprite* _addBallButton(const engine::Vec2& at, float ringScale, float ballScale);
+  bool _touchBegan(engine::Touch* touch);
+  void _touchMoved(engine::Touch* touch);
+  void _touchEnded(engine::Touch* touch);
   void _key(int action, engine::Event* event);
-  void _step(int delta);
-  void _back();
-  void _startFight();
+  void _activate(engine::Sprite* button);
+  void _moveFocus(bool forward);
+  void _openItemDialog();
+  void _openSkillScreen();
+  void _fadeTo(engine::Scene* scene);
 
   CUIListeners m_listeners;
+  engine::Sprite* m_startButton = nullptr;
+  engine::Sprite* m_dragonButton = nullptr;
+  engine::Sprite* m_skillButton = nullptr;
+  engine::Sprite* m_bossButton = nullptr;
+  engine::Sprite* m_returnButton = nullptr;
+  engine::Sprite* m_currentButton = nullptr;  // the key focus, or the button a touch holds
+  bool m_touchHolds = false;                  // the touch under way pressed a button
   engine::Sprite* m_stageMarker = nullptr;
   engine::ParticleSystem* m_selectParticle1 = nullptr;
   engine::ParticleSystem* m_selectParticle2 = nullptr;

@@ -23,10 +23,15 @@ class CNewbiUI : public CUIBaseLayer {
   void callbackEnd() { ++m_endCalls; }
   int getEndCalls() const { return m_endCalls; }
 
+  // The step of the current talk list, from 1.
+  int getDialogStep() const { return m_dialogStep; }
+  void setDialogStep(int step) { m_dialogStep = step; }
+
  private:
   friend class engine::Creator;
   CNewbiUI() = default;
 
   std::function<void()> m_hostCallback;
   int m_endCalls = 0;
+  int m_dialogStep = 1;
 };

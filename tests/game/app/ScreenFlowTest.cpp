@@ -51,7 +51,7 @@ TEST_F(AppFlow, EachDialogIsTheRealOneAndCallsTheBattleBack) {
   auto* results = dynamic_cast<CAccountsUI*>(flow.createAccountsDialog(1, 2, 3, 4, 5, 6, 7, 8, record("leave")));
   ASSERT_NE(results, nullptr);
   EXPECT_EQ(results->getValues(), (CAccountsUI::Values{1, 2, 3, 4, 5, 6, 7, 8}));
-  results->leave();
+  results->receive();
   EXPECT_EQ(calls, (std::vector<std::string>{"resume", "give up", "leave"}));
   // No tutorial table is loaded: there is no level-up record to show.
   EXPECT_EQ(flow.createNewbieLevelupDialog(1), nullptr);

@@ -56,7 +56,7 @@ class BarrierLevels : public ::testing::Test {
     CFightScene* battle = CFightScene::instance();
     std::set<std::string> seen;
     CFightScene::ObjectList objects;
-    for (int f = 0; f < frames && battle && !battle->isGameOver(); ++f) {
+    for (int f = 0; f < frames && battle && !battle->isGameOver() && !battle->isMissionComplete(); ++f) {
       world.step(1);
       objects.clear();
       battle->getAllObject(objects);
@@ -93,8 +93,8 @@ class BarrierLevels : public ::testing::Test {
 }  // namespace
 
 TEST_F(BarrierLevels, TheTwoLevelsBringInEveryBarrierKind) {
-  std::set<std::string> seen = kindsSeen("1", 1000);
-  const std::set<std::string> second = kindsSeen("2", 1000);
+  std::set<std::string> seen = kindsSeen("1", 4000);
+  const std::set<std::string> second = kindsSeen("2", 4000);
   seen.insert(second.begin(), second.end());
   for (const std::string& kind :
        {name(typeid(CWarnMeteo)), name(typeid(CFSMeteo)), name(typeid(CFSNeedle)), name(typeid(CFSEmitter)),

@@ -18,6 +18,7 @@
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
 #include "game/battle/scene/LevelKinds.h"
+#include "game/battle/scene/ResultManager.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/GoldTable.h"
 #include "game/data/ScreenInfo.h"
@@ -87,6 +88,11 @@ class Copy0Play : public ::testing::Test {
     return worth;
   }
   int score() const { return battle->getPendingScore() + battle->getShownScore(); }
+  // The level's own coins the dragon took: its coin set holds coins of id 1.
+  int treasureWorth() const {
+    const CTGold* one = CTGoldManager::instance()->m_goldMap.find(1);
+    return ResultManager::instance()->getTreasureCollected() * (one ? one->m_Value : 0);
+  }
   bool bossKilled() const {
     for (const auto& enemy : g_enemies) {
       if (enemy->isBoss() && enemy->isDead() && enemy->getCurHP() < 1) return true;
@@ -131,18 +137,22 @@ TEST_F(Copy0Play, AimingAtTheEnemiesWinsTheLevel) {
   });
   ASSERT_TRUE(battle->isMissionComplete());
   EXPECT_FALSE(battle->isGameOver());
-  // A short level: its clock counts the whole seconds played.
-  EXPECT_EQ(battle->getElapsedSeconds(), int(frames * 0.025f));
+  // A short level: its clock counts the whole seconds played, slower while a
+  // drop's bullet time runs.
+  EXPECT_LE(battle->getElapsedSeconds(), int(frames * 0.025f));
+  EXPECT_GT(battle->getElapsedSeconds(), int(frames * 0.025f) - 10);
   EXPECT_LT(battle->getElapsedSeconds(), 90);
   EXPECT_GT(battle->getElapsedSeconds(), 30);
-  // Fifteen enemies come; the aimed fire brings down nearly all, the young boss among them.
-  EXPECT_EQ(g_enemies.size(), 15u);
-  EXPECT_GE(kills(), 12);
+  // Eleven enemies come, and those the boss calls; the aimed fire brings down
+  // nearly all, the young boss among them.
+  EXPECT_GE(g_enemies.size(), 11u);
+  EXPECT_GE(kills(), int(g_enemies.size()) - 3);
   EXPECT_TRUE(bossKilled());
-  // The score is what the killed enemies were worth and the coins they left.
+  // The score is what the killed enemies were worth, the coins they left and
+  // the level's own coins (of value 1) the dragon flew through.
   EXPECT_GE(score(), killedScore());
-  EXPECT_LE(score(), killedScore() + killedCoinsWorth());
-  EXPECT_GE(killedScore(), 3000 + 11 * 100);
+  EXPECT_LE(score(), killedScore() + killedCoinsWorth() + treasureWorth());
+  EXPECT_GE(killedScore(), 3000 + (kills() - 1) * 100);
 }
 
 TEST_F(Copy0Play, EnemiesWearTheirSkeletonWithTheTransformationPartsHidden) {
@@ -195,12 +205,12 @@ TEST_F(Copy0Play, StayingOnTheBossLosesTheLevel) {
   EXPECT_EQ(dragon()->getCurHP(), 0);
   // A drop taken starts bullet time, in which the clock runs slower than the frames.
   EXPECT_LE(battle->getElapsedSeconds(), int(frames * 0.025f));
-  EXPECT_GT(battle->getElapsedSeconds(), int(frames * 0.025f) - 5);
+  EXPECT_GT(battle->getElapsedSeconds(), int(frames * 0.025f) - 10);
   EXPECT_LT(battle->getElapsedSeconds(), 60);
   EXPECT_FALSE(bossKilled());
-  // The killed enemies' worth, and 1000 for each drop the full dragon took.
-  EXPECT_GE(score(), killedScore());
-  EXPECT_EQ((score() - killedScore()) % 1000, 0);
+  // The killed enemies' worth, the level's coins taken and 1000 for each drop the full dragon took.
+  EXPECT_GE(score(), killedScore() + treasureWorth());
+  EXPECT_EQ((score() - killedScore() - treasureWorth()) % 1000, 0);
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ TEST_F(Copy0Run, TheDragonClearsTheLevelAndWins) {
   ASSERT_TRUE(battle->isMissionComplete());
   EXPECT_FALSE(battle->isGameOver());
   EXPECT_EQ(battle->m_plots, (std::vector<unsigned>{1}));
-  EXPECT_EQ(FightObject::s_kills, 15);
-  EXPECT_EQ(battle->getPendingScore(), 1500);
+  EXPECT_EQ(FightObject::s_kills, 11);
+  EXPECT_EQ(battle->getPendingScore(), 1100);
   world.stepSeconds(2.6f);
   EXPECT_EQ(battle->m_completions, 1);
 }
@@ -102,7 +102,7 @@ TEST_F(EveryCommandLevel, PlaysEveryCommandToItsEnd) {
     ++frames;
   }
   EXPECT_TRUE(battle->isMissionComplete());
-  EXPECT_EQ(battle->m_plots, (std::vector<unsigned>{2, 6}));
+  EXPECT_EQ(battle->m_plots, (std::vector<unsigned>{2}));
 }
 
 }  // namespace

@@ -2,10 +2,16 @@
 // timeline, their damage sources, and every one cast to its end with the
 // packaged projectiles.
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/actions/Actions.h"
 #include "game/battle/scene/LevelKinds.h"
+#include "game/battle/objects/CFSBaseGold.h"
+#include "game/battle/objects/HeroPhantom.h"
+#include "game/battle/skills/BodyHitEffect.h"
+#include "game/battle/skills/Skill1.h"
 #include "game/battle/skills/Skill11.h"
 #include "game/battle/skills/Skill2.h"
 #include "game/battle/skills/Skill3.h"
@@ -42,6 +48,7 @@ TEST_F(SkillTest, AnOlderClassStandsInForTheTablesChoiceWhateverTheEquippedId) {
     bool (*is)(Skill*);
   };
   const Case cases[] = {
+      {1, [](Skill* s) { return dynamic_cast<Skill1*>(s) != nullptr; }},
       {2, [](Skill* s) { return dynamic_cast<Skill2*>(s) != nullptr; }},
       {3, [](Skill* s) { return dynamic_cast<Skill3*>(s) != nullptr; }},
       {4, [](Skill* s) { return dynamic_cast<Skill4*>(s) != nullptr; }},
@@ -83,6 +90,70 @@ TEST_F(SkillTest, OlderClassesTakeTheirNamedProfileSkillTimesThePowerAndTheBonus
   }
   // The bonus is a real one in the packaged table, so the cases above tell the two apart.
   EXPECT_GT(user->findSkillWithTID(2)->getAdditionToSkill(), 1.f);
+}
+
+using OlderPhantoms = OlderSkill<1>;
+
+TEST_F(OlderPhantoms, FourPhantomsWeaveAcrossStrikingWhatTheyTouchAndSendingGoldToTheCounter) {
+  registerLevelKinds();
+  enter();
+  Target* target = Target::make(100000, Vec2(352.f, 130.f));
+  target->addCollide("obb(0,0,60,60)", "idle", 0, false, Vec2(0.5f, 0.5f));
+  battle->addChild(target);
+  CFSBaseGold* gold = CFSBaseGold::create(1);
+  ASSERT_NE(gold, nullptr);
+  gold->setPosition(Vec2(150.f, 150.f));
+  battle->addChild(gold);
+  engine::RefPtr<CFSBaseGold> goldKept(gold);
+
+  cast();
+  auto* skill1 = skillAs<Skill1>();
+  ASSERT_NE(skill1, nullptr);
+  EXPECT_TRUE(skill1->getParams().empty()) << "nothing is read from the profile";
+  for (int i = 0; i < Skill1::kPhantoms; ++i) {
+    SCOPED_TRACE(i);
+    HeroPhantom* phantom = skill1->getPhantom(i);
+    ASSERT_NE(phantom, nullptr);
+    EXPECT_EQ(int(phantom->getType()), i) << "one of each kind";
+    EXPECT_EQ(phantom->getPosition(), Vec2(-80.f, 90.f + 100.f * float(i)));
+    ASSERT_NE(phantom->getBody(), nullptr);
+    EXPECT_EQ(phantom->getCollideCount(), 19);
+  }
+  stepGame(1.65f);
+  EXPECT_EQ(skill1->getPhantom(0)->getPosition(), Vec2(-80.f, 90.f)) << "waiting for the glyphs";
+  EXPECT_TRUE(target->m_hpAnims.empty());
+  stepGame(1.25f);
+  EXPECT_EQ(gold->getParent(), nullptr) << "taken by the first phantom";
+  std::vector<engine::RefPtr<BodyHitEffect>> coins;
+  for (engine::Node* ui : battle->getFightUI()->getChildren())
+    if (auto* coin = dynamic_cast<BodyHitEffect*>(ui)) coins.emplace_back(coin);
+  ASSERT_EQ(coins.size(), 1u);
+  stepGame(0.65f);
+  EXPECT_EQ(coins[0]->getParent(), nullptr) << "the coin has reached the counter and gone";
+  stepGame(1.75f);
+  EXPECT_NE(std::find(target->m_hpAnims.begin(), target->m_hpAnims.end(), -int(Skill1::kTouchHurt)),
+            target->m_hpAnims.end());
+  // The phantoms have fired the dragon's shots as it.
+  CFightScene::ObjectList shots;
+  battle->getAllHeroBullet(shots);
+  EXPECT_FALSE(shots.empty());
+
+  stepGame(9.5f - 5.3f);
+  for (int i = 0; i < Skill1::kPhantoms; ++i) EXPECT_EQ(skill1->getPhantom(i), nullptr) << "gone past the right edge";
+  stepGame(1.f);
+  EXPECT_FALSE(skill1->isRun());
+}
+
+TEST_F(SkillTest, APhantomsTrackingAngleTurns1440DegreesASecondAndWrapsAt3600) {
+  HeroPhantom* phantom = HeroPhantom::create(DRAGON_ICE);
+  ASSERT_NE(phantom, nullptr);
+  engine::RefPtr<HeroPhantom> kept(phantom);
+  phantom->update(0.025f);
+  EXPECT_FLOAT_EQ(phantom->getTrackAngle(), 36.f);
+  for (int i = 0; i < 98; ++i) phantom->update(0.025f);
+  EXPECT_NEAR(phantom->getTrackAngle(), 3564.f, 0.1f);
+  phantom->update(0.025f);
+  EXPECT_FLOAT_EQ(phantom->getTrackAngle(), 0.f) << "back to 0 at 3600";
 }
 
 using OlderTornado = OlderSkill<2>;
@@ -253,7 +324,7 @@ TEST_F(OlderFire, TheWallRisesAndEachFireballBurstsIntoAnExplosionWhereItStood) 
 
 TEST_F(SkillTest, EveryOlderClassCastsToItsEndWithThePackagedProjectiles) {
   registerLevelKinds();
-  for (int older : {2, 3, 4, 5, 6}) {
+  for (int older : {1, 2, 3, 4, 5, 6}) {
     SCOPED_TRACE(older);
     CFightScene::setOlderSkillClass(older);
     enter();

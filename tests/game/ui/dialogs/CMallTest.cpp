@@ -175,7 +175,7 @@ TEST_F(Shop, BuyingChargesGrantsAndRecordsOnlyWhatIsSold) {
     EXPECT_EQ(held(type), c.heldAfter);
     const bool bought = c.crystalsAfter != c.crystals;
     EXPECT_EQ(refreshes, bought ? 1 : 0);
-    EXPECT_EQ(shop->getBurst().first()->isVisible(), bought);
+    EXPECT_EQ(shop->getSuccessPicture(0)->isVisible(), bought);
     const std::string added = analytics().substr(before.size());
     if (*c.record) {
       EXPECT_NE(added.find("\"buy\""), std::string::npos) << added;

@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/ui/dialogs/CMall.h"
+#include "game/ui/dialogs/CSettingUI.h"
 #include "game/ui/screens/CDragLevelup.h"
 #include "game/ui/screens/CSkillUI.h"
 #include "game/ui/screens/ui_StageSelect.h"
@@ -176,6 +177,42 @@ TEST_F(LobbyInput, EachEntryOpensItsScreenByKeyControllerOrTouch) {
       EXPECT_TRUE(c.opened());
       EXPECT_TRUE(takeEffects().empty() || c.entry == CLobby::BOSS);  // the battle has sounds of its own
       world.run(engine::Scene::create());
+    }
+  }
+}
+
+TEST_F(LobbyInput, TheSettingsEntryOpensTheDialogOverTheLobby) {
+  enum How { ENTER, CONFIRM, TOUCH };
+  for (How how : {ENTER, CONFIRM, TOUCH}) {
+    SCOPED_TRACE(how);
+    open();
+    if (how != TOUCH) lobby->changeButton(CLobby::SETTINGS);
+    engine::Sprite* focused = lobby->getFocusedEntry();
+    if (how == ENTER) world.pressKey(KeyCode::KEY_KP_ENTER);
+    if (how == CONFIRM) world.controllerKeyDown(ck::BUTTON_CONFIRM);
+    if (how == TOUCH) world.tap(centreOf(lobby->getEntry(CLobby::SETTINGS)));
+    world.step();
+    int dialogs = 0;
+    for (engine::Node* child : lobby->getChildren())
+      if (dynamic_cast<CSettingUI*>(child)) {
+        ++dialogs;
+        EXPECT_EQ(child->getLocalZOrder(), 0);
+      }
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(takeEffects(), std::vector<std::string>{"sound/button.mp3"});
+    // While it is open the lobby's keys are the dialog's.
+    world.pressKey(KeyCode::KEY_LEFT_ARROW);
+    world.pressKey(KeyCode::KEY_KP_ENTER);
+    EXPECT_EQ(lobby->getFocusedEntry(), focused);
+    world.pressKey(KeyCode::KEY_BACK);  // closes the dialog, opens no exit confirmation
+    world.step();
+    EXPECT_EQ(lobby->getChildByName("ExitUI"), nullptr);
+    for (engine::Node* child : lobby->getChildren()) EXPECT_EQ(dynamic_cast<CSettingUI*>(child), nullptr);
+    if (how == TOUCH) {
+      EXPECT_FLOAT_EQ(lobby->getEntry(CLobby::SETTINGS)->getScale(), 0.38f);  // until the focus passes over it
+      lobby->changeButton(CLobby::SETTINGS);
+      lobby->changeButton(CLobby::STAGE);
+      EXPECT_FLOAT_EQ(lobby->getEntry(CLobby::SETTINGS)->getScale(), 0.45f);
     }
   }
 }

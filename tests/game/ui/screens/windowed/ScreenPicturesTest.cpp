@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -14,15 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/director/DirectorRendering.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/ui/screens/CLobby.h"
 #include "game/ui/screens/ui_StageSelect.h"
-#include "host/desktop/Window.h"
 #include "tests/game/app/FrontEndFixture.h"
+#include "tests/support/xvfb/GameWindow.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 
 namespace {
@@ -44,29 +40,16 @@ class ScreenPictures : public front_end_test::FrontEnd {
  protected:
   void SetUp() override {
     ASSERT_TRUE(display.ok()) << display.error();
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    ASSERT_TRUE(window.open("screen pictures", 800, 480, false));
-    renderer = std::make_unique<engine::GLES2Renderer>();
-    renderer->setSurfaceSize(800, 480);
-    world.director()->setFrameSize(engine::Size(800, 480));
-    world.director()->setDesignResolutionSize(800, 480, engine::ResolutionPolicy::FIXED_HEIGHT);
-    engine::attachRendererToDirector(renderer.get());
+    ASSERT_TRUE(window.open("screen pictures")) << window.error();
   }
   void TearDown() override {
     world.director()->end();
     engine::SpriteFrameCache::instance().removeSpriteFrames();
     engine::TextureCache::instance().removeAllTextures();
-    engine::attachRendererToDirector(nullptr);
-    renderer.reset();
+    window.close();
   }
 
-  // The window's frame, rows from the top, also written to the file.
-  engine::Image frame(const std::string& file) {
-    engine::Image shot;
-    EXPECT_TRUE(renderer->readScreen(&shot.rgba, &shot.width, &shot.height));
-    shot.savePng(::testing::TempDir() + file);
-    return shot;
-  }
+  engine::Image frame(const std::string& file) { return window.frame(file); }
   // Mean difference per channel over the area between the frame and a picture
   // drawn one to one from the window's lower-left corner.
   static double difference(const engine::Image& shot, const engine::Image& picture, const Area& a) {
@@ -82,8 +65,7 @@ class ScreenPictures : public front_end_test::FrontEnd {
   }
 
   static xvfb::XvfbDisplay display;
-  host::Window window;
-  std::unique_ptr<engine::GLES2Renderer> renderer;
+  xvfb::GameWindow window;
 };
 
 xvfb::XvfbDisplay ScreenPictures::display;

@@ -1,0 +1,59 @@
+// Every packaged stage, the guided level and the boss level played to their
+// victory by an invincible dragon that follows the nearest enemy's height,
+// within the time their script takes and a margin for each wait on a fight.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/data/CopyTable.h"
+#include "game/data/NewbieTable.h"
+#include "game/profile/BattleGuide.h"
+#include "game/profile/User.h"
+#include "tests/content/stages/StagePlay.h"
+#include "tests/content/stages/StageUse.h"
+
+namespace {
+
+constexpr float kFrame = 0.025f;
+// Seconds allowed for shooting down the objects a "setEnd" waits on.
+constexpr float kPerWave = 30.f, kPerBoss = 120.f;
+
+class StageVictory : public ::testing::TestWithParam<StageName> {};
+
+TEST_P(StageVictory, AnInvincibleDragonWinsWithinTheScriptsTime) {
+  const std::string& name = GetParam().name;
+  // The guided level is played with the new player's dragon; every other
+  // with the levels a player has bought by then, up to the top row.
+  const int number = name == "000" ? 0 : name == "999" ? 15 : std::atoi(name.c_str());
+  StagePlay run(name, name == "000" ? 1 : std::min(25, 1 + number * 3 / 2));
+  ASSERT_NE(run.battle(), nullptr);
+  ASSERT_NE(run.dragon(), nullptr);
+  ASSERT_NE(run.level(), nullptr) << GetParam().path;
+  const float seconds = scriptSeconds(*run.level(), kPerWave, kPerBoss) + 20.f;
+  run.m_invincible = true;
+  const int frames = run.play(int(seconds / kFrame));
+  EXPECT_TRUE(run.battle()->isMissionComplete())
+      << "stage " << GetParam().name << " not won within " << seconds << " s: stopped at " << run.scriptStep()
+      << "; enemies left:" << run.enemiesLeft();
+  EXPECT_FALSE(run.battle()->isGameOver());
+  RecordProperty("seconds", std::to_string(frames * kFrame));
+  if (GetParam().name != "000") return;
+  // The guided level reports every trigger the tutorial's rows wait for.
+  std::vector<const CTNewbieLevelup*> rows;
+  CTNewbieManager::instance()->getAllLevelup(rows);
+  ASSERT_FALSE(rows.empty());
+  run.world.stepSeconds(5.f);  // the rows' own delays
+  for (const CTNewbieLevelup* row : rows) {
+    for (const SBattleGuide& guide : kBattleGuides)
+      if (row->m_expsNeed.first == guide.trigger) {
+        EXPECT_TRUE(CUser::instance()->*guide.flag) << guide.trigger;
+      }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageVictory, ::testing::ValuesIn(packagedStages()),
+                         [](const ::testing::TestParamInfo<StageName>& info) { return "copy" + info.param.name; });
+
+}  // namespace

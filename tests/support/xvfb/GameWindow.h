@@ -1,0 +1,43 @@
+#pragma once
+// A real game window for windowed tests: an SDL window with OpenGL ES 2 on the
+// private display, its renderer drawing the director's frames at the 800 x 480
+// design size. Opened once per test binary (a second GL window in one process
+// is not relied on); the frames read back are written as pictures to look at.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Image.h"
+#include "host/desktop/Window.h"
+
+namespace engine {
+class GLES2Renderer;
+}
+
+namespace xvfb {
+
+class GameWindow {
+ public:
+  GameWindow();
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Opens the window and attaches its renderer to the director; false with
+  // the reason in error().
+  bool open(const std::string& title);
+  const std::string& error() const { return m_error; }
+  // Detaches the renderer (before the director is reset).
+  void close();
+
+  // The window's last frame, rows from the top, also written as file in the
+  // test's temporary folder; empty when it cannot be read.
+  engine::Image frame(const std::string& file);
+
+ private:
+  host::Window m_window;
+  std::unique_ptr<engine::GLES2Renderer> m_renderer;
+  std::string m_error;
+};
+
+}  // namespace xvfb
