@@ -33,23 +33,24 @@ POOLS = [[1, 2], [1, 2, 3], [2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7],
 HOLD_AI = [1, 2, 3, 4]
 PASS_AI = [20, 21, 22, 23, 24, 25]
 
-# Boss plans and HP plots, one per stage, so that every plot kind is met.
+# Boss plans and HP plots, one per stage, so that every plot kind is met. Bosses
+# never fly the seeker plan (8): a seeker ends itself on the dragon, unshot.
 BOSS_PLANS = [
     None,
     ("ai(5)hp_ai(0,0.5,9)", "plot_hp(3,0.99)plot_hp(5,0)"),
     ("ai(9)hp_ai(0,0.4,6)", "plot_hp(3,0.99)plot_hp_ai(4,0.5,6)plot_hp(5,0)"),
-    ("ai(5)hp_ai(0,0.5,8)", "plot_hp(3,0.99)plot_hp_max(4,0.2)"),
+    ("ai(5)hp_ai(0,0.5,6)", "plot_hp(3,0.99)plot_hp_max(4,0.2)"),
     ("ai(9)hp_ai(0,0.5,6)", "plot_hp(3,0.99)plot_hp_transform(4,0.3)plot_hp(5,0)"),
-    ("ai(5)hp_ai(0,0.3,6)", "plot_hp(3,0.99)plot_hp_max_ai(4,0.3,8)"),
-    ("ai(8)hp_ai(0,0.5,5)", "plot_hp(3,0.99)plot_hp_transform_ai(4,0.4,6)plot_hp(5,0)"),
-    ("ai(9)hp_ai(0,0.5,6)", "plot_hp(3,0.99)plot_hp_ai(4,0.6,8)plot_hp(5,0)"),
+    ("ai(5)hp_ai(0,0.3,6)", "plot_hp(3,0.99)plot_hp_max_ai(4,0.3,9)"),
+    ("ai(6)hp_ai(0,0.5,5)", "plot_hp(3,0.99)plot_hp_transform_ai(4,0.4,9)plot_hp(5,0)"),
+    ("ai(9)hp_ai(0,0.5,6)", "plot_hp(3,0.99)plot_hp_ai(4,0.6,5)plot_hp(5,0)"),
     ("ai(5)hp_ai(0,0.5,6)", "plot_hp(3,0.99)plot_hp_transform(4,0.4)plot_hp(5,0)"),
     ("ai(6)hp_ai(0,0.5,9)", "plot_hp(3,0.99)plot_hp_max(4,0.2)plot_hp(5,0)"),
-    ("ai(9)hp_ai(0,0.5,6)", "plot_hp(3,0.99)plot_hp_transform_ai(4,0.5,8)plot_hp(5,0)"),
+    ("ai(9)hp_ai(0,0.5,6)", "plot_hp(3,0.99)plot_hp_transform_ai(4,0.5,5)plot_hp(5,0)"),
     ("ai(5)hp_ai(0,0.4,6)", "plot_hp(3,0.99)plot_hp_max_ai(4,0.3,9)plot_hp(5,0)"),
-    ("ai(8)hp_ai(0,0.5,6)", "plot_hp(3,0.99)plot_hp_ai(4,0.5,9)plot_hp(5,0)"),
+    ("ai(6)hp_ai(0,0.5,9)", "plot_hp(3,0.99)plot_hp_ai(4,0.5,5)plot_hp(5,0)"),
     ("ai(9)hp_ai(0,0.5,6)", "plot_hp(3,0.99)plot_hp_transform(4,0.4)plot_hp(5,0)"),
-    ("ai(6)hp_ai(0,0.5,8)", "plot_hp(3,0.99)plot_hp_max_ai(4,0.3,9)plot_hp(5,0)"),
+    ("ai(6)hp_ai(0,0.5,5)", "plot_hp(3,0.99)plot_hp_max_ai(4,0.3,9)plot_hp(5,0)"),
     ("ai(9)hp_ai(0,0.5,6)", "plot_hp(3,0.99)plot_hp_transform_ai(4,0.5,6)plot_hp_max(5,0.1)"),
 ]
 

@@ -9,6 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/DeviceIdentity.h"
 #include "game/data/GamelevelTable.h"
+#include "game/data/ItemTable.h"
 #include "game/data/NewbieTable.h"
 #include "game/data/SkillTable.h"
 #include "game/profile/BattleGuide.h"
@@ -94,6 +95,18 @@ void CUser::setCrystal(unsigned n) {
 void CUser::addCrystal(int d) {
   if (d > static_cast<int>(kCrystalMax)) return;
   setCrystal(m_crystal + static_cast<unsigned>(d));
+}
+
+int CUser::addableCrystals(int n) const {
+  if (n <= 0 || m_crystal >= kCrystalMax) return 0;
+  return static_cast<int>(std::min<unsigned>(static_cast<unsigned>(n), kCrystalMax - m_crystal));
+}
+
+int CUser::addableItems(unsigned id, int n) const {
+  if (id == 5 || n <= 0) return 0;
+  const CItem* item = getItem(id);
+  if (!item) return CTItemManager::instance()->m_itemMap.find(id) ? n : 0;
+  return std::min(n, static_cast<int>(CItem::kCountMax) - item->getCount());
 }
 
 CItem* CUser::getItem(unsigned id) const {
@@ -227,19 +240,25 @@ bool CUser::isLevelupAllEnd() const {
                      [this](const SBattleGuide& guide) { return this->*guide.flag; });
 }
 
-void CUser::Compensate(int crystals, int item1, int item3, int item4, int) {
+std::array<int, 5> CUser::Compensate(int crystals, int item1, int item3, int item4, int) {
+  std::array<int, 5> granted{};
   if (crystals >= 0 && crystals <= 10000000) {
-    m_crystal += static_cast<unsigned>(crystals);
+    granted[0] = addableCrystals(crystals);
+    m_crystal += static_cast<unsigned>(granted[0]);
     saveUserInfoToLocalFile();
   }
+  const std::pair<unsigned, int> items[] = {{1, item1}, {3, item3}, {4, item4}};
   bool changed = false;
-  for (auto [id, n] : {std::pair<unsigned, int>{1, item1}, {3, item3}, {4, item4}}) {
-    CItem* item = getItem(id);
-    if (n <= 0 || !item) continue;
-    item->addCount(n);
+  for (size_t i = 0; i < 3; ++i) {
+    CItem* item = getItem(items[i].first);
+    if (!item) continue;
+    granted[i + 1] = addableItems(items[i].first, items[i].second);
+    if (granted[i + 1] <= 0) continue;
+    item->addCount(granted[i + 1]);
     changed = true;
   }
   if (changed) saveItemInfoToLocalFile();
+  return granted;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // every profile file at once; every operation that changes saved state writes
 // the file it belongs to at once.
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,12 +43,17 @@ class CUser : public CDataObject, public CSingleton<CUser> {
   unsigned getCrystal() const { return m_crystal; }
   void setCrystal(unsigned n);
   void addCrystal(int d);
+  // How much of n crystals fits under the cap (0 for n of 0 or below).
+  int addableCrystals(int n) const;
 
   // Items, by item table id.
   CItem* getItem(unsigned id) const;
   size_t getAllItem(std::vector<CItem*>& out) const;
   CItem* addItem(unsigned id, int n);
   void useItem(unsigned id, int n);
+  // How many of n items addItem would add: 0 for a refused id (5, or one the
+  // item table lacks) or n of 0 or below; a stack stops at its maximum.
+  int addableItems(unsigned id, int n) const;
 
   // Skills and dragons, by table id.
   CSkill* findSkillWithUID(unsigned id) const { return findSkillWithTID(id); }
@@ -105,7 +111,10 @@ class CUser : public CDataObject, public CSingleton<CUser> {
   bool getMusicSet(bool& music, bool& effects);
   void saveMusicSet(bool music, bool effects, bool story);
 
-  void Compensate(int crystals, int item1, int item3, int item4, int unused);
+  // Grants a compensation: the crystals (up to the cap) and the items 1, 3 and
+  // 4 the profile holds. Returns what was granted, in the order of the
+  // arguments; the fifth amount is never granted and stays 0.
+  std::array<int, 5> Compensate(int crystals, int item1, int item3, int item4, int unused);
   // Leaves the game through the exit hook: by default the process ends at
   // once with status 0; the application installs an orderly shutdown instead,
   // and then this returns.

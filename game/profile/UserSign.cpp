@@ -17,6 +17,14 @@ SDate today() {
   return {t.tm_year + 1900, t.tm_mon, t.tm_mday};
 }
 
+// Today lies outside the stored month or before the last sign-in activity:
+// the clock was set back, and no day may become ready by it.
+bool clockBehind(const SDate& now, const CUser& user) {
+  auto key = [](int year, int month, int day) { return (static_cast<long long>(year) * 12 + month) * 32 + day; };
+  return now.year != user.m_signYear || now.month != user.m_signMonth ||
+         key(now.year, now.month, now.day) < key(user.m_lastSignYear, user.m_lastSignMonth, user.m_lastSignDay);
+}
+
 }  // namespace
 
 int CUser::GetDaysInMonth(int year, int month) {
@@ -60,7 +68,10 @@ void CUser::initSign() {
     m_lastSignDay = now.day;
   }
   CTSignManager* table = CTSignManager::instance();
-  if (m_signYear != now.year || m_signMonth != now.month) {
+  // Only a later month starts the calendar again: a clock set back must not
+  // hand out a month that was already played.
+  const bool laterMonth = now.year > m_signYear || (now.year == m_signYear && now.month > m_signMonth);
+  if (laterMonth) {
     m_signPackages.clear();
     m_signDays.clear();
     m_signYear = now.year;
@@ -78,7 +89,7 @@ void CUser::initSign() {
     }
   }
   const CTSign* sign = table->yearToSign(m_signYear);
-  if (!sign) return;
+  if (!sign || clockBehind(now, *this)) return;
   const long long sinceStart = static_cast<long long>(now.day) - m_signStartDay;
   for (SUserSignDay& entry : m_signDays) {
     if (entry.status != SUserSignDay::AHEAD) continue;

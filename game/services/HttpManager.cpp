@@ -118,7 +118,7 @@ void HttpManager::compensation_Instruct(const std::string& text) {
       return;
     }
   }
-  m_compensations = values;
+  // The notice shows what the profile took, not what was asked for.
+  m_compensations = CUser::instance()->Compensate(values[0], values[1], values[2], values[3], values[4]);
   m_isCompensation = true;
-  CUser::instance()->Compensate(values[0], values[1], values[2], values[3], values[4]);
 }

@@ -7,8 +7,12 @@ constexpr const char* kGlowName = "animation";
 }
 
 engine::SkeletonAnimation* addButtonGlow(engine::Node* button, float scale, bool visible, int z) {
-  auto* glow = engine::SkeletonAnimation::createWithFile("spine/buttoneffect2/longzhu.json",
-                                                         "spine/buttoneffect2/longzhu.atlas");
+  return addButtonGlow(button, "spine/buttoneffect2/longzhu", scale, visible, z);
+}
+
+engine::SkeletonAnimation* addButtonGlow(engine::Node* button, const std::string& skeleton, float scale, bool visible,
+                                         int z) {
+  auto* glow = engine::SkeletonAnimation::createWithFile(skeleton + ".json", skeleton + ".atlas");
   if (!glow || !button) return nullptr;
   const engine::Size s = button->getContentSize();
   glow->setAnimation(0, "idle", true);

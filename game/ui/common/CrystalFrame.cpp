@@ -47,14 +47,16 @@ Sprite* createCrystalFrame(int countZ) {
     icon->setPosition(Vec2(size.width / 4 - 20, size.height / 2 + 5));
     frame->addChild(icon);
     const Size is = icon->getContentSize();
-    addGlint(icon, Vec2(is.width - 8, is.height - 9), 0.1f,
-             {ScaleTo::create(0.2f, 0.6f), ScaleTo::create(0.2f, 0.f), DelayTime::create(4.f)});
-    addGlint(icon, Vec2(5, is.height - 13), 0.f,
-             {DelayTime::create(2.f), ScaleTo::create(0.2f, 0.4f), ScaleTo::create(0.2f, 0.f)});
-    addGlint(icon, Vec2(is.width - 15, 12), 0.f,
-             {ScaleTo::create(0.2f, 0.4f), ScaleTo::create(0.2f, 0.f), DelayTime::create(2.f)});
+    addCrystalGlints(icon, Vec2(is.width - 8, is.height - 9), Vec2(5, is.height - 13), Vec2(is.width - 15, 12));
   }
   return frame;
+}
+
+void addCrystalGlints(Sprite* icon, const Vec2& first, const Vec2& second, const Vec2& third) {
+  if (!icon) return;
+  addGlint(icon, first, 0.1f, {ScaleTo::create(0.2f, 0.6f), ScaleTo::create(0.2f, 0.f), DelayTime::create(4.f)});
+  addGlint(icon, second, 0.f, {DelayTime::create(2.f), ScaleTo::create(0.2f, 0.4f), ScaleTo::create(0.2f, 0.f)});
+  addGlint(icon, third, 0.f, {ScaleTo::create(0.2f, 0.4f), ScaleTo::create(0.2f, 0.f), DelayTime::create(2.f)});
 }
 
 void showCrystalCount(Node* frame) {

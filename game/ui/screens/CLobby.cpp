@@ -14,6 +14,7 @@
 #include "game/profile/User.h"
 #include "game/services/HttpManager.h"
 #include "game/ui/common/CVisibleRect.h"
+#include "game/ui/common/CloudRows.h"
 #include "game/ui/common/CrystalFrame.h"
 #include "game/ui/common/ScreenScene.h"
 #include "game/ui/tutorial/CNewbiUI.h"
@@ -87,17 +88,7 @@ void CLobby::_buildLayout() {
     m_background->setPosition(CVisibleRect::center());
     addChild(m_background);
   }
-  for (auto* band : {&m_clouds2, &m_clouds1}) {
-    const char* file = band == &m_clouds2 ? "Default2.png" : "Default1.png";
-    for (int k = -1; k <= 1; ++k) {
-      Sprite* cloud = Sprite::create(file);
-      if (!cloud) break;
-      cloud->setAnchorPoint(Vec2(0, 0));
-      cloud->setPosition(Vec2(k * cloud->getContentSize().width, 0));
-      addChild(cloud);
-      band->push_back(cloud);
-    }
-  }
+  createCloudRows(this, m_clouds2, m_clouds1);
   if (auto* dragon = SkeletonAnimation::createWithFile("spine/lobby/datinglong.json", "spine/lobby/datinglong.atlas")) {
     dragon->setPosition(Vec2(W / 2 - 80, H / 2 - 240));
     dragon->addAnimation(0, "idle", true);

@@ -61,6 +61,8 @@ int StagePlay::play(int frames) {
       if (hero->getCurHP() < hero->getBaseHP()) hero->toHP(hero->getBaseHP() - hero->getCurHP());
     }
     steer();
+    // A tutorial guide pauses the battle until the player answers it, as Enter does.
+    if (m_battle->isPaused()) world.pressKey(KeyCode::KEY_KP_ENTER);
     world.step(1);
   }
   return frame;
@@ -79,7 +81,7 @@ void StagePlay::press(KeyCode key, bool down) {
   }
 }
 
-// Towards the left third of the field, level with the nearest enemy on
+// Towards the left third of the field, level with the nearest enemy ahead on
 // screen (the middle when there is none), with a dead band of 8 points.
 void StagePlay::steer() {
   CFSObject* hero = dragon();
@@ -87,11 +89,16 @@ void StagePlay::steer() {
   const Vec2 at = hero->getCenterPosition();
   CFightScene::ObjectList enemies;
   m_battle->getAllScreenInnerEnemy(enemies);
+  // Enemies ahead come first: one level with the dragon or behind it cannot be shot.
   float goalY = 240.f, best = -1.f;
+  bool ahead = false;
   for (CFSObject* enemy : enemies) {
     const Vec2 p = enemy->getCenterPosition();
+    const bool isAhead = p.x > at.x + 40.f;
     const float d = (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
-    if (best < 0.f || d < best) best = d, goalY = p.y;
+    if (isAhead && !ahead) best = -1.f;
+    if ((isAhead || !ahead) && (best < 0.f || d < best)) best = d, goalY = p.y;
+    ahead = ahead || isAhead;
   }
   const Vec2 d(200.f - at.x, goalY - at.y);
   // A release stops its axis, so the opposite key is let go first.

@@ -1,12 +1,14 @@
 // Every packaged stage, the guided level and the boss level played to their
 // victory by an invincible dragon that follows the nearest enemy's height,
-// within the time their script takes and a margin for each wait on a fight.
+// within the time their script takes and a margin for each wait on a fight;
+// the guided level's guides are answered as they come.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/battle/scene/ResultManager.h"
 #include "game/data/CopyTable.h"
 #include "game/data/NewbieTable.h"
 #include "game/profile/BattleGuide.h"
@@ -18,7 +20,7 @@ namespace {
 
 constexpr float kFrame = 0.025f;
 // Seconds allowed for shooting down the objects a "setEnd" waits on.
-constexpr float kPerWave = 30.f, kPerBoss = 120.f;
+constexpr float kPerWave = 30.f, kPerBoss = 150.f;
 
 class StageVictory : public ::testing::TestWithParam<StageName> {};
 
@@ -39,7 +41,17 @@ TEST_P(StageVictory, AnInvincibleDragonWinsWithinTheScriptsTime) {
       << "; enemies left:" << run.enemiesLeft();
   EXPECT_FALSE(run.battle()->isGameOver());
   RecordProperty("seconds", std::to_string(frames * kFrame));
-  if (GetParam().name != "000") return;
+  RecordProperty("score", std::to_string(run.battle()->getPendingScore() + run.battle()->getShownScore()));
+  RecordProperty("treasure", std::to_string(ResultManager::instance()->getTreasureCollected()) + "/" +
+                                 std::to_string(ResultManager::instance()->getTreasureTotal()));
+  // The stage's rating asks for a time and a score this plain run reaches.
+  if (name != "000" && name != "999") {
+    EXPECT_TRUE(ResultManager::instance()->getTimeResult())
+        << ResultManager::instance()->getTime() << " s against the rating's time";
+    EXPECT_TRUE(ResultManager::instance()->getScoreResult())
+        << ResultManager::instance()->getScore() << " points against the rating's score";
+  }
+  if (name != "000") return;
   // The guided level reports every trigger the tutorial's rows wait for.
   std::vector<const CTNewbieLevelup*> rows;
   CTNewbieManager::instance()->getAllLevelup(rows);

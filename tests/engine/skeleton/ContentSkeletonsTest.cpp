@@ -119,7 +119,8 @@ TEST(ContentSkeletons, EveryFigureLoadsWithItsAnimationsAndPictures) {
     auto data = engine::spine::loadSkeletonData(json, atlas, 1.f);
     ASSERT_TRUE(data) << json;
     ++figures;
-    EXPECT_TRUE(data->findAnimation("idle")) << json;
+    // The upgrade dialog's panel highlight plays "animation"; every other figure "idle".
+    EXPECT_TRUE(data->findAnimation(json == "spine/mianban/mianban.json" ? "animation" : "idle")) << json;
     bool enemy = json.rfind("skeleton/enemy/", 0) == 0 || json.rfind("skeleton/boss/", 0) == 0;
     if (enemy) {
       ASSERT_TRUE(data->findAnimation("attack")) << json;

@@ -1,4 +1,6 @@
 // What the profile's operations change and which file each writes.
+#include <array>
+
 #include "tests/game/profile/ProfileFixture.h"
 
 using namespace profile_test;
@@ -53,23 +55,27 @@ TEST_F(UserOperationsTest, ItemsAreAddedUsedAndSaturated) {
   EXPECT_EQ(user()->getItem(2)->getCount(), 0);
 }
 
-TEST_F(UserOperationsTest, CompensationAddsOnlyWhatItMay) {
+TEST_F(UserOperationsTest, CompensationAddsOnlyWhatItMayAndSaysWhatItAdded) {
   struct Case {
+    unsigned startCrystals;
     int crystals, item1, item3, item4;
     unsigned wantCrystals;
     int want1, want3, want4;
+    std::array<int, 5> granted;
   } cases[] = {
-      {500, 1, 2, 3, 8500, 1, 2, 3},
-      {10000001, 0, 0, 0, 8000, 0, 0, 0},
-      {10000000, 0, 0, 0, 10008000, 0, 0, 0},
-      {-100, -1, 70000, 0, 8000, 0, 65535, 0},
+      {8000, 500, 1, 2, 3, 8500, 1, 2, 3, {500, 1, 2, 3, 0}},
+      {8000, 10000001, 0, 0, 0, 8000, 0, 0, 0, {0, 0, 0, 0, 0}},
+      {8000, 10000000, 0, 0, 0, 10008000, 0, 0, 0, {10000000, 0, 0, 0, 0}},
+      {8000, -100, -1, 70000, 0, 8000, 0, 65535, 0, {0, 0, 65535, 0, 0}},
+      {99999000, 5000, 0, 0, 0, 99999999, 0, 0, 0, {999, 0, 0, 0, 0}},  // held at the cap
   };
   for (const auto& c : cases) {
     std::filesystem::remove_all(save.path());
     std::filesystem::create_directories(save.path());
     restart();
     CUser* u = user();
-    u->Compensate(c.crystals, c.item1, c.item3, c.item4, 99);
+    u->setCrystal(c.startCrystals);
+    EXPECT_EQ(u->Compensate(c.crystals, c.item1, c.item3, c.item4, 99), c.granted) << c.crystals;
     restart();
     u = user();
     EXPECT_EQ(u->getCrystal(), c.wantCrystals) << c.crystals;

@@ -117,3 +117,36 @@ TEST_F(UserSignTest, HostileStartDayCountsAsLongAgo) {
   u->initSign();
   EXPECT_EQ(statusOf(u, 12), SUserSignDay::MISSED);
 }
+
+// A clock set back never starts a month again nor makes a day ready.
+TEST_F(UserSignTest, AClockSetBackMakesNothingReady) {
+  CUser* u = launchedOn(2026, 6, 10);
+  u->initSign();
+  u->m_signDays[0].status = SUserSignDay::TAKEN;
+  setToday(2026, 6, 13);
+  u->saveSignInfoToLocalFile();  // last activity on the 13th
+  u->initSign();
+  ASSERT_EQ(statusOf(u, 14), SUserSignDay::AVAILABLE);
+  u->m_signDays[3].status = SUserSignDay::TAKEN;
+
+  struct Case {
+    const char* name;
+    int year, month, day;
+  } cases[] = {{"a day behind the last activity", 2026, 6, 12},
+               {"the month before", 2026, 5, 20},
+               {"the year before", 2025, 6, 11}};
+  for (const Case& c : cases) {
+    setToday(c.year, c.month, c.day);
+    u->initSign();
+    EXPECT_EQ(u->m_signMonth, 5) << c.name;
+    EXPECT_EQ(u->m_signStartDay, 10) << c.name;
+    int available = -1, taken = -1;
+    u->getSignToMonCount(available, taken);
+    EXPECT_EQ(available, 0) << c.name;
+    EXPECT_EQ(taken, 2) << c.name;
+  }
+  // Back on a later day, the calendar goes on where it was.
+  setToday(2026, 6, 14);
+  u->initSign();
+  EXPECT_EQ(statusOf(u, 15), SUserSignDay::AVAILABLE);
+}

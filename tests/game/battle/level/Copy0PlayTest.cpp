@@ -24,6 +24,8 @@
 #include "game/data/ScreenInfo.h"
 #include "game/data/Singleton.h"
 #include "game/profile/User.h"
+#include "game/ui/dialogs/CAccountsUI.h"
+#include "game/ui/dialogs/CResurrectionUI.h"
 #include "tests/game/data/ContentPack.h"
 #include "tests/support/world/HeadlessWorld.h"
 
@@ -88,6 +90,14 @@ class Copy0Play : public ::testing::Test {
     return worth;
   }
   int score() const { return battle->getPendingScore() + battle->getShownScore(); }
+  // The first node of that class in the tree below the node.
+  template <class T>
+  static const T* find(const engine::Node* node) {
+    if (const T* found = dynamic_cast<const T*>(node)) return found;
+    for (const engine::Node* child : node->getChildren())
+      if (const T* found = find<T>(child)) return found;
+    return nullptr;
+  }
   // The level's own coins the dragon took: its coin set holds coins of id 1.
   int treasureWorth() const {
     const CTGold* one = CTGoldManager::instance()->m_goldMap.find(1);
@@ -153,6 +163,16 @@ TEST_F(Copy0Play, AimingAtTheEnemiesWinsTheLevel) {
   EXPECT_GE(score(), killedScore());
   EXPECT_LE(score(), killedScore() + killedCoinsWorth() + treasureWorth());
   EXPECT_GE(killedScore(), 3000 + (kills() - 1) * 100);
+  // The results follow: the aimed play beats the stage's time and score.
+  world.stepSeconds(3.f);
+  const CAccountsUI* results = find<CAccountsUI>(battle);
+  ASSERT_NE(results, nullptr);
+  const CAccountsUI::Values shown = results->getValues();
+  EXPECT_EQ(shown[2], int(ResultManager::instance()->getScore()));
+  EXPECT_GE(shown[2], killedScore());
+  EXPECT_EQ(shown[3], 1) << "score star";
+  EXPECT_EQ(shown[5], 1) << "time star";
+  EXPECT_EQ(shown[7], shown[1] + 2) << "stars: the treasure's, the time's and the score's";
 }
 
 TEST_F(Copy0Play, EnemiesWearTheirSkeletonWithTheTransformationPartsHidden) {
@@ -211,6 +231,10 @@ TEST_F(Copy0Play, StayingOnTheBossLosesTheLevel) {
   // The killed enemies' worth, the level's coins taken and 1000 for each drop the full dragon took.
   EXPECT_GE(score(), killedScore() + treasureWorth());
   EXPECT_EQ((score() - killedScore() - treasureWorth()) % 1000, 0);
+  // The battle stops at the revive offer.
+  world.stepSeconds(3.f);
+  EXPECT_NE(find<CResurrectionUI>(battle), nullptr);
+  EXPECT_EQ(find<CAccountsUI>(battle), nullptr);
 }
 
 }  // namespace

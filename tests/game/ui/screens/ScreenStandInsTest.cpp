@@ -46,8 +46,7 @@ class StandIn : public front_end_test::FrontEnd {};
 // Every screen still to be built leads on: into the selected stage's battle,
 // or to the exit confirmation.
 TEST_F(StandIn, EveryStandInStartsTheSelectedStagesBattleOrOpensTheExitConfirmation) {
-  const std::function<engine::Scene*()> screens[] = {
-      [] { return CDragLevelup::scene(1); }, [] { return CSkillUI::scene(0); }};
+  const std::function<engine::Scene*()> screens[] = {[] { return CSkillUI::scene(0); }};
   struct Input {
     const char* what;
     std::function<void(testing_support::HeadlessWorld&)> act;

@@ -1,7 +1,8 @@
-// The lobby and the stage map drawn in a real window (OpenGL ES 2 under a
-// private Xvfb): where nothing lies over it, each shows its background picture
-// one to one, and the places of its entries and points are drawn over. The
-// frames are written as "lobby.png" and "stage_map.png" in the test's folder.
+// The lobby, the stage map and the dragon screen drawn in a real window
+// (OpenGL ES 2 under a private Xvfb): where nothing lies over it, each shows its
+// background picture one to one, and the places of its entries and points are
+// drawn over. The frames are written as "lobby.png", "stage_map.png",
+// "dragons.png" and "dragon_upgrade.png" in the test's folder.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/battle/scene/FightKinds.h"
+#include "game/battle/scene/LevelKinds.h"
+#include "game/ui/screens/CDragLevelup.h"
 #include "game/ui/screens/CLobby.h"
 #include "game/ui/screens/ui_StageSelect.h"
 #include "tests/game/app/FrontEndFixture.h"
@@ -43,6 +47,7 @@ class ScreenPictures : public front_end_test::FrontEnd {
     ASSERT_TRUE(window.open("screen pictures")) << window.error();
   }
   void TearDown() override {
+    resetFightKinds();
     world.director()->end();
     engine::SpriteFrameCache::instance().removeSpriteFrames();
     engine::TextureCache::instance().removeAllTextures();
@@ -70,8 +75,8 @@ class ScreenPictures : public front_end_test::FrontEnd {
 
 xvfb::XvfbDisplay ScreenPictures::display;
 
-// One window for both: the player's way from the lobby to the stage map.
-TEST_F(ScreenPictures, TheLobbyAndThenTheStageMapShowTheirPictures) {
+// One window for all: the player's way from the lobby to the stage map and the dragon screen.
+TEST_F(ScreenPictures, TheLobbyTheStageMapAndTheDragonScreenShowTheirPictures) {
   user()->m_highestStage = 2;
   user()->setselectStageID(0);
   world.run(CLobby::scene());
@@ -100,6 +105,28 @@ TEST_F(ScreenPictures, TheLobbyAndThenTheStageMapShowTheirPictures) {
   EXPECT_GT(difference(map, tile, {275, 305, 305, 335}), 15.0);
   EXPECT_GT(difference(map, tile, {250, 30, 550, 80}), 15.0);
   EXPECT_GT(difference(map, tile, {250, 440, 450, 470}), 15.0);
+
+  // The dragon screen opened from the map, its preview flying, then its upgrade dialog.
+  for (const char* sheet : {"dragon.plist", "dragon_awake.plist", "weak.plist"})
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+  registerLevelKinds();
+  world.run(CDragLevelup::scene(1));
+  world.stepSeconds(1.5f);
+  const engine::Image dragons = frame("dragons.png");
+  ASSERT_EQ(dragons.width, 800);
+  // The sky between the title and the page view shows the background alone.
+  EXPECT_LT(difference(dragons, background, {420, 400, 460, 440}), 2.0);
+  // The preview window, the current dragon's page and the ride button are drawn over it.
+  EXPECT_GT(difference(dragons, background, {100, 240, 300, 330}), 20.0);
+  EXPECT_GT(difference(dragons, background, {520, 200, 720, 380}), 20.0);
+  EXPECT_GT(difference(dragons, background, {320, 65, 400, 85}), 20.0);
+
+  world.controllerKeyDown(engine::ControllerKey::BUTTON_DPAD_DOWN);
+  world.pressKey(engine::KeyCode::KEY_KP_ENTER);
+  world.stepSeconds(0.5f);
+  const engine::Image upgrade = frame("dragon_upgrade.png");
+  // The dialog dims the screen: the sky is darker than the background.
+  EXPECT_GT(difference(upgrade, background, {420, 400, 460, 440}), 20.0);
 }
 
 }  // namespace
