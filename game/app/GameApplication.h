@@ -16,8 +16,9 @@ class Application;
 struct GameLaunch {
   std::string stage;
   std::string tool;
-  int skill = -1;           // profile skill to equip, added when missing; -1: the profile's own
-  int olderSkill = 0;       // older skill class 1 to 6 in place of the table's; 0: none
+  int skill = -1;      // profile skill to equip, added when missing; -1: the profile's own
+  int olderSkill = 0;  // older skill class 1 to 6 in place of the table's; 0: none
+  int items = -1;      // how many of each battle item the profile holds; -1: its own
   int tutorialStatus = -1;  // tutorial status 0 to 8 written before the launch; -1: the profile's own
 };
 

@@ -11,8 +11,8 @@
 namespace host {
 
 inline std::unique_ptr<engine::Application> gameApplication(const Options& options) {
-  return createGameApplication(
-      GameLaunch{options.stage, options.tool, options.skill, options.oldSkill, options.tutorialStatus});
+  return createGameApplication(GameLaunch{options.stage, options.tool, options.skill, options.oldSkill, options.items,
+                                          options.tutorialStatus});
 }
 
 }  // namespace host

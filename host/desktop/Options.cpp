@@ -53,6 +53,8 @@ const char* helpText() {
          "                      cast the default wheel skill)\n"
          "  --old-skill K       cast the older skill class K, 1 to 6, in place of the\n"
          "                      equipped skill's own\n"
+         "  --items N           the profile holds N, 0 to 999, of each battle item\n"
+         "                      (1, 3, 4 and 5: the items the battle uses)\n"
          "  --tutorial-status N write tutorial status N, 0 to 8, at step 1 into the profile\n"
          "                      before the launch; 1 to 7 are the guided screens (1 and 3\n"
          "                      the lobby, 2 the dragon screen, 4, 5 and 7 the stage map,\n"
@@ -130,6 +132,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       (older ? o.oldSkill : o.skill) = int(n);
+    } else if (a == "--items") {
+      if (!value(&v)) return std::nullopt;
+      long n = -1;
+      if (!parseLong(v, 0, &n) || n > 999) {
+        *error = "--items wants 0 to 999, got " + v;
+        return std::nullopt;
+      }
+      o.items = int(n);
     } else if (a == "--tutorial-status") {
       if (!value(&v)) return std::nullopt;
       long status = -1;

@@ -28,6 +28,8 @@ struct Options {
   int skill = -1;
   // An older skill class, 1 to 6, built in place of the table's; 0: none.
   int oldSkill = 0;
+  // How many of each battle item (1, 3, 4 and 5) the profile holds; -1: its own.
+  int items = -1;
   // The tutorial status, 0 to 8, written into the profile (at step 1) before
   // the launch; -1: the profile's own.
   int tutorialStatus = -1;
