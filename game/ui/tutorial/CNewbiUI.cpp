@@ -6,7 +6,9 @@
 #include "engine/base/Create.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
+#include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/KeyCodes.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -25,6 +27,7 @@ using engine::Vec2;
 namespace {
 
 constexpr int kTouchPriority = -20000;
+constexpr int kKeyPriority = -20000;
 constexpr float kFirstLineDelay = 1.f;
 constexpr float kLineEndDelay = 1.f;
 constexpr float kTypeInterval = 0.1f;
@@ -58,6 +61,14 @@ CNewbiUI* CNewbiUI::create() {
     overlay.m_touchListener->onTouchCancelled = [&overlay](engine::Touch* t, engine::Event*) {
       overlay._touchEnded(t);
     };
+    overlay.m_keyListener = engine::EventListenerKeyboard::create();
+    overlay.m_keyListener->onKeyPressed = [&overlay](engine::KeyCode key, engine::Event* e) {
+      overlay._giftKey(key == engine::KeyCode::KEY_KP_ENTER, e);
+    };
+    overlay.m_padListener = engine::EventListenerController::create();
+    overlay.m_padListener->onKeyDown = [&overlay](engine::Controller*, int key, engine::Event* e) {
+      overlay._giftKey(key == engine::ControllerKey::BUTTON_CONFIRM, e);
+    };
     return true;
   });
 }
@@ -67,6 +78,8 @@ CNewbiUI::~CNewbiUI() { setTimeScale(1.f); }
 void CNewbiUI::onEnter() {
   CUIBaseLayer::onEnter();
   getEventDispatcher()->addEventListenerWithFixedPriority(m_touchListener.get(), kTouchPriority);
+  getEventDispatcher()->addEventListenerWithFixedPriority(m_keyListener.get(), kKeyPriority);
+  getEventDispatcher()->addEventListenerWithFixedPriority(m_padListener.get(), kKeyPriority);
   if (m_mask || m_closed) return;
   setDialogStep(1);
   const int status = CUser::instance()->getUInewbieStatus();
@@ -80,6 +93,8 @@ void CNewbiUI::onEnter() {
 void CNewbiUI::onExit() {
   setTimeScale(1.f);
   getEventDispatcher()->removeEventListener(m_touchListener.get());
+  getEventDispatcher()->removeEventListener(m_keyListener.get());
+  getEventDispatcher()->removeEventListener(m_padListener.get());
   CUIBaseLayer::onExit();
 }
 
@@ -244,6 +259,12 @@ void CNewbiUI::skipNewbieUI() {
   m_granted = true;
   // The gift panel shows what the skip granted; its button closes the overlay.
   _showGiftPanel();
+}
+
+void CNewbiUI::_giftKey(bool confirm, engine::Event* event) {
+  if (!isGiftShown() || m_closed || event->isStopped()) return;
+  event->stopPropagation();  // the gift panel covers the host: no key reaches it
+  if (confirm) _takeGift();
 }
 
 void CNewbiUI::_close() {

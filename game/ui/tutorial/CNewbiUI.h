@@ -20,6 +20,7 @@ namespace engine {
 class ClippingNode;
 class Label;
 class Node;
+class Event;
 class Sprite;
 class Touch;
 }  // namespace engine
@@ -105,8 +106,12 @@ class CNewbiUI : public CUIBaseLayer {
   void _touchEnded(engine::Touch* touch);
   void _passThroughHole(engine::Touch* touch);
   void _speed(bool held);
+  void _giftKey(bool confirm, engine::Event* event);
 
   engine::RefPtr<engine::EventListenerTouchOneByOne> m_touchListener;
+  // Enter or controller confirm takes the gift while it is shown; other keys go to the host.
+  engine::RefPtr<engine::EventListenerKeyboard> m_keyListener;
+  engine::RefPtr<engine::EventListenerController> m_padListener;
   engine::ClippingNode* m_mask = nullptr;
   engine::Sprite* m_stencil = nullptr;
   engine::Sprite* m_glow = nullptr;

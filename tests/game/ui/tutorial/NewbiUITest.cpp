@@ -280,6 +280,34 @@ TEST_F(Overlay, TheGiftEndsTheTutorialEquipsTheGiftAndRefreshesTheHost) {
   EXPECT_EQ(user->getequipedRoleId(), 2u);
 }
 
+TEST_F(Overlay, TheGiftIsTakenByConfirmTooAndKeysOtherwiseReachTheHost) {
+  for (bool controller : {false, true}) {
+    SCOPED_TRACE(controller ? "controller" : "keyboard");
+    CNewbiUI* overlay = open(7, 1);
+    int hostKeys = 0;
+    engine::RefPtr<engine::EventListenerKeyboard> keys(engine::EventListenerKeyboard::create());
+    keys->onKeyPressed = [&hostKeys](engine::KeyCode, engine::Event* e) { hostKeys += !e->isStopped(); };
+    host->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys.get(), host);
+    world.pressKey(engine::KeyCode::KEY_KP_ENTER);
+    EXPECT_EQ(hostKeys, 1) << "before the gift, keys are the host's";
+    world.stepSeconds(3.f + 2 * CNewbiePause::kStart);
+    ASSERT_TRUE(overlay->isGiftShown());
+    engine::RefPtr<CNewbiUI> keep(overlay);
+    world.pressKey(engine::KeyCode::KEY_LEFT_ARROW);
+    EXPECT_EQ(hostKeys, 1) << "the gift panel keeps keys from the host";
+    EXPECT_NE(overlay->getParent(), nullptr);
+    if (controller)
+      world.controllerKeyDown(engine::ControllerKey::BUTTON_CONFIRM);
+    else
+      world.pressKey(engine::KeyCode::KEY_KP_ENTER);
+    EXPECT_EQ(overlay->getParent(), nullptr);
+    EXPECT_EQ(CUser::instance()->getUInewbieStatus(), 8);
+    EXPECT_EQ(hostCalls, 1);
+    hostCalls = 0;
+    host->getEventDispatcher()->removeEventListener(keys.get());
+  }
+}
+
 TEST_F(Overlay, SkippingGrantsTheGiftShowsItAndLeavesTheEquipmentAlone) {
   CNewbiUI* overlay = open(4, 9);
   CUser* user = CUser::instance();
