@@ -198,8 +198,3 @@ void CLobby::_openSettings() {
 }
 
 void CLobby::_openShop() { engine::log("APP", "lobby: the shop is not built yet"); }
-
-void CLobby::_menuSign() {
-  CThreadAudio::playEffect(kButtonSound);
-  engine::log("APP", "lobby: the sign-in calendar is not built yet");
-}

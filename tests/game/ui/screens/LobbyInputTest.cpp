@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/ui/dialogs/CSettingUI.h"
+#include "game/ui/dialogs/CUISign.h"
 #include "game/ui/screens/CDragLevelup.h"
 #include "game/ui/screens/CSkillUI.h"
 #include "game/ui/screens/ui_StageSelect.h"
@@ -53,9 +54,13 @@ TEST_F(LobbyInput, ArrowsWalkTheFocusRings) {
     ArrowKey key;
     std::vector<E> walk;  // the focus after each press
   } cases[] = {
-      {"left ring", CLobby::STAGE, kLeft,
+      {"left ring",
+       CLobby::STAGE,
+       kLeft,
        {CLobby::BOSS, CLobby::DRAGON, CLobby::SKILL, CLobby::SHOP, CLobby::SETTINGS, CLobby::STAGE}},
-      {"right ring", CLobby::STAGE, kRight,
+      {"right ring",
+       CLobby::STAGE,
+       kRight,
        {CLobby::SETTINGS, CLobby::SHOP, CLobby::SKILL, CLobby::DRAGON, CLobby::BOSS, CLobby::STAGE}},
       {"left from sign-in", CLobby::SIGN, kLeft, {CLobby::STAGE}},
       {"right from sign-in", CLobby::SIGN, kRight, {CLobby::SHOP}},
@@ -88,8 +93,8 @@ TEST_F(LobbyInput, TheFocusLeavingAnEntryStopsItsPulseAtItsOwnScale) {
   struct Case {
     E entry;
     float reset;
-  } cases[] = {{CLobby::STAGE, 0.62f}, {CLobby::BOSS, 0.54f},   {CLobby::SETTINGS, 0.45f}, {CLobby::DRAGON, 0.45f},
-               {CLobby::SKILL, 0.45f}, {CLobby::SHOP, 0.45f},   {CLobby::SIGN, 1.f}};
+  } cases[] = {{CLobby::STAGE, 0.62f}, {CLobby::BOSS, 0.54f}, {CLobby::SETTINGS, 0.45f}, {CLobby::DRAGON, 0.45f},
+               {CLobby::SKILL, 0.45f}, {CLobby::SHOP, 0.45f}, {CLobby::SIGN, 1.f}};
   for (const Case& c : cases) {
     engine::Sprite* entry = lobby->getEntry(c.entry);
     lobby->changeButton(c.entry);
@@ -150,12 +155,9 @@ TEST_F(LobbyInput, EachEntryOpensItsScreenByKeyControllerOrTouch) {
   } cases[] = {
       {CLobby::STAGE, 0.3f,
        [this] { return showing<ui_StageSelect>() && showing<ui_StageSelect>()->getSceneId() == 0; }},
-      {CLobby::DRAGON, 0.3f,
-       [this] { return showing<CDragLevelup>() && showing<CDragLevelup>()->getCaller() == 0; }},
-      {CLobby::SKILL, 0.3f,
-       [this] { return showing<CSkillUI>() && showing<CSkillUI>()->getCaller() == 0; }},
-      {CLobby::BOSS, 0.4f,
-       [this] { return showing<CFightScene>() && user()->m_isBossMode; }},
+      {CLobby::DRAGON, 0.3f, [this] { return showing<CDragLevelup>() && showing<CDragLevelup>()->getCaller() == 0; }},
+      {CLobby::SKILL, 0.3f, [this] { return showing<CSkillUI>() && showing<CSkillUI>()->getCaller() == 0; }},
+      {CLobby::BOSS, 0.4f, [this] { return showing<CFightScene>() && user()->m_isBossMode; }},
   };
   for (const Case& c : cases) {
     for (How how : {ENTER, CONFIRM, TOUCH}) {
@@ -216,17 +218,19 @@ TEST_F(LobbyInput, TheSettingsEntryOpensTheDialogOverTheLobby) {
 }
 
 TEST_F(LobbyInput, TheSignInButtonAnswersATouchAtOnceAndEnterOnIt) {
-  testing_support::LogCapture log;
   open();
   world.touchBegan(1, centreOf(lobby->getEntry(CLobby::SIGN)));
   EXPECT_EQ(takeEffects(), std::vector<std::string>{"sound/button.mp3"});
-  EXPECT_EQ(log.count("sign-in calendar"), 1u);
+  auto* calendar = dynamic_cast<CUISign*>(lobby->getChildByName(CUISign::kName));
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_NE(calendar->getCloseButton(), nullptr);
   world.touchEnded(1, centreOf(lobby->getEntry(CLobby::SIGN)));
   EXPECT_TRUE(takeEffects().empty());
+  lobby->removeChild(calendar, true);
   lobby->changeButton(CLobby::SIGN);
   world.controllerKeyDown(ck::BUTTON_CONFIRM);
   EXPECT_EQ(takeEffects(), std::vector<std::string>{"sound/button.mp3"});  // once, not twice
-  EXPECT_EQ(log.count("sign-in calendar"), 2u);
+  EXPECT_NE(lobby->getChildByName(CUISign::kName), nullptr);
   EXPECT_EQ(showing<CLobby>(), lobby);
 }
 
