@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/app/FightGuideBattle.h"
 #include "game/app/NewbieRouter.h"
 #include "game/ui/dialogs/CAccountsUI.h"
 #include "game/ui/dialogs/CGamepauseUI.h"
@@ -23,13 +24,14 @@ class AppScreenFlow : public IScreenFlow {
                                          std::function<void()> levelUp, int kind) override {
     return CResurrectionUI::create(std::move(revive), std::move(giveUp), std::move(levelUp), kind, true);
   }
-  engine::Node* createAccountsDialog(int treasurePercent, int treasureResult, int score, int scoreResult,
-                                     int seconds, int timeResult, int crystals, int stars,
-                                     std::function<void()> back) override {
+  engine::Node* createAccountsDialog(int treasurePercent, int treasureResult, int score, int scoreResult, int seconds,
+                                     int timeResult, int crystals, int stars, std::function<void()> back) override {
     return CAccountsUI::create(treasurePercent, treasureResult, score, scoreResult, seconds, timeResult, crystals,
                                stars, std::move(back));
   }
-  engine::Node* createNewbieLevelupDialog(unsigned id) override { return CNewbiLevelup::create(id); }
+  engine::Node* createNewbieLevelupDialog(unsigned id) override {
+    return CNewbiLevelup::create(id, &fightGuideBattle());
+  }
   engine::Scene* createStageMap(int caller) override { return ui_StageSelect::scene(caller); }
   engine::Scene* createDragonScreen(int caller) override { return CDragLevelup::scene(caller); }
 };

@@ -121,8 +121,10 @@ void CFSBaseHero::_stopOwnClock() {
   setActionManager(director->getActionManager());
   m_actionManager.reset();
   m_scheduler.reset();
+  // Only the dragon's own bullet time is undone: a preview dragon leaving a
+  // screen leaves that screen's time scale as it was.
+  if (m_bulletTime) director->getScheduler()->setTimeScale(1.f);
   m_bulletTime = false;
-  director->getScheduler()->setTimeScale(1.f);
 }
 
 void CFSBaseHero::createDragon() {

@@ -56,7 +56,8 @@ class CFSBaseHero : public CFSObject,
   // battle) and the grey look of death.
   void onEnter() override;
   // Input off, body gone, clock stopped and released (no timer, fire loop or
-  // fall reaches the dragon any more), the main time scale back to 1.
+  // fall reaches the dragon any more), the main time scale back to 1 when
+  // its bullet time was on.
   void onExit() override;
   // The body steps and the pearls follow its head; then the head anchor stays
   // on a dead or intangible dragon, while a live one is steered and keeps its

@@ -189,8 +189,9 @@ void CFightScene::onExit() {
   _releaseSkills();
   _forgetScripts();
   if (g_pFightScene == this) g_pFightScene = nullptr;
-  engine::Director::instance()->getScheduler()->setTimeScale(1.f);
+  // A preview leaves the time scale, the music and the items to the screen it sits on.
   if (m_preview) return;
+  engine::Director::instance()->getScheduler()->setTimeScale(1.f);
   itemGiveBack();
   CThreadAudio::playBackgroundMusic("sound/bossbackground2.ogg");
   m_tipCrazy.reset();

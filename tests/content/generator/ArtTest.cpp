@@ -2,6 +2,7 @@
 // parameters do what they say, text comes only from captions, and the built pack holds
 // every frame in its sheet and every picture on the contact sheet.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -193,14 +194,17 @@ TEST(ContentArt, TextComesOnlyFromCaptionsAndNeverNamesAFile) {
     if (f.path().extension() != ".svg") continue;
     ++sources;
     std::string text = readFile(f.path());
-    bool declares = false;
-    for (const Param& p : declaredParams(text)) declares = declares || p.name == "caption";
+    // The captions it declares: "caption", and "caption2" and on for a picture of several lines.
+    std::vector<std::string> captions;
+    for (const Param& p : declaredParams(text))
+      if (p.name.rfind("caption", 0) == 0) captions.push_back("${" + p.name + "}");
     for (size_t at = text.find("<text"); at != std::string::npos; at = text.find("<text", at + 1)) {
-      EXPECT_TRUE(declares) << f.path().filename() << " draws text but declares no caption";
+      EXPECT_FALSE(captions.empty()) << f.path().filename() << " draws text but declares no caption";
       size_t open = text.find('>', at), close = text.find("</text>", at);
       ASSERT_NE(close, std::string::npos);
-      EXPECT_EQ(text.substr(open + 1, close - open - 1), "${caption}")
-          << f.path().filename() << ": a text element shows only the caption";
+      const std::string shown = text.substr(open + 1, close - open - 1);
+      EXPECT_NE(std::find(captions.begin(), captions.end(), shown), captions.end())
+          << f.path().filename() << ": a text element shows only a caption, not " << shown;
     }
   }
   EXPECT_GE(sources, 3);
@@ -208,7 +212,7 @@ TEST(ContentArt, TextComesOnlyFromCaptionsAndNeverNamesAFile) {
     std::vector<std::string> shown;
     if (e.label != "-") shown.push_back(e.label);
     for (const Param& p : e.params)
-      if (p.name == "caption") shown.push_back(p.value);
+      if (p.name.rfind("caption", 0) == 0) shown.push_back(p.value);
     for (const std::string& s : shown) {
       EXPECT_NE(s, fs::path(e.name).filename().string()) << e.name << " shows its file name";
       EXPECT_NE(s, stem(e.name)) << e.name << " shows its file name";

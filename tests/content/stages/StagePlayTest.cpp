@@ -1,6 +1,7 @@
 // Every packaged stage, the guided level and the boss level played to their
 // victory by an invincible dragon that follows the nearest enemy's height,
-// within the time their script takes and a margin for each wait on a fight.
+// within the time their script takes and a margin for each wait on a fight;
+// the guided level's guides are answered as they come.
 
 #include <gtest/gtest.h>
 

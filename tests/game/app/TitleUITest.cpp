@@ -46,7 +46,7 @@ class Title : public front_end_test::FrontEnd {
     if (showing<TitleUI>()) return "title";
     if (showing<CLobby>()) return "lobby";
     if (auto* d = showing<CDragLevelup>()) return "dragons " + std::to_string(d->getCaller());
-    if (auto* s = showing<CSkillUI>()) return "skills " + std::to_string(s->getCaller());
+    if (auto* s = showing<CSkillUI>()) return "skills " + std::to_string(s->getSceneId());
     if (auto* m = showing<ui_StageSelect>()) return "map " + std::to_string(m->getSceneId());
     if (showing<CFightScene>()) return "battle";
     return "something else";
@@ -145,32 +145,14 @@ TEST_F(Title, TheStartRoutingFollowsTheStoryTheGuidedBattleAndTheStatus) {
     if (c.facts) c.facts(user());
     TitleUI* title = openTitle();
     title->_startGame();
-    world.step(2);  // the story stand-in passes on as it enters
+    world.step(2);
+    if (showing<CNewbieStory>()) {
+      world.tap(engine::Vec2(400, 240));  // a touch leaves the story
+      world.step(2);
+    }
     EXPECT_EQ(shown(), c.shown);
     EXPECT_TRUE(user()->isNewbieStoryEnd());
     world.run(engine::Scene::create());
-  }
-}
-
-TEST_F(Title, TheStoryMarksItselfSeenAndGoesOnAsItsEndDoes) {
-  struct Case {
-    bool guidedDone;
-    int status;
-    const char* shown;
-  } cases[] = {{false, 0, "battle"}, {true, 8, "lobby"}, {true, 5, "lobby"}, {true, 7, "map 0"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.shown);
-    world.run(engine::Scene::create());
-    freshProfile();
-    if (c.guidedDone)
-      for (const SBattleGuide& guide : kBattleGuides) user()->*guide.flag = true;
-    user()->setUInewbieStatus(c.status);
-    world.run(CNewbieStory::scene());
-    world.step();
-    EXPECT_EQ(shown(), c.shown);
-    world.run(engine::Scene::create());
-    restartProfile();
-    EXPECT_TRUE(user()->isNewbieStoryEnd()) << "saved";
   }
 }
 

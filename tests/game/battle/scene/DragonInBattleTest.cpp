@@ -16,6 +16,7 @@
 #include "game/battle/scene/effect_tip.h"
 #include "game/data/HeroTable.h"
 #include "game/data/ScreenInfo.h"
+#include "game/profile/BattleGuide.h"
 #include "game/profile/User.h"
 #include "tests/game/battle/objects/DragonWorld.h"
 #include "tests/game/data/ContentPack.h"
@@ -29,6 +30,8 @@ class DragonInBattle : public testing::Test {
   DragonInBattle() {
     setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
     loadContentPack();
+    // Past the guided battle: no guide pauses these battles.
+    for (const SBattleGuide& guide : kBattleGuides) CUser::instance()->*guide.flag = true;
     CUser::instance()->initLevelupAllEnd();
   }
   ~DragonInBattle() override { world.world.director()->end(); }

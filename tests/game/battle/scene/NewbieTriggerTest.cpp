@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/RefPtr.h"
+#include "game/app/FightGuideBattle.h"
 #include "game/data/NewbieTable.h"
+#include "game/ui/dialogs/CNewbiLevelup.h"
 #include "tests/game/battle/scene/FightFixture.h"
 #include "tests/game/battle/scene/StandInFlow.h"
 
@@ -95,6 +97,42 @@ TEST_F(Triggers, TheBatchTriggerWaitsForItsBatchIndex) {
   world.step();
   EXPECT_EQ(overlays(), std::vector<int>{8});
   EXPECT_TRUE(CUser::instance()->m_battleGuideEnd);
+}
+
+// The flow of the game for the guide alone: the real guided level-up over the running battle.
+class GuideFlow : public StandInFlow {
+ public:
+  engine::Node* createNewbieLevelupDialog(unsigned id) override {
+    return CNewbiLevelup::create(id, &fightGuideBattle());
+  }
+};
+
+class GuidedBattle : public FightTest {
+ protected:
+  GuideFlow flow;
+};
+
+TEST_F(GuidedBattle, TheGuidePausesTheBattleUntilItIsConfirmed) {
+  CUser::instance()->m_oneAppearEnemy = false;
+  world.writeContent("xml/newbie.xml", levelup(2, "oneAppearEnemy()", 0.1f));
+  CTNewbieManager::instance()->loadXml("xml/newbie.xml");
+  writeLevel(0, "delayTime(1000)end()", "");
+  TestFightScene* battle = enter(FightHero::make(100));
+  battle->_enterNewbieLevelup("oneAppearEnemy");
+  world.stepSeconds(0.2f);
+  CNewbiLevelup* guide = nullptr;
+  for (engine::Node* child : battle->getFightUI()->getChildren())
+    if (auto* found = dynamic_cast<CNewbiLevelup*>(child)) guide = found;
+  ASSERT_NE(guide, nullptr);
+  EXPECT_EQ(guide->getLocalZOrder(), CNewbiLevelup::kZOrder);
+  EXPECT_TRUE(battle->isPaused());
+  world.stepSeconds(1.f);
+  EXPECT_TRUE(battle->isPaused()) << "it waits for the player";
+  world.pressKey(engine::KeyCode::KEY_KP_ENTER);
+  world.step();
+  EXPECT_FALSE(battle->isPaused());
+  for (engine::Node* child : battle->getFightUI()->getChildren())
+    EXPECT_EQ(dynamic_cast<CNewbiLevelup*>(child), nullptr) << "closed";
 }
 
 }  // namespace

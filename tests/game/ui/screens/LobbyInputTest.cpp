@@ -54,13 +54,9 @@ TEST_F(LobbyInput, ArrowsWalkTheFocusRings) {
     ArrowKey key;
     std::vector<E> walk;  // the focus after each press
   } cases[] = {
-      {"left ring",
-       CLobby::STAGE,
-       kLeft,
+      {"left ring", CLobby::STAGE, kLeft,
        {CLobby::BOSS, CLobby::DRAGON, CLobby::SKILL, CLobby::SHOP, CLobby::SETTINGS, CLobby::STAGE}},
-      {"right ring",
-       CLobby::STAGE,
-       kRight,
+      {"right ring", CLobby::STAGE, kRight,
        {CLobby::SETTINGS, CLobby::SHOP, CLobby::SKILL, CLobby::DRAGON, CLobby::BOSS, CLobby::STAGE}},
       {"left from sign-in", CLobby::SIGN, kLeft, {CLobby::STAGE}},
       {"right from sign-in", CLobby::SIGN, kRight, {CLobby::SHOP}},
@@ -93,8 +89,8 @@ TEST_F(LobbyInput, TheFocusLeavingAnEntryStopsItsPulseAtItsOwnScale) {
   struct Case {
     E entry;
     float reset;
-  } cases[] = {{CLobby::STAGE, 0.62f}, {CLobby::BOSS, 0.54f}, {CLobby::SETTINGS, 0.45f}, {CLobby::DRAGON, 0.45f},
-               {CLobby::SKILL, 0.45f}, {CLobby::SHOP, 0.45f}, {CLobby::SIGN, 1.f}};
+  } cases[] = {{CLobby::STAGE, 0.62f}, {CLobby::BOSS, 0.54f},   {CLobby::SETTINGS, 0.45f}, {CLobby::DRAGON, 0.45f},
+               {CLobby::SKILL, 0.45f}, {CLobby::SHOP, 0.45f},   {CLobby::SIGN, 1.f}};
   for (const Case& c : cases) {
     engine::Sprite* entry = lobby->getEntry(c.entry);
     lobby->changeButton(c.entry);
@@ -155,9 +151,12 @@ TEST_F(LobbyInput, EachEntryOpensItsScreenByKeyControllerOrTouch) {
   } cases[] = {
       {CLobby::STAGE, 0.3f,
        [this] { return showing<ui_StageSelect>() && showing<ui_StageSelect>()->getSceneId() == 0; }},
-      {CLobby::DRAGON, 0.3f, [this] { return showing<CDragLevelup>() && showing<CDragLevelup>()->getCaller() == 0; }},
-      {CLobby::SKILL, 0.3f, [this] { return showing<CSkillUI>() && showing<CSkillUI>()->getCaller() == 0; }},
-      {CLobby::BOSS, 0.4f, [this] { return showing<CFightScene>() && user()->m_isBossMode; }},
+      {CLobby::DRAGON, 0.3f,
+       [this] { return showing<CDragLevelup>() && showing<CDragLevelup>()->getCaller() == 0; }},
+      {CLobby::SKILL, 0.3f,
+       [this] { return showing<CSkillUI>() && showing<CSkillUI>()->getSceneId() == 0; }},
+      {CLobby::BOSS, 0.4f,
+       [this] { return showing<CFightScene>() && user()->m_isBossMode; }},
   };
   for (const Case& c : cases) {
     for (How how : {ENTER, CONFIRM, TOUCH}) {
