@@ -40,6 +40,7 @@ FIGURES = [
     ("skeleton/actor/wukong_cloud", "actor", "#d0d0f0"),
     ("skeleton/actor/wukong_staff", "actor", "#c08030"),
     ("skeleton/actor/wukong_flame", "actor", "#f06020"),
+    ("skeleton/actor/wukong_tide", "actor", "#2c90d8"),
     ("bead/skeleton", "effect", "#ff6030"),
     ("bead/anlong_longzhu", "effect", "#6030a0"),
     ("spine/buttoneffect/skeleton", "effect", "#fff080"),

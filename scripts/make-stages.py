@@ -16,8 +16,9 @@ import os
 
 OUT = "content/xml/copy"
 
-# Scenery kind of each stage (1 day, 2 dusk, 3 night sea, 4 violet dark), by copy number.
-THEME = [1, 3, 3, 3, 1, 1, 2, 1, 2, 2, 4, 3, 2, 4, 4, 4]
+# Scenery kind of each stage (1 day, 2 sunset, 3 night sea, 4 haunted dusk, 5 desert,
+# 6 fire, 7 cave, 8 storm), by copy number.
+THEME = [1, 7, 3, 3, 1, 2, 6, 2, 5, 5, 4, 3, 6, 7, 8, 8]
 NAMES = ["Flower Fruit Mountain", "Water Curtain Cave", "Eastern Sea", "Dragon Palace",
          "Heavenly Stables", "Peach Garden", "Furnace of Eight Trigrams", "Five Finger Mountain",
          "Yellow Wind Ridge", "Flowing Sand River", "White Bone Ridge", "Black River",

@@ -19,6 +19,7 @@
 #include "game/app/LevelPlay.h"
 #include "game/app/LogoScene.h"
 #include "game/app/SceneChange.h"
+#include "game/app/SkillChoice.h"
 #include "game/battle/scene/LevelKinds.h"
 #include "game/data/GameTables.h"
 #include "game/data/InfoTable.h"
@@ -64,6 +65,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(std::string(sheet) + ".plist",
                                                                  std::string(sheet) + ".png");
 
+  applySkillChoice(m_skill, m_olderSkill);
   engine::Scene* first = _firstScene();
   if (!first) return false;
   director->runWithScene(first);
@@ -107,6 +109,6 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() { engine::Director::instance()->startAnimation(); }
 
-std::unique_ptr<engine::Application> createGameApplication(const std::string& stage, const std::string& tool) {
-  return std::make_unique<AppDelegate>(stage, tool);
+std::unique_ptr<engine::Application> createGameApplication(const GameLaunch& launch) {
+  return std::make_unique<AppDelegate>(launch.stage, launch.tool, launch.skill, launch.olderSkill);
 }

@@ -18,8 +18,9 @@ class Scene;
 
 class AppDelegate : public engine::Application {
  public:
-  explicit AppDelegate(std::string stage = "", std::string tool = "")
-      : m_stage(std::move(stage)), m_tool(std::move(tool)) {}
+  // skill and olderSkill: as the launch chooses them (game/app/SkillChoice.h).
+  explicit AppDelegate(std::string stage = "", std::string tool = "", int skill = -1, int olderSkill = 0)
+      : m_stage(std::move(stage)), m_tool(std::move(tool)), m_skill(skill), m_olderSkill(olderSkill) {}
   ~AppDelegate() override;
 
   void initGLContextAttrs() override;
@@ -34,4 +35,6 @@ class AppDelegate : public engine::Application {
 
   std::string m_stage;
   std::string m_tool;
+  int m_skill;
+  int m_olderSkill;
 };

@@ -12,5 +12,12 @@ namespace engine {
 class Application;
 }
 
-std::unique_ptr<engine::Application> createGameApplication(const std::string& stage,
-                                                           const std::string& tool = "");
+// What a launch chooses.
+struct GameLaunch {
+  std::string stage;
+  std::string tool;
+  int skill = -1;      // profile skill to equip, added when missing; -1: the profile's own
+  int olderSkill = 0;  // older skill class 1 to 6 in place of the table's; 0: none
+};
+
+std::unique_ptr<engine::Application> createGameApplication(const GameLaunch& launch);

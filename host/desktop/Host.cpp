@@ -112,7 +112,7 @@ int runHost(const Options& options, ApplicationFactory makeApplication) {
   engine::attachRendererToDirector(renderer.get());
 
   engine::Application::clearExitRequest();
-  std::unique_ptr<engine::Application> app = makeApplication ? makeApplication(options.stage, options.tool) : nullptr;
+  std::unique_ptr<engine::Application> app = makeApplication ? makeApplication(options) : nullptr;
   if (app) {
     if (!app->applicationDidFinishLaunching()) engine::log("APP", "the game's launch reported a failure");
   } else {

@@ -14,9 +14,9 @@ class Application;
 
 namespace host {
 
-// Makes the game's application delegate for the level of the command line,
-// which the host owns; the game library supplies one (game/app/GameApplication.h).
-using ApplicationFactory = std::unique_ptr<engine::Application> (*)(const std::string& stage, const std::string& tool);
+// Makes the game's application delegate for what the command line chose,
+// which the host owns; the game supplies one (host/desktop/GameEntry.h).
+using ApplicationFactory = std::unique_ptr<engine::Application> (*)(const Options& options);
 
 // The process exit status. With no factory the host shows the engine check scene.
 int runHost(const Options& options, ApplicationFactory makeApplication);

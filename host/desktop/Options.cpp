@@ -48,7 +48,11 @@ const char* helpText() {
          "                      0 to 15, 999 the boss level, 000 the guided level\n"
          "  --tool NAME         start at a developer screen instead of the title:\n"
          "                      menu (the developer menu: a click, Escape or Home opens\n"
-         "                      the pause dialog) or background (the background layout tool)\n";
+         "                      the pause dialog) or background (the background layout tool)\n"
+         "  --skill N           equip profile skill N, 0 to 7 (added when missing; 0 and 7\n"
+         "                      cast the default wheel skill)\n"
+         "  --old-skill K       cast the older skill class K, 1 to 6, in place of the\n"
+         "                      equipped skill's own\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -112,6 +116,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.tool = v;
+    } else if (a == "--skill" || a == "--old-skill") {
+      if (!value(&v)) return std::nullopt;
+      const bool older = a == "--old-skill";
+      long n = -1;
+      if (!parseLong(v, 0, &n) || n < (older ? 1 : 0) || n > (older ? 6 : 7)) {
+        *error = a + (older ? " wants 1 to 6, got " : " wants 0 to 7, got ") + v;
+        return std::nullopt;
+      }
+      (older ? o.oldSkill : o.skill) = int(n);
     } else {
       *error = "unknown option " + a + " (see --help)";
       return std::nullopt;

@@ -23,6 +23,11 @@ struct Options {
   std::string stage;
   // A developer screen to start at instead: "menu" or "background"; empty: none.
   std::string tool;
+  // The profile skill to equip, 0 to 7 (added when the profile lacks it);
+  // -1: the profile's own.
+  int skill = -1;
+  // An older skill class, 1 to 6, built in place of the table's; 0: none.
+  int oldSkill = 0;
 };
 
 // Nothing, and a message in error, when an option is unknown or its value is bad.

@@ -1,6 +1,6 @@
 // The game: the desktop host running the game library's application.
 
-#include "game/app/GameApplication.h"
+#include "host/desktop/GameEntry.h"
 #include "host/desktop/Host.h"
 
-int main(int argc, char** argv) { return host::hostMain(argc, argv, createGameApplication); }
+int main(int argc, char** argv) { return host::hostMain(argc, argv, host::gameApplication); }

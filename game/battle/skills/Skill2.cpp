@@ -10,8 +10,8 @@ namespace {
 
 SkillCast::Shape shape() {
   SkillCast::Shape s = Skill11::tornadoShape();
-  s.glyphs = {"skillname/xuan_s2.png", "skillname/tanhao_s2.png", "skillname/lie_s2.png", "skillname/feng_s2.png",
-              "skillname/bao_s2.png"};
+  s.glyphs = {"skillname/xuan_s2.png", "skillname/feng_s2.png", "skillname/lie_s2.png", "skillname/bao_s2.png",
+              "skillname/tanhao_s2.png"};
   s.figureActor = 0;
   s.paramSkill = 6;
   return s;

@@ -9,8 +9,8 @@ constexpr float kBlastLife = 0.72f;
 
 SkillCast::Shape shape() {
   SkillCast::Shape s = Skill12::thunderShape();
-  s.glyphs = {"skillname/tanhao_s3.png", "skillname/shan_s3.png", "skillname/lei_s3.png", "skillname/dian_s3.png",
-              "skillname/bao_s3.png"};
+  s.glyphs = {"skillname/shan_s3.png", "skillname/dian_s3.png", "skillname/lei_s3.png", "skillname/bao_s3.png",
+              "skillname/tanhao_s3.png"};
   s.paramSkill = 2;
   s.bonusDragon = 2;
   return s;

@@ -17,8 +17,8 @@ namespace {
 
 SkillCast::Shape shape() {
   SkillCast::Shape s;
-  s.glyphs = {"skillname/xue_s4.png", "skillname/tanhao_s4.png", "skillname/feng_s4.png", "skillname/bing_s4.png",
-              "skillname/bao_s4.png"};
+  s.glyphs = {"skillname/bing_s4.png", "skillname/feng_s4.png", "skillname/xue_s4.png", "skillname/bao_s4.png",
+              "skillname/tanhao_s4.png"};
   s.glyphDelay = 1.f;
   s.splineStep = 0.06f;
   s.flightTotal = 10.f;

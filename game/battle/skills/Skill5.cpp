@@ -13,8 +13,8 @@ namespace {
 
 SkillCast::Shape shape() {
   SkillCast::Shape s;
-  s.glyphs = {"skillname/tanhao_s5.png", "skillname/long_s5.png", "skillname/hei_s5.png", "skillname/bo_s5.png",
-              "skillname/ba_s5.png"};
+  s.glyphs = {"skillname/hei_s5.png", "skillname/long_s5.png", "skillname/ba_s5.png", "skillname/bo_s5.png",
+              "skillname/tanhao_s5.png"};
   s.glyphDelay = 1.f;
   s.splineStep = 0.06f;
   s.flightTotal = 9.f;

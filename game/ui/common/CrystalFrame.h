@@ -16,6 +16,11 @@ constexpr int kCrystalCountTag = 11;
 // not load. The caller places it.
 engine::Sprite* createCrystalFrame(int countZ);
 
+// The three glints twinkling on a crystal icon, at the three places given
+// (its upper right, upper left and lower right).
+void addCrystalGlints(engine::Sprite* icon, const engine::Vec2& first, const engine::Vec2& second,
+                      const engine::Vec2& third);
+
 // Writes the profile's crystal count into the frame's child tag 11; nothing
 // without a frame or without that child.
 void showCrystalCount(engine::Node* frame);

@@ -54,18 +54,22 @@ const CTGameCopy* StagePlay::level() const {
 
 int StagePlay::play(int frames) {
   int frame = 0;
-  for (; frame < frames && m_battle && !m_battle->isMissionComplete() && !m_battle->isGameOver(); ++frame) {
-    CFSObject* hero = dragon();
-    if (m_invincible && hero) {
-      hero->addStatus(FS_INVINCIBLE);
-      if (hero->getCurHP() < hero->getBaseHP()) hero->toHP(hero->getBaseHP() - hero->getCurHP());
-    }
-    steer();
-    // A tutorial guide pauses the battle until the player answers it, as Enter does.
-    if (m_battle->isPaused()) world.pressKey(KeyCode::KEY_KP_ENTER);
-    world.step(1);
-  }
+  while (frame < frames && stepFrame()) ++frame;
   return frame;
+}
+
+bool StagePlay::stepFrame() {
+  if (!m_battle || m_battle->isMissionComplete() || m_battle->isGameOver()) return false;
+  CFSObject* hero = dragon();
+  if (m_invincible && hero) {
+    hero->addStatus(FS_INVINCIBLE);
+    if (hero->getCurHP() < hero->getBaseHP()) hero->toHP(hero->getBaseHP() - hero->getCurHP());
+  }
+  steer();
+  // A tutorial guide pauses the battle until the player answers it, as Enter does.
+  if (m_battle->isPaused()) world.pressKey(KeyCode::KEY_KP_ENTER);
+  world.step(1);
+  return true;
 }
 
 void StagePlay::press(KeyCode key, bool down) {

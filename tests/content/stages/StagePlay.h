@@ -23,6 +23,8 @@ class StagePlay {
 
   // Steps until the level is won or lost, or the frames run out; returns the frames played.
   int play(int frames);
+  // One frame of play; false once the level is won or lost (no frame is stepped then).
+  bool stepFrame();
   bool m_invincible = false;
 
   // The main script's current command, as the level file writes it.

@@ -42,7 +42,7 @@ class Router : public FrontEnd {
   std::string shown() const {
     if (showing<CLobby>()) return "lobby";
     if (auto* d = showing<CDragLevelup>()) return "dragons " + std::to_string(d->getCaller());
-    if (auto* s = showing<CSkillUI>()) return "skills " + std::to_string(s->getCaller());
+    if (auto* s = showing<CSkillUI>()) return "skills " + std::to_string(s->getSceneId());
     if (auto* m = showing<ui_StageSelect>()) return "map " + std::to_string(m->getSceneId());
     if (showing<CFightScene>()) return "battle";
     return world.director()->getRunningScene() == m_start ? "unchanged" : "something else";

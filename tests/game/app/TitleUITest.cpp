@@ -46,7 +46,7 @@ class Title : public front_end_test::FrontEnd {
     if (showing<TitleUI>()) return "title";
     if (showing<CLobby>()) return "lobby";
     if (auto* d = showing<CDragLevelup>()) return "dragons " + std::to_string(d->getCaller());
-    if (auto* s = showing<CSkillUI>()) return "skills " + std::to_string(s->getCaller());
+    if (auto* s = showing<CSkillUI>()) return "skills " + std::to_string(s->getSceneId());
     if (auto* m = showing<ui_StageSelect>()) return "map " + std::to_string(m->getSceneId());
     if (showing<CFightScene>()) return "battle";
     return "something else";

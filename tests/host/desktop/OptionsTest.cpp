@@ -84,3 +84,36 @@ TEST(HostOptions, ToolNamesADeveloperScreen) {
   }
   EXPECT_NE(std::string(host::helpText()).find("--tool NAME"), std::string::npos);
 }
+
+TEST(HostOptions, SkillAndOldSkillTakeTheClassesThereAre) {
+  struct Case {
+    std::vector<std::string> args;
+    int skill;     // -2: refused
+    int oldSkill;
+  } cases[] = {{{}, -1, 0},
+               {{"--skill", "0"}, 0, 0},
+               {{"--skill", "7"}, 7, 0},
+               {{"--skill", "3", "--old-skill", "6"}, 3, 6},
+               {{"--old-skill", "1"}, -1, 1},
+               {{"--skill", "8"}, -2, 0},
+               {{"--skill", "-1"}, -2, 0},
+               {{"--skill", "2x"}, -2, 0},
+               {{"--skill"}, -2, 0},
+               {{"--old-skill", "0"}, -2, 0},
+               {{"--old-skill", "7"}, -2, 0}};
+  for (const Case& c : cases) {
+    std::string error;
+    auto o = parseOptions(c.args, &error);
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    ASSERT_EQ(o.has_value(), c.skill != -2) << error;
+    if (o) {
+      EXPECT_EQ(o->skill, c.skill);
+      EXPECT_EQ(o->oldSkill, c.oldSkill);
+    } else {
+      EXPECT_NE(error.find(c.args[0]), std::string::npos) << error;
+    }
+  }
+  const std::string help = host::helpText();
+  EXPECT_NE(help.find("--skill N"), std::string::npos);
+  EXPECT_NE(help.find("--old-skill K"), std::string::npos);
+}

@@ -20,7 +20,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Node.h"
-#include "game/app/GameApplication.h"
+#include "host/desktop/GameEntry.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/CFightScene.h"
 #include "host/desktop/Host.h"
@@ -145,7 +145,7 @@ int runGame(const std::vector<Step>& steps, long frames) {
   // unloaded them (the disabler covers this thread only); the game's code is
   // leak-checked by its headless runs.
   if (__lsan_disable) __lsan_disable();
-  int status = host::runHost(options, createGameApplication);
+  int status = host::runHost(options, host::gameApplication);
   if (__lsan_enable) __lsan_enable();
   engine::Director::instance()->getScheduler()->unscheduleUpdate(clock.get());
   EXPECT_EQ(next, steps.size()) << "the run ended before every step was played";

@@ -64,7 +64,7 @@ TEST_F(Figures, SkillFigureBurstsInAfterItsFlash) {
 }
 
 TEST_F(Figures, SkillFigureOfAnUnknownActorOnlyFlashes) {
-  Actor_Skill* figure = Actor_Skill::create(5);
+  Actor_Skill* figure = Actor_Skill::create(99);
   world.layer->addChild(figure);
   EXPECT_EQ(figure->getSpine(), nullptr);
   EXPECT_EQ(figure->getChildrenCount(), 1u);

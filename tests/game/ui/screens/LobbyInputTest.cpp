@@ -153,7 +153,7 @@ TEST_F(LobbyInput, EachEntryOpensItsScreenByKeyControllerOrTouch) {
       {CLobby::DRAGON, 0.3f,
        [this] { return showing<CDragLevelup>() && showing<CDragLevelup>()->getCaller() == 0; }},
       {CLobby::SKILL, 0.3f,
-       [this] { return showing<CSkillUI>() && showing<CSkillUI>()->getCaller() == 0; }},
+       [this] { return showing<CSkillUI>() && showing<CSkillUI>()->getSceneId() == 0; }},
       {CLobby::BOSS, 0.4f,
        [this] { return showing<CFightScene>() && user()->m_isBossMode; }},
   };

@@ -102,7 +102,7 @@ TEST_F(StageMapButtons, ConfirmOnEachButtonGoesWhereItLeads) {
       EXPECT_EQ(dragon->getCaller(), 1);
     }
     if (auto* skill = showing<CSkillUI>()) {
-      EXPECT_EQ(skill->getCaller(), 1);
+      EXPECT_EQ(skill->getSceneId(), 1);
     }
   }
 }

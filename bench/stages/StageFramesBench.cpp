@@ -1,0 +1,65 @@
+// Every packaged stage played whole, as the levels' tests play it (an
+// invincible dragon level with the nearest enemy ahead), on the built content
+// pack: the heaviest frame of the stage in microseconds against the 25 ms of
+// one frame at 40 frames a second, and the most draw calls of a frame, both
+// over the whole stage and away from its boss fights.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "engine/render/headless/HeadlessRenderer.h"
+#include "game/battle/objects/CFSObject.h"
+#include "tests/content/stages/StagePlay.h"
+
+namespace {
+
+// 500 s, longer than any stage; DRAGON_STAGE_FRAMES shortens the runs (the
+// smoke run in ctest plays a few seconds of each).
+int frameLimit() {
+  const char* limit = std::getenv("DRAGON_STAGE_FRAMES");
+  return limit ? std::max(1, std::atoi(limit)) : 20000;
+}
+
+bool bossOnField(CFightScene* battle) {
+  CFightScene::ObjectList enemies;
+  battle->getAllEnemy(enemies);
+  return std::any_of(enemies.begin(), enemies.end(), [](CFSObject* e) { return e->isBoss(); });
+}
+
+void BM_StageFrames(benchmark::State& state) {
+  if (!std::getenv("DRAGON_CONTENT_DIR")) {
+    state.SkipWithError("DRAGON_CONTENT_DIR names no content pack");
+    return;
+  }
+  const int stage = static_cast<int>(state.range(0));
+  const std::string name = stage == 999 ? "999" : std::to_string(stage);
+  double heaviest = 0.0;
+  uint32_t calls = 0, callsAwayFromBoss = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    StagePlay run(name, std::min(25, 1 + (stage == 999 ? 15 : stage) * 3 / 2));
+    run.m_invincible = true;
+    for (frames = 0; frames < frameLimit(); ++frames) {
+      const auto start = std::chrono::steady_clock::now();
+      if (!run.stepFrame()) break;
+      const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+      heaviest = std::max(heaviest, us);
+      const uint32_t drawn = run.world.renderer().getFrameStats().drawCalls;
+      calls = std::max(calls, drawn);
+      if (!bossOnField(run.battle())) callsAwayFromBoss = std::max(callsAwayFromBoss, drawn);
+    }
+  }
+  state.SetLabel("copy" + name);
+  state.counters["frames"] = frames;
+  state.counters["heaviest_frame_us"] = heaviest;
+  state.counters["frame_budget_us"] = 25000;
+  state.counters["draw_calls_peak"] = calls;
+  state.counters["draw_calls_peak_away_from_boss"] = callsAwayFromBoss;
+}
+BENCHMARK(BM_StageFrames)->DenseRange(0, 15)->Arg(999)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
