@@ -58,7 +58,10 @@ class BenchField : public engine::Layer, public CFSBattleField {
   }
   CFSObject* makeKind(const std::string&, int) override { return nullptr; }
   void setTo(CFSObject*, const engine::Vec2&, const std::string&, float) override {}
-  void showParticle(const std::string&, const engine::Vec2&, int) override {}
+  engine::ParticleSystem* _setParticle(engine::Node*, const std::string&, const engine::Vec2&, int) override {
+    return nullptr;
+  }
+  engine::ParticleSystem* createParticleFromBuff(const char*) override { return nullptr; }
   void callTo(CFSObject*, float, float, const engine::Vec2&, const std::string&, float) override {}
   void callTo2(CFSObject*, float, float, const engine::Vec2&, const std::string&, float) override {}
   int countSkillCall(int) const override { return 0; }

@@ -19,6 +19,7 @@
 #include "game/app/LevelPlay.h"
 #include "game/app/LogoScene.h"
 #include "game/app/SceneChange.h"
+#include "game/app/ItemChoice.h"
 #include "game/app/SkillChoice.h"
 #include "game/battle/scene/LevelKinds.h"
 #include "game/data/GameTables.h"
@@ -65,7 +66,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(std::string(sheet) + ".plist",
                                                                  std::string(sheet) + ".png");
 
-  applySkillChoice(m_skill, m_olderSkill);
+  applySkillChoice(m_launch.skill, m_launch.olderSkill);
+  applyItemChoice(m_launch.items);
   engine::Scene* first = _firstScene();
   if (!first) return false;
   director->runWithScene(first);
@@ -94,11 +96,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 engine::Scene* AppDelegate::_firstScene() const {
-  if (m_tool == "menu") return CMainScene::scene();
-  if (m_tool == "background") return CFightBackTool::scene();
-  if (m_stage.empty()) return LogoScene::scene();
-  if (!prepareLevelPlay(m_stage)) engine::log("APP", "no level \"%s\"; playing the first", m_stage.c_str());
-  engine::log("APP", "level %s: arrows or the controller steer the dragon; it fires by itself", m_stage.c_str());
+  const std::string& stage = m_launch.stage;
+  if (m_launch.tool == "menu") return CMainScene::scene();
+  if (m_launch.tool == "background") return CFightBackTool::scene();
+  if (stage.empty()) return LogoScene::scene();
+  if (!prepareLevelPlay(stage)) engine::log("APP", "no level \"%s\"; playing the first", stage.c_str());
+  engine::log("APP", "level %s: arrows or the controller steer the dragon; it fires by itself", stage.c_str());
   return createBattleScene();
 }
 
@@ -110,5 +113,5 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::applicationWillEnterForeground() { engine::Director::instance()->startAnimation(); }
 
 std::unique_ptr<engine::Application> createGameApplication(const GameLaunch& launch) {
-  return std::make_unique<AppDelegate>(launch.stage, launch.tool, launch.skill, launch.olderSkill);
+  return std::make_unique<AppDelegate>(launch);
 }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/director/Application.h"
+#include "game/app/GameApplication.h"
 
 namespace engine {
 class Scene;
@@ -18,9 +19,7 @@ class Scene;
 
 class AppDelegate : public engine::Application {
  public:
-  // skill and olderSkill: as the launch chooses them (game/app/SkillChoice.h).
-  explicit AppDelegate(std::string stage = "", std::string tool = "", int skill = -1, int olderSkill = 0)
-      : m_stage(std::move(stage)), m_tool(std::move(tool)), m_skill(skill), m_olderSkill(olderSkill) {}
+  explicit AppDelegate(GameLaunch launch = {}) : m_launch(std::move(launch)) {}
   ~AppDelegate() override;
 
   void initGLContextAttrs() override;
@@ -33,8 +32,5 @@ class AppDelegate : public engine::Application {
  private:
   engine::Scene* _firstScene() const;
 
-  std::string m_stage;
-  std::string m_tool;
-  int m_skill;
-  int m_olderSkill;
+  GameLaunch m_launch;
 };

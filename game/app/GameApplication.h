@@ -18,6 +18,7 @@ struct GameLaunch {
   std::string tool;
   int skill = -1;      // profile skill to equip, added when missing; -1: the profile's own
   int olderSkill = 0;  // older skill class 1 to 6 in place of the table's; 0: none
+  int items = -1;      // how many of each battle item the profile holds; -1: its own
 };
 
 std::unique_ptr<engine::Application> createGameApplication(const GameLaunch& launch);

@@ -109,6 +109,19 @@ int CUser::addableItems(unsigned id, int n) const {
   return std::min(n, static_cast<int>(CItem::kCountMax) - item->getCount());
 }
 
+bool CUser::setItemCount(unsigned id, int count) {
+  CItem* item = getItem(id);
+  if (!item) {
+    std::unique_ptr<CItem> created = CItem::create(id);
+    if (!created) return false;
+    item = created.get();
+    m_items[id] = std::move(created);
+  }
+  item->setCount(static_cast<unsigned short>(std::clamp(count, 0, static_cast<int>(CItem::kCountMax))));
+  saveItemInfoToLocalFile();
+  return true;
+}
+
 CItem* CUser::getItem(unsigned id) const {
   auto it = m_items.find(id);
   return it == m_items.end() ? nullptr : it->second.get();

@@ -54,6 +54,10 @@ class CUser : public CDataObject, public CSingleton<CUser> {
   // How many of n items addItem would add: 0 for a refused id (5, or one the
   // item table lacks) or n of 0 or below; a stack stops at its maximum.
   int addableItems(unsigned id, int n) const;
+  // Sets how many of the item the profile holds, making its stack when there
+  // is none (any id the item table has, 5 too) and saving; false, with
+  // nothing changed, for an id the table lacks.
+  bool setItemCount(unsigned id, int count);
 
   // Skills and dragons, by table id.
   CSkill* findSkillWithUID(unsigned id) const { return findSkillWithTID(id); }

@@ -11,7 +11,7 @@
 namespace host {
 
 inline std::unique_ptr<engine::Application> gameApplication(const Options& options) {
-  return createGameApplication(GameLaunch{options.stage, options.tool, options.skill, options.oldSkill});
+  return createGameApplication(GameLaunch{options.stage, options.tool, options.skill, options.oldSkill, options.items});
 }
 
 }  // namespace host

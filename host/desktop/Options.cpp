@@ -52,7 +52,9 @@ const char* helpText() {
          "  --skill N           equip profile skill N, 0 to 7 (added when missing; 0 and 7\n"
          "                      cast the default wheel skill)\n"
          "  --old-skill K       cast the older skill class K, 1 to 6, in place of the\n"
-         "                      equipped skill's own\n";
+         "                      equipped skill's own\n"
+         "  --items N           the profile holds N, 0 to 999, of each battle item\n"
+         "                      (1, 3, 4 and 5: the items the battle uses)\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -125,6 +127,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       (older ? o.oldSkill : o.skill) = int(n);
+    } else if (a == "--items") {
+      if (!value(&v)) return std::nullopt;
+      long n = -1;
+      if (!parseLong(v, 0, &n) || n > 999) {
+        *error = "--items wants 0 to 999, got " + v;
+        return std::nullopt;
+      }
+      o.items = int(n);
     } else {
       *error = "unknown option " + a + " (see --help)";
       return std::nullopt;

@@ -28,6 +28,8 @@ struct Options {
   int skill = -1;
   // An older skill class, 1 to 6, built in place of the table's; 0: none.
   int oldSkill = 0;
+  // How many of each battle item (1, 3, 4 and 5) the profile holds; -1: its own.
+  int items = -1;
 };
 
 // Nothing, and a message in error, when an option is unknown or its value is bad.

@@ -159,7 +159,10 @@ void CFSBaseBullet::_initFrames(const char* list, float delay) {
 
 void CFSBaseBullet::_initParticle(const char* path, int z, float scale) {
   if (empty(path)) return;
-  engine::ParticleSystem* particle = engine::ParticleSystem::create(path);
+  // In a battle the definition is read once per file and built from memory.
+  CFSBattleField* field = CFSBattleField::of(this);
+  engine::ParticleSystem* particle =
+      field ? field->createParticleFromBuff(path) : engine::ParticleSystem::create(path);
   if (!particle) return;
   particle->setAutoRemoveOnFinish(true);
   particle->setPosition(Vec2(0.f, 0.f));

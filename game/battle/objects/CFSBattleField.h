@@ -14,7 +14,8 @@
 
 namespace engine {
 class Node;
-}
+class ParticleSystem;
+}  // namespace engine
 
 class CFSObject;
 
@@ -71,9 +72,14 @@ class CFSBattleField {
   // Adds the object at the position and starts its AI (the battle's setTo entrance).
   virtual void setTo(CFSObject* object, const engine::Vec2& position, const std::string& ai, float nihility) = 0;
 
-  // Shows a particle effect file at a point of the field (the battle's
-  // _setParticle on itself).
-  virtual void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) = 0;
+  // Shows a particle effect of file at a point of the field, from the
+  // battle's pool of reused systems; null (nothing shown) when parent is not
+  // the field itself, the file does not load or all its pooled systems are busy.
+  virtual engine::ParticleSystem* _setParticle(engine::Node* parent, const std::string& file,
+                                               const engine::Vec2& point, int zOrder) = 0;
+  // A new particle system of file, its definition read once per name and
+  // then built from memory; null when the file does not load.
+  virtual engine::ParticleSystem* createParticleFromBuff(const char* file) = 0;
 
   // --- what enemy skills and plots ask of it ---
   // Adds the object through a summoning portal of the scale, opening over

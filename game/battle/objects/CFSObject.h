@@ -35,6 +35,7 @@ class CFSObject : public engine::Node {
   virtual bool isBarrier() const { return false; }
   virtual bool isDrop() const { return false; }
   virtual bool isGold() const { return false; }
+  virtual bool isSpecial() const { return false; }
   virtual bool isBoss() const { return false; }
   virtual bool isMeteo() const { return false; }
   // Z order of the holder in the battle.

@@ -151,7 +151,8 @@ void CFSObject::removeFromParentAndCleanup(bool cleanup) {
 
 void CFSObject::_playParticle(const std::string& file, const Vec2& point, bool autoRemove, bool inScene) {
   if (inScene) {
-    if (CFSBattleField* field = CFSBattleField::of(this)) field->showParticle(file, point, kParticleZOrder);
+    if (CFSBattleField* field = CFSBattleField::of(this))
+      field->_setParticle(field->getFieldNode(), file, point, kParticleZOrder);
     return;
   }
   engine::ParticleSystem* particle = engine::ParticleSystem::create(file);

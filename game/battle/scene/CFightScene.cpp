@@ -201,5 +201,3 @@ void CFightScene::onExit() {
   m_tipSuperWater.reset();
 }
 
-// Hit effects are not built yet: the battle shows no particles.
-void CFightScene::showParticle(const std::string&, const engine::Vec2&, int) {}

@@ -14,12 +14,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/actions/Animation.h"
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/RefPtr.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/KeyCodes.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Value.h"
 #include "engine/ui/Widget.h"
 #include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/IFightHud.h"
@@ -104,6 +107,8 @@ class CFightScene : public engine::Layer, public CFSBattleField, public IFightHu
   size_t getAllBarrier(ObjectList& out) const;
   size_t getAllDrop(ObjectList& out) const;
   size_t getAllGold(ObjectList& out) const;
+  // The area specials (fs_special and its kinds).
+  size_t getALLSpecial(ObjectList& out) const;
   size_t getAllScreenInnerEnemy(ObjectList& out) const;
   // Bullets fired by the object with that id.
   size_t getAllIDBullet(unsigned id, ObjectList& out) const;
@@ -274,7 +279,18 @@ class CFightScene : public engine::Layer, public CFSBattleField, public IFightHu
                      bool timeFlag) override;
   CFSObject* makeKind(const std::string& kind, int id) override;
   float getBaseHPScale() const override;
-  void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) override;
+  engine::ParticleSystem* _setParticle(engine::Node* parent, const std::string& file, const engine::Vec2& point,
+                                       int zOrder) override;
+  engine::ParticleSystem* createParticleFromBuff(const char* file) override;
+  // After a dragon bullet hurt an enemy that lives on: the bullet's element
+  // status, the dark energy orb, or the homing bullet's body-bomb.
+  void _BulletEffect(CFSObject* bullet, CFSObject* enemy);
+  // The ice block's shatter when a freeze ends.
+  void _IceThaw(CFSObject* enemy);
+  // The area specials hurt the enemies they touch, then act on their own.
+  void _updateSpecial(float dt);
+  // The armour item's shield at the dragon's weak point, for its lifetime, with a shake.
+  void _putOnArmour();
   int countSkillCall(int skillCallId) const override;
   engine::Vec2 contentIntersectPoint(const engine::Vec2& from, const engine::Vec2& direction) const override {
     return getContentIntersectPoint(from, direction, 0.f);
@@ -573,7 +589,15 @@ class CFightScene : public engine::Layer, public CFSBattleField, public IFightHu
   ObjectList m_frameBullets;
   ObjectList m_frameTargets;
   ObjectList m_frameDrops;
+  ObjectList m_frameSpecials;
   TargetGrid m_targetGrid;
+  // The particle pool: up to six systems per file, children of the battle,
+  // each reused once it has finished.
+  std::map<std::string, std::vector<engine::RefPtr<engine::ParticleSystem>>> m_particleCache;
+  // Particle definitions by the name they were asked for, read once.
+  std::unordered_map<std::string, engine::ValueMap> m_particleBuffers;
+  // The body-bomb's frames ("bodybomb/0.png" to "bodybomb/8.png"), made at the first use.
+  engine::RefPtr<engine::Animation> m_bodyBombFrames;
   std::unique_ptr<Skill> m_skill;
   std::unique_ptr<AwakeSkill> m_awakeSkill;
   bool m_awakeAddPending = false;

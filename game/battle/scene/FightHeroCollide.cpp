@@ -31,6 +31,7 @@
 #include "game/data/HeroTable.h"
 #include "game/profile/Item.h"
 #include "game/profile/User.h"
+#include "game/battle/skills/AreaSpecials.h"
 #include "game/services/CThreadAudio.h"
 #include "game/ui/common/CVisibleRect.h"
 
@@ -47,8 +48,18 @@ void CFightScene::_contactParticles(const Vec2& p) {
   const int z = m_uiLayer ? m_uiLayer->getLocalZOrder() - 1 : 0;
   for (const char* file :
        {"particle/xiaobaozha.plist", "particle/baozhasuidian1.plist", "particle/xiaobaozha_suduxian.plist"}) {
-    showParticle(file, p, z);
+    _setParticle(this, file, p, z);
   }
+}
+
+void CFightScene::_putOnArmour() {
+  auto* contact = dynamic_cast<IHeroContact*>(m_hero);
+  aoe_Armour* shield = contact ? aoe_Armour::create() : nullptr;
+  if (!shield) return;
+  addChild(shield);
+  shield->setPosition(contact->getWeakWorldPosition());
+  shield->runAction(engine::Sequence::create({engine::DelayTime::create(shield->getLife()), engine::RemoveSelf::create(true)}));
+  shakeScene(0.5f, 10.f, 10.f);
 }
 
 void CFightScene::_heroBodyHit(float damage, bool onlyPositive) {
@@ -59,8 +70,7 @@ void CFightScene::_heroBodyHit(float damage, bool onlyPositive) {
     itemReduce(armour);
     if (!m_tipArmour) m_tipArmour = std::make_unique<effect_tip>("armour_r.png");
     m_tipArmour->startFly3(CVisibleRect::center(), 0.4f, 0.f);
-    // The armour's own picture, and the shake that comes with it, are not
-    // made yet: the item and the stamp are all an armour hit shows.
+    _putOnArmour();
     if (const CTGameitemInfo* goods = CTGameitemInfoManager::instance()->m_gameitemMap.find(kArmourGoods))
       engine::Analytics::instance().use(goods->m_SID, 1, double(goods->m_counts));
   } else if (armour && (!onlyPositive || damage > 0.f)) {

@@ -71,7 +71,8 @@ void CFightScene::update(float dt) {
   _heroCollide(dt);
   _heroBulletsTo(false);
   _heroBulletsTo(true);
-  // Specials join the frame here, before the skill; gold after the drops.
+  _updateSpecial(dt);
+  // Gold after the drops.
   if (m_skill) m_skill->update(dt);
   _updateDrop(dt);
   _updateGold(dt);
@@ -214,6 +215,7 @@ void CFightScene::_hitEnemy(CFSObject* bullet, CFSObject* enemy, SOBBResult& res
       _jumpNumber(enemy->getScore(), centre, true);
     }
     _jumpNumberEnemy(toHitPoints(damage + 0.5f), centre, critical);
+    if (enemy->getCurHP() >= 1) _BulletEffect(bullet, enemy);
   } else {
     _jumpNumberEnemy(0, centre, false);
   }

@@ -92,6 +92,10 @@ size_t CFightScene::getAllGold(ObjectList& out) const {
   return _select(out, [](const CFSObject* o) { return o->isGold(); });
 }
 
+size_t CFightScene::getALLSpecial(ObjectList& out) const {
+  return _select(out, [](const CFSObject* o) { return o->isSpecial(); });
+}
+
 size_t CFightScene::getAllScreenInnerEnemy(ObjectList& out) const {
   return _select(out, [](const CFSObject* o) { return o->isEnemy() && o->isScreenInner(); });
 }

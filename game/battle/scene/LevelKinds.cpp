@@ -28,6 +28,7 @@
 #include "game/battle/objects/SkillProjectiles.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
+#include "game/battle/skills/AreaSpecials.h"
 #include "game/battle/skills/SkillKinds.h"
 
 namespace {
@@ -42,6 +43,12 @@ template <class T>
 CFSObject* makePlain(int) {
   return T::create();
 }
+
+// The energy blast's light; the skills make it with id 0.
+CFSObject* makeQigong(int) { return aoe_qigong::create("corselet1.jpg"); }
+
+// The awake wave of the dragon kind the id names.
+CFSObject* makeAwakeWave(int kind) { return aoe_Awake::create(aoe_Awake::pictureFor(kind)); }
 
 CFSObject* makePhantom(int kind) {
   return kind < DRAGON_FIRE || kind > DRAGON_DARK ? nullptr : HeroPhantom::create(DragonType(kind));
@@ -89,6 +96,9 @@ void registerLevelKinds() {
   registerFightKind(skillkind::kFireWall, makePlain<CFSFileWall>, FightKindForm::Id);
   registerFightKind(skillkind::kFireBall, makePlain<CFSFileBall>, FightKindForm::Id);
   registerFightKind(skillkind::kFireExplore, makePlain<CFSFileExplore>, FightKindForm::Id);
+  registerFightKind(skillkind::kQigong, makeQigong, FightKindForm::Id);
+  registerFightKind(skillkind::kThunderExplore, makePlain<aoe_ThunderExplore>, FightKindForm::Id);
+  registerFightKind(skillkind::kAwakeWave, makeAwakeWave, FightKindForm::Id);
   registerFightKind("bullet_torch", make<CFSTorch>, FightKindForm::Bullet);
   registerFightKind("enemy", makeEnemy, FightKindForm::Id);
   registerFightKind("barrier_warnMeteo", make<CWarnMeteo>, FightKindForm::Id);

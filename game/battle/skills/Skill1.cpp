@@ -79,7 +79,7 @@ void Skill1::_touch(HeroPhantom* phantom) {
     const Vec2 at = enemy->getCenterPosition();
     for (const char* burst :
          {"particle/xiaobaozha.plist", "particle/baozhasuidian1.plist", "particle/xiaobaozha_suduxian.plist"})
-      battle->showParticle(burst, at, 10);
+      battle->_setParticle(battle, burst, at, 10);
     _strike(enemy, kTouchHurt, false);
   }
   CFightScene::ObjectList golds;

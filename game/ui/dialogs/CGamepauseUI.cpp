@@ -15,6 +15,7 @@
 #include "game/services/CThreadAudio.h"
 #include "game/ui/common/CVisibleRect.h"
 #include "game/ui/common/DialogFrame.h"
+#include "game/ui/dialogs/CMall.h"
 #include "game/ui/dialogs/ExitUI.h"
 #include "game/ui/screens/ui_StageSelect.h"
 
@@ -205,7 +206,10 @@ void CGamepauseUI::_continue() {
   removeFromParentAndCleanup(true);
 }
 
-void CGamepauseUI::_openShop() {}
+void CGamepauseUI::_openShop() {
+  // The shop lies over the dialog, which stays open beneath it.
+  if (CMall* shop = CMall::create({})) addChild(shop);
+}
 
 void CGamepauseUI::_openExit(bool exitGame) {
   if (getChildByName(ExitUI::kName)) return;

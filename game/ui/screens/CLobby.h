@@ -84,7 +84,6 @@ class CLobby : public CUIBaseLayer {
   void _activate(Entry entry);
   void _openScene(engine::Scene* scene, float fadeSeconds);
   void _openSettings();
-  void _openShop();
 
   CUIListeners m_listeners;
   engine::Sprite* m_background = nullptr;

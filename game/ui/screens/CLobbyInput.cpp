@@ -11,6 +11,7 @@
 #include "game/app/SceneChange.h"
 #include "game/profile/User.h"
 #include "game/services/CThreadAudio.h"
+#include "game/ui/dialogs/CMall.h"
 #include "game/ui/dialogs/CSettingUI.h"
 #include "game/ui/dialogs/ExitUI.h"
 #include "game/ui/screens/CDragLevelup.h"
@@ -174,7 +175,7 @@ void CLobby::_activate(Entry entry) {
     case BOSS: enterBossmode(); break;
     case DRAGON: _openScene(CDragLevelup::scene(0), kScreenFade); break;
     case SKILL: _openScene(CSkillUI::scene(0), kScreenFade); break;
-    case SHOP: _openShop(); break;
+    case SHOP: _openScene(CMall::scene(), kScreenFade); break;
     case SETTINGS: _openSettings(); break;
     case SIGN: _menuSign(); break;
   }
@@ -196,8 +197,6 @@ void CLobby::enterBossmode() {
 void CLobby::_openSettings() {
   if (CSettingUI* settings = CSettingUI::create([this] { setUserCrystlsInfo(); })) addChild(settings, 0);
 }
-
-void CLobby::_openShop() { engine::log("APP", "lobby: the shop is not built yet"); }
 
 void CLobby::_menuSign() {
   CThreadAudio::playEffect(kButtonSound);

@@ -3,6 +3,7 @@
 // boss appears, and no level can hang: its waits end, its clock runs and its
 // files follow each other without a gap.
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -167,20 +168,63 @@ TEST_F(StageCoverage, EachStageEndsWithABossBehindASetEnd) {
   }
 }
 
-// Difficulty rises: hit points by the level's factor, and more enemies.
+// Difficulty rises: hit points by the level's factor, a faster scroll and more enemies.
 TEST_F(StageCoverage, StagesGrowHarder) {
-  float scale = 0.f;
+  float scale = 0.f, speed = 0.f;
   size_t enemies = 0;
   for (const StageName& stage : numberedStages()) {
     SCOPED_TRACE("stage " + stage.name);
     const CTGameCopy& level = copy(stage.path);
     EXPECT_GT(level.m_BaseHPScale, scale);
     scale = level.m_BaseHPScale;
+    EXPECT_GE(level.m_BatchSpeed, speed);
+    speed = level.m_BatchSpeed;
     size_t count = 0;
     for (const auto& plan : level.m_objectPlans)
       for (const auto& entry : plan.second) count += entry.second->m_ObjectExps.rfind("enemy(", 0) == 0;
     EXPECT_GE(count, enemies);
     enemies = count;
+  }
+}
+
+// A summoning skill lists each enemy with its entrance and plan, as the skill
+// reads it: "call(entrance, enemy, plan)" items between waits. Bare enemy
+// items would summon nothing.
+TEST_F(StageCoverage, EverySummoningSkillCallsEnemiesThatExist) {
+  const auto& skills = CTEnemySkillManager::instance()->m_callEnemyMap;
+  ASSERT_GT(skills.size(), 0u);
+  for (const auto& skill : skills) {
+    SCOPED_TRACE("summoning skill " + std::to_string(skill.first));
+    ExpItemList items;
+    _expressions(skill.second->m_expsCallEnemyLinked.c_str(), items);
+    int called = 0;
+    for (const ExpItem& item : items) {
+      if (item.first == "delayTime") continue;
+      EXPECT_EQ(item.first, "call");
+      ASSERT_EQ(item.second.size(), 3u) << item.first;
+      ExpItem made;
+      ASSERT_TRUE(_expressions(item.second[1].c_str(), made)) << item.second[1];
+      EXPECT_EQ(made.first, "enemy");
+      EXPECT_NE(CTEnemyManager::instance()->m_enemyMap.find(unsigned(argInt(made.second, 0))), nullptr) << item.second[1];
+      ++called;
+    }
+    EXPECT_GT(called, 0);
+  }
+}
+
+// The battle moves a drifting object against its direction, which is
+// (cos a, sin a) of its angle, or (1, 0) for angle 0: the scenery's way, to
+// the left, needs a positive cosine, and an angle of 180 sends it right.
+TEST_F(StageCoverage, DriftingEntriesGoWithTheScenery) {
+  for (const StageName& stage : packagedStages()) {
+    for (const auto& plan : copy(stage.path).m_objectPlans) {
+      for (const auto& entry : plan.second) {
+        const CTCopyObject& o = *entry.second;
+        if (!(o.m_MvoeSpeed > 0.f) || o.m_MoveAngle == 0.f) continue;
+        EXPECT_GT(std::cos(o.m_MoveAngle * 3.14159265f / 180.f), 0.f)
+            << "stage " << stage.name << " " << plan.first << " " << entry.first << " drifts right";
+      }
+    }
   }
 }
 

@@ -58,7 +58,7 @@ class Launch : public ::testing::Test {
     engine::Application::clearExitRequest();
   }
   void launch(const std::string& tool = "") {
-    app = std::make_unique<AppDelegate>("", tool);
+    app = std::make_unique<AppDelegate>(GameLaunch{"", tool});
     ASSERT_TRUE(app->applicationDidFinishLaunching());
     world.step();
   }

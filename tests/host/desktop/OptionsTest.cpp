@@ -117,3 +117,23 @@ TEST(HostOptions, SkillAndOldSkillTakeTheClassesThereAre) {
   EXPECT_NE(help.find("--skill N"), std::string::npos);
   EXPECT_NE(help.find("--old-skill K"), std::string::npos);
 }
+
+TEST(HostOptions, ItemsTakeACountUpTo999) {
+  const struct {
+    std::vector<std::string> args;
+    int items;  // -2: refused
+  } cases[] = {{{}, -1}, {{"--items", "0"}, 0}, {{"--items", "3"}, 3}, {{"--items", "999"}, 999},
+               {{"--items", "1000"}, -2}, {{"--items", "-1"}, -2}, {{"--items", "3x"}, -2}, {{"--items"}, -2}};
+  for (const auto& c : cases) {
+    std::string error;
+    auto o = parseOptions(c.args, &error);
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    ASSERT_EQ(o.has_value(), c.items != -2) << error;
+    if (o) {
+      EXPECT_EQ(o->items, c.items);
+    } else {
+      EXPECT_NE(error.find("--items"), std::string::npos) << error;
+    }
+  }
+  EXPECT_NE(std::string(host::helpText()).find("--items N"), std::string::npos);
+}

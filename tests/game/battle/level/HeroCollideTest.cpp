@@ -1,11 +1,14 @@
 // The dragon's contacts: hurt through its weak box by enemies, barriers and
 // enemy bullets, energy through its other boxes, awake hits and the armour.
 
+#include <cmath>
+
 #include <climits>
 
 #include "engine/render/Image.h"
 #include "game/battle/objects/CFSBulletCommon.h"
 #include "game/battle/objects/CFSEnemy.h"
+#include "game/battle/skills/AreaSpecials.h"
 #include "game/battle/scene/FightKinds.h"
 #include "game/data/HeroTable.h"
 #include "game/data/ItemTable.h"
@@ -159,8 +162,13 @@ TEST_F(HeroCollide, ArmourTakesTheHitEvenOfAHarmlessBarrier) {
   EXPECT_TRUE(hero->isInvincible());
   // The armour's stamp flies in the heads-up layer, five copies of its picture.
   EXPECT_EQ(m_battle->getFightUI()->getChildrenCount(), hudChildren + 5);
-  // No armour picture is made, so the scene does not shake.
-  EXPECT_EQ(m_battle->getActionByTag(1000), nullptr);
+  // The armour's shield stands at the weak point for its lifetime while the scene shakes.
+  const std::vector<aoe_Armour*> shields = all<aoe_Armour>();
+  ASSERT_EQ(shields.size(), 1u);
+  EXPECT_EQ(shields[0]->getPosition(), weak());
+  EXPECT_NE(m_battle->getActionByTag(1000), nullptr);
+  world.step(int(std::ceil(shields[0]->getLife() / 0.025f)) + 1);
+  EXPECT_TRUE(all<aoe_Armour>().empty());
 }
 
 TEST_F(HeroCollide, AwakeDragonHitsEnemiesAndIgnoresItsWeakBox) {

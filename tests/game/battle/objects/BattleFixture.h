@@ -12,6 +12,7 @@
 #include "engine/base/Create.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/CFSBattleField.h"
@@ -113,8 +114,13 @@ class TestField : public engine::Layer, public CFSBattleField {
     made.push_back(kind + "(" + std::to_string(id) + ")");
     return factory ? factory(nullptr, kind) : nullptr;
   }
-  void showParticle(const std::string& file, const engine::Vec2& point, int zOrder) override {
+  engine::ParticleSystem* _setParticle(engine::Node*, const std::string& file, const engine::Vec2& point,
+                                       int zOrder) override {
     particles.push_back({file, point, zOrder});
+    return nullptr;
+  }
+  engine::ParticleSystem* createParticleFromBuff(const char* file) override {
+    return engine::ParticleSystem::create(file);
   }
   bool isHeroWeakInView() const override { return heroInView; }
   void setTo(CFSObject* object, const engine::Vec2& position, const std::string& ai, float) override {

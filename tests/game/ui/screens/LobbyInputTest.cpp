@@ -10,6 +10,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "game/battle/scene/CFightScene.h"
+#include "game/ui/dialogs/CMall.h"
 #include "game/ui/dialogs/CSettingUI.h"
 #include "game/ui/screens/CDragLevelup.h"
 #include "game/ui/screens/CSkillUI.h"
@@ -156,6 +157,7 @@ TEST_F(LobbyInput, EachEntryOpensItsScreenByKeyControllerOrTouch) {
        [this] { return showing<CSkillUI>() && showing<CSkillUI>()->getSceneId() == 0; }},
       {CLobby::BOSS, 0.4f,
        [this] { return showing<CFightScene>() && user()->m_isBossMode; }},
+      {CLobby::SHOP, 0.3f, [this] { return showing<CMall>() && !showing<CMall>()->isPopup(); }},
   };
   for (const Case& c : cases) {
     for (How how : {ENTER, CONFIRM, TOUCH}) {

@@ -122,6 +122,30 @@ TEST_F(SkillScreen, CarouselOrderAndPlacesForSeveralRecordCounts) {
   }
 }
 
+TEST_F(SkillScreen, PlacesFollowTheFrameClass) {
+  struct Case {
+    engine::Size frame;
+    float bigX, bigY, bigScaleX, buttonX;  // bigX from half the picture's width, buttonX from the right edge
+  } cases[] = {
+      {{960, 640}, -45, 70, 0.9f, 40}, {{480, 320}, -45, 70, 0.9f, 40},  // P
+      {{1280, 800}, -10, 50, 1.f, 15}, {{976, 600}, -10, 50, 1.f, 15},   // T
+      {{800, 480}, 5, 50, 1.f, 15},    {{1280, 720}, 5, 50, 1.f, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height);
+    world.director()->setFrameSize(c.frame);
+    open();
+    const engine::Size visible = world.director()->getVisibleSize();
+    engine::Sprite* big = screen->getBigPicture();
+    EXPECT_FLOAT_EQ(big->getPositionX(), big->getContentSize().width / 2 + c.bigX);
+    EXPECT_FLOAT_EQ(big->getPositionY(), visible.height / 2 + c.bigY);
+    EXPECT_FLOAT_EQ(big->getScaleX(), c.bigScaleX);
+    engine::Sprite* button = screen->getEquipButton();
+    EXPECT_FLOAT_EQ(button->getPositionX(), visible.width - button->getContentSize().width / 2 + c.buttonX);
+    EXPECT_FLOAT_EQ(button->getPositionY(), 95.f);
+  }
+}
+
 TEST_F(SkillScreen, WithoutSkillRecordsThereIsNoCarouselAndTheButtonDoesNothing) {
   keepSkills(0);
   user()->setCrystal(5000);

@@ -20,6 +20,7 @@
 #include "game/battle/scene/LevelKinds.h"
 #include "game/ui/screens/CDragLevelup.h"
 #include "game/ui/screens/CLobby.h"
+#include "game/ui/screens/CSkillUI.h"
 #include "game/ui/screens/ui_StageSelect.h"
 #include "tests/game/app/FrontEndFixture.h"
 #include "tests/support/xvfb/GameWindow.h"
@@ -127,6 +128,32 @@ TEST_F(ScreenPictures, TheLobbyTheStageMapAndTheDragonScreenShowTheirPictures) {
   const engine::Image upgrade = frame("dragon_upgrade.png");
   // The dialog dims the screen: the sky is darker than the background.
   EXPECT_GT(difference(upgrade, background, {420, 400, 460, 440}), 20.0);
+}
+
+// The skill screen with its large picture, carousel and button, then the
+// settings dialog over the lobby.
+TEST_F(ScreenPictures, TheSkillScreenAndTheSettingsDialogShowTheirPictures) {
+  const engine::Image background = readPicture(builtContentDir() + "/Default.jpg");
+  world.run(CSkillUI::scene(0));
+  world.step(10);
+  const engine::Image skills = frame("skill_screen.png");
+  ASSERT_EQ(skills.width, 800);
+  // The sky between the title band and the crystal count shows the background alone.
+  EXPECT_LT(difference(skills, background, {535, 440, 625, 470}), 2.0);
+  // The skill's large picture, the icon in the middle of the carousel and the button are drawn over it.
+  EXPECT_GT(difference(skills, background, {100, 200, 400, 380}), 20.0);
+  EXPECT_GT(difference(skills, background, {630, 190, 700, 250}), 20.0);
+  EXPECT_GT(difference(skills, background, {715, 75, 755, 115}), 20.0);
+
+  world.run(CLobby::scene());
+  world.step(5);
+  world.pressKey(engine::KeyCode::KEY_RIGHT_ARROW);  // from the stage entry to the settings entry
+  world.pressKey(engine::KeyCode::KEY_KP_ENTER);
+  world.step(5);
+  const engine::Image settings = frame("settings.png");
+  // The dialog dims the lobby's sky and draws its panel in the middle.
+  EXPECT_GT(difference(settings, background, {300, 420, 600, 470}), 20.0);
+  EXPECT_GT(difference(settings, background, {250, 200, 550, 300}), 20.0);
 }
 
 }  // namespace
