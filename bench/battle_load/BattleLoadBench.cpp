@@ -1,17 +1,22 @@
 // One battle frame under a level's load: 300 enemies in the right half of the
 // field and 2,000 of the dragon's straight bullets in flight in the left half,
-// none of them used up; and a crowded field of 5,000 live objects: those,
-// 1,500 enemy bullets beside the enemies, 700 drops and 500 coins drifting.
+// none of them used up; a crowded field of 5,000 live objects: those,
+// 1,500 enemy bullets beside the enemies, 700 drops and 500 coins drifting;
+// and the hit effects' load: the 300 enemies under four growing area specials
+// and 200 piercing bullets, each hitting an enemy every frame.
 // "budget_share" is the frame's time over the frame budget of 25 ms; the
 // allocations inside the measured frames are counted.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "bench/support/AllocationCount.h"
 #include "engine/base/Create.h"
 #include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/objects/CFSBaseBullet.h"
 #include "game/battle/objects/CFSDrop.h"
@@ -19,6 +24,7 @@
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/objects/FightRoles.h"
 #include "game/battle/scene/LevelKinds.h"
+#include "game/battle/skills/AreaSpecials.h"
 #include "game/data/BulletTable.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/HeroTable.h"
@@ -98,6 +104,14 @@ void fileRecords() {
   bullet->m_Speed = 0.001f;
   bullet->m_CollidesExps = "obb(0,0,16,36)";
   CTBulletManager::instance()->m_commonMap.insert(std::move(bullet));
+  // A piercing one that stays on its enemy: a hit every frame.
+  auto piercing = std::make_unique<CTBulletCommon>();
+  piercing->TID = 2;
+  piercing->m_Hurt = 1;
+  piercing->m_Speed = 0.001f;
+  piercing->m_Penetrate = true;
+  piercing->m_CollidesExps = "obb(0,0,10,10)";
+  CTBulletManager::instance()->m_commonMap.insert(std::move(piercing));
   auto enemy = std::make_unique<CTEnemy>();
   enemy->TID = 1;
   enemy->m_HP = {1000000};
@@ -106,7 +120,7 @@ void fileRecords() {
 }
 
 struct Crowd {
-  int enemies = 300, heroBullets = 2000, enemyBullets = 0, drops = 0, coins = 0;
+  int enemies = 300, heroBullets = 2000, enemyBullets = 0, drops = 0, coins = 0, hits = 0, specials = 0;
 };
 
 void runBattle(benchmark::State& state, const Crowd& crowd) {
@@ -142,6 +156,17 @@ void runBattle(benchmark::State& state, const Crowd& crowd) {
     bullet->setPositionOut(engine::Vec2(450.f + float(i % 50) * 7.f, 20.f + float(i / 50) * 14.f));
     battle->addChild(bullet);
   }
+  // Piercing bullets on the enemies, and the specials over them.
+  for (int i = 0; i < crowd.hits && i < crowd.enemies; ++i) {
+    CFSObject* bullet = CFightScene::createToOne(hero, "bullet_common(2,0,0)", false);
+    bullet->setPositionOut(engine::Vec2(460.f + float(i % 15) * 22.f, 30.f + float(i / 15) * 21.f));
+    battle->addChild(bullet);
+  }
+  for (int i = 0; i < crowd.specials; ++i) {
+    aoe_qigong* special = aoe_qigong::create("corselet1.jpg");
+    special->setPosition(engine::Vec2(500.f + float(i % 2) * 200.f, 120.f + float(i / 2) * 200.f));
+    battle->addChild(special);
+  }
   for (int i = 0; i < crowd.drops + crowd.coins; ++i) {
     CFSObject* pickup = i < crowd.drops ? static_cast<CFSObject*>(Pickup::create()) : Coin::create();
     pickup->setPosition(engine::Vec2(200.f + float(i % 40) * 15.f, 250.f + float(i / 40) * 6.f));
@@ -160,6 +185,9 @@ void runBattle(benchmark::State& state, const Crowd& crowd) {
   state.counters["objects"] = double(objects);
   live.clear();
   state.counters["live_after"] = double(battle->getAllObject(live));
+  int systems = 0;
+  for (const engine::Node* child : battle->getChildren()) systems += dynamic_cast<const engine::ParticleSystem*>(child) != nullptr;
+  state.counters["particle_systems"] = double(systems);
   director->reset();
   resetSingletons();
 }
@@ -169,5 +197,19 @@ BENCHMARK(BM_BattleLoad)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFiveThousandObjects(benchmark::State& state) { runBattle(state, Crowd{300, 2000, 1500, 700, 500}); }
 BENCHMARK(BM_BattleFiveThousandObjects)->Unit(benchmark::kMicrosecond);
+
+// The specials' picture and the contact particles come from the content pack;
+// "particle_systems" counts the battle's own, which the pool holds to six a file.
+void BM_BattleHitEffects(benchmark::State& state) {
+  const char* content = std::getenv("DRAGON_CONTENT_DIR");
+  if (!content) {
+    state.SkipWithError("DRAGON_CONTENT_DIR names no content pack");
+    return;
+  }
+  engine::FileUtils::instance().setContentRoot(content);
+  runBattle(state, Crowd{300, 0, 0, 0, 0, 200, 4});
+  engine::FileUtils::instance().reset();
+}
+BENCHMARK(BM_BattleHitEffects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

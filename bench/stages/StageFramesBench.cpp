@@ -1,13 +1,14 @@
 // Every packaged stage played whole, as the levels' tests play it (an
 // invincible dragon level with the nearest enemy ahead), on the built content
-// pack: the heaviest frame of the stage in microseconds against the 25 ms of
-// one frame at 40 frames a second, and the most draw calls of a frame, both
+// pack: the heaviest frame of the stage in microseconds of the main thread's
+// own time (what other processes take of the machine does not count) against
+// the 25 ms of one frame at 40 frames a second, and the most draw calls of a frame, both
 // over the whole stage and away from its boss fights.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <string>
 
@@ -22,6 +23,12 @@ namespace {
 int frameLimit() {
   const char* limit = std::getenv("DRAGON_STAGE_FRAMES");
   return limit ? std::max(1, std::atoi(limit)) : 20000;
+}
+
+double threadMicroseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
 }
 
 bool bossOnField(CFightScene* battle) {
@@ -44,9 +51,9 @@ void BM_StageFrames(benchmark::State& state) {
     StagePlay run(name, std::min(25, 1 + (stage == 999 ? 15 : stage) * 3 / 2));
     run.m_invincible = true;
     for (frames = 0; frames < frameLimit(); ++frames) {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = threadMicroseconds();
       if (!run.stepFrame()) break;
-      const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+      const double us = threadMicroseconds() - start;
       heaviest = std::max(heaviest, us);
       const uint32_t drawn = run.world.renderer().getFrameStats().drawCalls;
       calls = std::max(calls, drawn);

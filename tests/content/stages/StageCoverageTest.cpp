@@ -3,9 +3,11 @@
 // boss appears, and no level can hang: its waits end, its clock runs and its
 // files follow each other without a gap.
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "game/data/ExpressionArgs.h"
@@ -226,6 +228,38 @@ TEST_F(StageCoverage, DriftingEntriesGoWithTheScenery) {
       }
     }
   }
+}
+
+// The boss level: three or more waits on bosses, one of them on four at once,
+// and no boss twice in one wait (the boss panels go by the boss's name).
+TEST_F(StageCoverage, TheBossLevelBringsUpToFourBossesAtOnce) {
+  const CTGameCopy& level = copy("xml/copy/copy999.xml");
+  ExpItemList commands;
+  _expressions(level.m_BatchLinked.c_str(), commands);
+  int waits = 0;
+  size_t most = 0;
+  for (const ExpItem& command : commands) {
+    if (command.first != "setEnd") continue;
+    ++waits;
+    std::set<std::string> names;
+    size_t bosses = 0;
+    for (const std::string& batchId : command.second) {
+      const CTBatch* batch = level.m_batchMap.find(unsigned(std::atoi(batchId.c_str())));
+      const auto* objects = batch ? level.findObjectMap(batch->m_ObjectPlan) : nullptr;
+      if (!objects) continue;
+      for (const auto& entry : *objects) {
+        ExpItem object;
+        if (!_expressions(entry.second->m_ObjectExps.c_str(), object) || object.first != "enemy") continue;
+        const CTEnemy* e = CTEnemyManager::instance()->m_enemyMap.find(unsigned(argInt(object.second, 0)));
+        if (!e || (e->m_Type != 4 && e->m_Type != 5)) continue;
+        ++bosses;
+        EXPECT_TRUE(names.insert(e->m_Name).second) << e->m_Name << " twice in one wait";
+      }
+    }
+    most = std::max(most, bosses);
+  }
+  EXPECT_GE(waits, 3);
+  EXPECT_EQ(most, 4u);
 }
 
 TEST_F(StageCoverage, CoinSetsNameNoCoinSet) {

@@ -6,7 +6,10 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "game/battle/skills/AwakeSkill.h"
+#include "game/profile/ISStream.h"
 #include "game/profile/Item.h"
+#include "game/profile/OSStream.h"
+#include "game/profile/ProfileFile.h"
 #include "tests/game/battle/skills/SkillFixture.h"
 
 using engine::Vec2;
@@ -18,6 +21,15 @@ class AwakeTest : public SkillTest {
  protected:
   AwakeSkill* awake() const { return battle->getAwakeSkill(); }
   void press(Touch type = Touch::BEGAN) { battle->onAwakeSkillClicked(awake()->getButton(), type); }
+  // The profile's item file holding n awake items (the only way a profile
+  // comes to hold them: the shop and rewards never give item 5).
+  static void holdAwakeItems(unsigned short n) {
+    CISStream file;
+    file.write(unsigned(5));
+    file.write(n);
+    COSStream in(file);
+    ASSERT_TRUE(CUser::instance()->readProfileData(EProfileFile::Item, in));
+  }
   static int awakeItems() {
     CItem* item = CUser::instance()->getItem(5);
     return item ? int(item->getCount()) : 0;
@@ -87,4 +99,54 @@ TEST_F(AwakeTest, AFreeGrantRunsForTheAwakeTimeSlowsTheStartAndWavesOnceAtTheEnd
   EXPECT_EQ(waves[0]->getParent(), nullptr) << "the wave is gone after its lifetime";
   EXPECT_EQ(Spawned::made(skillkind::kAwakeWave).size(), 1u);
   EXPECT_FALSE(awake()->getButton()->isVisible());
+}
+
+TEST_F(AwakeTest, AnItemLoadsASecondAfterARunAndAFreeGrantIsUsedBeforeIt) {
+  holdAwakeItems(2);
+  ASSERT_EQ(awakeItems(), 2);
+  enter();
+  EXPECT_FALSE(awake()->isCharged()) << "a battle starts without a loaded awakening";
+
+  // A free run; one second after it, the first item is loaded and flies to the button.
+  awake()->Ready(true);
+  press();
+  ASSERT_TRUE(awake()->isRun());
+  const float duration = awake()->getDuration();
+  stepGame(duration + 0.95f);
+  EXPECT_EQ(awakeItems(), 2);
+  EXPECT_FALSE(battle->isAwakeAddPending());
+  stepGame(0.1f);
+  EXPECT_EQ(awakeItems(), 1) << "one item taken from the profile";
+  EXPECT_TRUE(battle->isAwakeAddPending());
+  EXPECT_FALSE(awake()->isCharged()) << "still flying to the button";
+  stepGame(1.2f);
+  EXPECT_TRUE(awake()->isCharged());
+  EXPECT_FALSE(battle->isAwakeAddPending());
+  EXPECT_TRUE(awake()->getButton()->isVisible());
+  EXPECT_TRUE(awake()->getButton()->isTouchEnabled());
+
+  // A free grant over the loaded item is used first; the item stays loaded.
+  awake()->Ready(true);
+  press();
+  ASSERT_TRUE(awake()->isRun());
+  stepGame(duration + 0.05f);
+  EXPECT_FALSE(awake()->isRun());
+  EXPECT_TRUE(awake()->isCharged());
+  EXPECT_TRUE(awake()->getButton()->isVisible());
+  stepGame(1.5f);
+  EXPECT_EQ(awakeItems(), 1) << "nothing reloads over a loaded item";
+
+  // The loaded item's run; a second after it the last item loads.
+  press();
+  ASSERT_TRUE(awake()->isRun());
+  stepGame(duration + 0.05f);
+  EXPECT_FALSE(awake()->isCharged());
+  EXPECT_FALSE(awake()->getButton()->isVisible());
+  stepGame(1.f + 1.2f);
+  EXPECT_EQ(awakeItems(), 0);
+  EXPECT_TRUE(awake()->isCharged());
+
+  // Leaving with an item loaded gives nothing back.
+  world.world.run(engine::Scene::create());
+  EXPECT_EQ(awakeItems(), 0);
 }

@@ -309,3 +309,29 @@ TEST_F(HelpPages, AReleaseOnTheUndrawnReturnButtonCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// A world without pictures: the dialog opens, answers keys and touches, and closes.
+TEST(SettingsWithoutContent, OpensAnswersAndCloses) {
+  testing_support::HeadlessWorld world;
+  engine::Scene* scene = engine::Scene::create();
+  world.run(scene);
+  CSettingUI* dialog = CSettingUI::create([] {});
+  scene->addChild(dialog);
+  world.step();
+  for (KeyCode key : {KeyCode::KEY_KP_ENTER, KeyCode::KEY_DOWN_ARROW, KeyCode::KEY_KP_ENTER, KeyCode::KEY_RIGHT_ARROW})
+    world.pressKey(key);
+  world.tap(Vec2(400, 240));
+  dialog->openHelp();
+  world.step();
+  world.pressKey(KeyCode::KEY_RIGHT_ARROW);
+  world.pressKey(KeyCode::KEY_BACK);  // closes the help pages
+  EXPECT_EQ(scene->getChildrenCount(), 1);
+  world.pressKey(KeyCode::KEY_BACK);  // and the dialog
+  EXPECT_EQ(scene->getChildrenCount(), 0);
+  CThreadAudio::resetForTests();
+  resetSingletons();  // the profile made here belongs to this world
+}
+
+}  // namespace

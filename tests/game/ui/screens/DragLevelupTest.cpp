@@ -54,6 +54,40 @@ TEST_F(DragonScreen, OpensOnTheRiddenDragonsPageWithItsTitleArrowsAndLocks) {
   }
 }
 
+TEST_F(DragonScreen, TheArrowsAndWindowsFollowTheFrameClass) {
+  struct Case {
+    engine::Size frame;
+    engine::ResolutionPolicy policy;
+    bool small;  // class P or narrow
+  } cases[] = {{{800, 480}, engine::ResolutionPolicy::FIXED_HEIGHT, false},
+               {{960, 640}, engine::ResolutionPolicy::FIXED_WIDTH, true},
+               {{1024, 768}, engine::ResolutionPolicy::FIXED_WIDTH, true},
+               {{1280, 800}, engine::ResolutionPolicy::FIXED_WIDTH, false}};
+  for (const Case& c : cases) {
+    world.director()->setFrameSize(c.frame);
+    world.director()->setDesignResolutionSize(800, 480, c.policy);
+    open();
+    const engine::Size v = world.director()->getVisibleSize();
+    SCOPED_TRACE(c.frame.width);
+    EXPECT_EQ(screen->getRightArrow()->getPosition(), engine::Vec2(v.width - 15, v.height / 2));
+    EXPECT_EQ(screen->getLeftArrow()->getPosition(),
+              c.small ? engine::Vec2(v.width - 270, v.height / 2) : engine::Vec2(v.width / 2 + 60, v.height / 2));
+    const engine::Node* window = screen->getFrame(1)->getParent();
+    EXPECT_EQ(window->getPosition(), engine::Vec2(static_cast<float>(static_cast<int>(v.width / 4 + 22 - 220)),
+                                                  static_cast<float>(static_cast<int>(v.height / 2 + 55 - 150))));
+    const engine::Size fs = screen->getFrame(1)->getContentSize();
+    // The window's own picture sits 28 up, and 17 right on the small frames.
+    bool found = false;
+    for (const engine::Node* child : window->getChildren())
+      if (child != screen->getFrame(1) && child->getName().empty() && dynamic_cast<const engine::Sprite*>(child)) {
+        EXPECT_EQ(child->getPosition(), engine::Vec2(fs.width / 2 + (c.small ? 17 : 0), fs.height / 2 + 28));
+        found = true;
+      }
+    EXPECT_TRUE(found);
+    world.run(engine::Scene::create());
+  }
+}
+
 TEST_F(DragonScreen, ALockedPageShowsItsPriceAndAnOwnedOneItsRidingState) {
   own(3);
   open();

@@ -465,3 +465,21 @@ TEST_F(SkillScreen, TheTutorialDemonstrationAndTheEndOfItsStep) {
 
 }  // namespace
 }  // namespace front_end_test
+
+// A world without tables or pictures: the screen builds what it can and answers keys and touches.
+TEST(SkillScreenWithoutContent, BuildsNothingItCannotAndStillAnswers) {
+  testing_support::HeadlessWorld world;
+  world.run(CSkillUI::scene(0));
+  auto* screen = dynamic_cast<CSkillUI*>(world.director()->getRunningScene()->getChildren()[0]);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->getCarousel().empty());
+  for (KeyCode key : {KeyCode::KEY_KP_ENTER, KeyCode::KEY_RIGHT_ARROW, KeyCode::KEY_LEFT_ARROW}) world.pressKey(key);
+  world.tap(Vec2(700, 100));
+  world.step(10);
+  world.pressKey(KeyCode::KEY_BACK);
+  world.stepSeconds(0.4f);
+  EXPECT_NE(dynamic_cast<CLobby*>(world.director()->getRunningScene()->getChildren()[0]), nullptr);
+  world.run(engine::Scene::create());
+  CThreadAudio::resetForTests();
+  resetSingletons();  // the profile made here belongs to this world
+}
