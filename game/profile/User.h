@@ -99,6 +99,7 @@ class CUser : public CDataObject, public CSingleton<CUser> {
   void getskill();
   void getdragon();
   bool isSkillAwarded() const { return m_skillGift; }
+  bool isDragonAwarded() const { return m_dragonGift; }
   bool isNotified() const { return m_notified; }
   void setNotified() { m_notified = true; }
 

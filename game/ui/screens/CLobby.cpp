@@ -45,6 +45,7 @@ void CLobby::onEnter() {
     _buildLayout();
   }
   _onlineAndStatus();
+  scheduleUpdate();
   _openingPopup();
 }
 
@@ -57,16 +58,6 @@ void CLobby::_onlineAndStatus() {
   CUser* user = CUser::instance();
   if (user->getUInewbieStatus() > 7 && user->m_onlineAnswers <= 3) HttpManager::instance()->IsOnLine();
   user->setUInewbieStatus(kFinishedStatus);
-}
-
-// The dialogs that open over the lobby are still to come: say which one would open.
-void CLobby::_openingPopup() {
-  CUser* user = CUser::instance();
-  const bool skipNotice = user->isNotified() || (user->isSkillAwarded() && user->findHeroWithTID(3));
-  if (!skipNotice)
-    engine::log("APP", "lobby: the notice dialog would open here");
-  else if (user->isSign())
-    engine::log("APP", "lobby: the sign-in calendar would open here");
 }
 
 void CLobby::setUserCrystlsInfo() { showCrystalCount(m_crystalFrame); }

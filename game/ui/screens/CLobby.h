@@ -51,8 +51,15 @@ class CLobby : public CUIBaseLayer {
   void changeButton(Entry target);
   // Sets the boss-mode flag and fades into its battle.
   void enterBossmode();
-  // Opens the sign-in calendar.
+  // The per-frame checks: the compensation notice and the two login-day
+  // awards with their notices (CLobbyChecks.cpp).
+  void update(float dt) override;
+  // The sign-in button: opens the sign-in calendar with its close button.
   void _menuSign();
+  // After the one-time notice: opens the calendar when a sign-in is due.
+  void _menuSign2();
+  // After an award notice: refreshes the crystal count.
+  void _menuSign3();
 
   // What the screen shows, for its tests.
   engine::Sprite* getEntry(Entry entry) const { return m_entries[entry]; }
@@ -69,7 +76,11 @@ class CLobby : public CUIBaseLayer {
   void _buildLogo(float height);
   void _buildEntries(float width, float height);
   void _onlineAndStatus();
+  // The pop-ups of entering the stage and of the checks (CLobbyChecks.cpp).
   void _openingPopup();
+  void _grantSkillAward();
+  void _openAwardNotice(int type, int z);
+  void _openSign(bool withClose);
 
   // Input (CLobbyInput.cpp).
   void _bindInput();

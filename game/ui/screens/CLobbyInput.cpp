@@ -197,8 +197,3 @@ void CLobby::enterBossmode() {
 void CLobby::_openSettings() {
   if (CSettingUI* settings = CSettingUI::create([this] { setUserCrystlsInfo(); })) addChild(settings, 0);
 }
-
-void CLobby::_menuSign() {
-  CThreadAudio::playEffect(kButtonSound);
-  engine::log("APP", "lobby: the sign-in calendar is not built yet");
-}

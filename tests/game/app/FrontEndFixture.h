@@ -48,6 +48,14 @@ class FrontEnd : public ::testing::Test {
     loadContentPack();
   }
 
+  // The profile has seen this run's one-time notice and signed in today, so
+  // the lobby opens no pop-up on entering.
+  void noLobbyPopUps() {
+    user()->setNotified();
+    user()->m_signOpentimes = 1;
+    user()->saveSignInfoToLocalFile();
+  }
+
   // The only layer of the running scene as a T, or null (also while a transition runs).
   template <class T>
   T* showing() const {

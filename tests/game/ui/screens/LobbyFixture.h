@@ -10,7 +10,9 @@ namespace front_end_test {
 
 class Lobby : public FrontEnd {
  protected:
+  // Without its pop-ups unless popUps is set.
   CLobby* open(int status = 8) {
+    if (!popUps) noLobbyPopUps();
     user()->setUInewbieStatus(status);
     world.run(CLobby::scene());
     lobby = showing<CLobby>();
@@ -25,6 +27,7 @@ class Lobby : public FrontEnd {
     return dynamic_cast<engine::ClippingNode*>(lobby->getChildByTag(CLobby::kLogoTag));
   }
   CLobby* lobby = nullptr;
+  bool popUps = false;
 };
 
 }  // namespace front_end_test

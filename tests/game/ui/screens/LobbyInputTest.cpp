@@ -12,6 +12,7 @@
 #include "game/battle/scene/CFightScene.h"
 #include "game/ui/dialogs/CMall.h"
 #include "game/ui/dialogs/CSettingUI.h"
+#include "game/ui/dialogs/CUISign.h"
 #include "game/ui/screens/CDragLevelup.h"
 #include "game/ui/screens/CSkillUI.h"
 #include "game/ui/screens/ui_StageSelect.h"
@@ -218,17 +219,19 @@ TEST_F(LobbyInput, TheSettingsEntryOpensTheDialogOverTheLobby) {
 }
 
 TEST_F(LobbyInput, TheSignInButtonAnswersATouchAtOnceAndEnterOnIt) {
-  testing_support::LogCapture log;
   open();
   world.touchBegan(1, centreOf(lobby->getEntry(CLobby::SIGN)));
   EXPECT_EQ(takeEffects(), std::vector<std::string>{"sound/button.mp3"});
-  EXPECT_EQ(log.count("sign-in calendar"), 1u);
+  auto* calendar = dynamic_cast<CUISign*>(lobby->getChildByName(CUISign::kName));
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_NE(calendar->getCloseButton(), nullptr);
   world.touchEnded(1, centreOf(lobby->getEntry(CLobby::SIGN)));
   EXPECT_TRUE(takeEffects().empty());
+  lobby->removeChild(calendar, true);
   lobby->changeButton(CLobby::SIGN);
   world.controllerKeyDown(ck::BUTTON_CONFIRM);
   EXPECT_EQ(takeEffects(), std::vector<std::string>{"sound/button.mp3"});  // once, not twice
-  EXPECT_EQ(log.count("sign-in calendar"), 2u);
+  EXPECT_NE(lobby->getChildByName(CUISign::kName), nullptr);
   EXPECT_EQ(showing<CLobby>(), lobby);
 }
 

@@ -80,6 +80,7 @@ xvfb::XvfbDisplay ScreenPictures::display;
 TEST_F(ScreenPictures, TheLobbyTheStageMapAndTheDragonScreenShowTheirPictures) {
   user()->m_highestStage = 2;
   user()->setselectStageID(0);
+  noLobbyPopUps();
   world.run(CLobby::scene());
   world.step(10);
   const engine::Image lobby = frame("lobby.png");
