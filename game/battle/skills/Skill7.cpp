@@ -143,4 +143,5 @@ void Skill7::FlyBack() {
     m_hero->_collideHpAnim(0, 3.5f, 10);
   }
   hideBlack(_battle());
+  _reloadItem();
 }

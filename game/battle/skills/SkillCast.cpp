@@ -252,6 +252,11 @@ void SkillCast::FlyBack() {
   if (m_actor) m_actor->disappear();
   m_actor = nullptr;
   _flyBackExtra();
+  _reloadItem();
+}
+
+void SkillCast::_reloadItem() {
+  if (CFightScene* battle = _battle()) battle->autoItemAddEn();
 }
 
 void SkillCast::overCallback() {

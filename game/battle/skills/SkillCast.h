@@ -99,6 +99,9 @@ class SkillCast : public Skill {
   virtual void _figureEntered(Actor_Skill*) {}
   virtual void _flyBackExtra() {}
 
+  // The skill button loads the next skill item, if the player has one, as
+  // the dragon flies back.
+  static void _reloadItem();
   // m_running on and the clock at 0.
   void _beginCast();
   // The darkening layer (when the class has one) and the scene's sequence:

@@ -127,9 +127,9 @@ void CResurrectionUI::_build() {
     glow->setPosition(middle);
     glow->setAnimation(0, "idle", true);
     m_confirm->addChild(glow, 3);
+    // On the skeleton's origin, which is the button's centre (the skeleton's
+    // content size is its bounds around that origin).
     if (Sprite* word = Sprite::create("confirmword.png")) {
-      const Size size = glow->getContentSize();
-      word->setPosition(Vec2(size.width / 2, size.height / 2));
       glow->addChild(word);
       m_effectWord = word;
     }

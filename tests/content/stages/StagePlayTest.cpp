@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/ResultManager.h"
 #include "game/data/CopyTable.h"
 #include "game/data/NewbieTable.h"
 #include "game/profile/BattleGuide.h"
 #include "game/profile/User.h"
+#include "game/ui/dialogs/CResurrectionUI.h"
 #include "tests/content/stages/StagePlay.h"
 #include "tests/content/stages/StageUse.h"
 
@@ -63,6 +65,28 @@ TEST_P(StageVictory, AnInvincibleDragonWinsWithinTheScriptsTime) {
         EXPECT_TRUE(CUser::instance()->*guide.flag) << guide.trigger;
       }
   }
+}
+
+// The first node of that class in the tree below the node.
+template <class T>
+const T* findNode(const engine::Node* node) {
+  if (const T* found = dynamic_cast<const T*>(node)) return found;
+  for (const engine::Node* child : node->getChildren())
+    if (const T* found = findNode<T>(child)) return found;
+  return nullptr;
+}
+
+// The last stage is too much for a new player's dragon: flown as the
+// invincible one is, but mortal, it falls, and the battle stops at the revive offer.
+TEST(StageDefeat, TheLastStageBeatsANewDragonAndOffersTheRevive) {
+  StagePlay run("15", 1);
+  ASSERT_NE(run.dragon(), nullptr);
+  run.play(int(240.f / kFrame));
+  ASSERT_TRUE(run.battle()->isGameOver()) << "stopped at " << run.scriptStep();
+  EXPECT_FALSE(run.battle()->isMissionComplete());
+  EXPECT_EQ(run.dragon()->getCurHP(), 0);
+  run.world.stepSeconds(3.f);
+  EXPECT_NE(findNode<CResurrectionUI>(run.battle()), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageVictory, ::testing::ValuesIn(packagedStages()),

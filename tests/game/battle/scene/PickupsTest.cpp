@@ -109,6 +109,34 @@ TEST_F(Pickups, ADropOfNoUsePaysAThousandPoints) {
   }
 }
 
+TEST_F(Pickups, TheFrameTakesTheDropsTheDragonTouchesUnlessTheyAreOutOfReach) {
+  struct Case {
+    const char* name;
+    float dx;         // from the dragon's centre
+    bool invincible;  // flying in or still falling: out of reach
+    bool taken;
+  } cases[] = {{"on the dragon", 0.f, false, true},
+               {"just touching", 24.f, false, true},
+               {"out of reach", 0.f, true, false},
+               {"beside it", 60.f, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    enterWith(100, 100);  // full hit points: a taken drop pays its points
+    hero->setPosition(300.f, 200.f);
+    world.step(1);
+    const engine::Vec2 at = hero->getCenterPosition();
+    CFSDrop* drop = dropAt<CFSDropHP>(at.x + c.dx, at.y, 10.f);
+    drop->addCollide(record.m_CollidesExps, "idle", 0, false, engine::Vec2(0.5f, 0.5f));  // as the factory boxes it
+    if (c.invincible) drop->addStatus(FS_INVINCIBLE);
+    engine::RefPtr<CFSDrop> held(drop);
+    const int before = battle->getPendingScore() + battle->getShownScore();
+    world.step(2);
+    EXPECT_EQ(!inBattle(drop), c.taken);
+    EXPECT_EQ(battle->getPendingScore() + battle->getShownScore() - before, c.taken ? 1000 : 0);
+    world.director()->end();
+  }
+}
+
 TEST_F(Pickups, ANeededDropFliesToItsCornerAndStaysOutOfReach) {
   enterWith(50, 100);
   hero->m_enPer = 0.5f;

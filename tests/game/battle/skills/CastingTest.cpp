@@ -11,6 +11,7 @@
 #include "engine/ui/ImageView.h"
 #include "game/battle/objects/FSStatus.h"
 #include "game/battle/scene/LevelKinds.h"
+#include "game/battle/scene/SkillButton.h"
 #include "game/battle/skills/AwakeSkill.h"
 #include "game/battle/skills/Skill10.h"
 #include "game/battle/skills/Skill11.h"
@@ -221,4 +222,24 @@ TEST_F(SkillTest, EveryClassCastsToItsEndWithThePackagedProjectiles) {
     EXPECT_FLOAT_EQ(timeScale(), 1.f);
     EXPECT_FALSE(hero->isNihility());
   }
+}
+
+TEST_F(SkillTest, TheFlightBackLoadsTheNextSkillItemIntoTheButton) {
+  CUser::instance()->addItem(3, 2);
+  enter();
+  _CSkillButton* button = battle->getSkillButton();
+  ASSERT_NE(button, nullptr);
+  stepGame(2.f);
+  ASSERT_TRUE(button->isItemCharged()) << "the battle starts with one item loaded";
+  ASSERT_EQ(CUser::instance()->getItem(3)->getCount(), 1);
+  hero->setCurEN(0);
+  cast();
+  ASSERT_TRUE(battle->getSkill()->isRun());
+  EXPECT_FALSE(button->isItemCharged()) << "the cast used the loaded item";
+  stepGame(12.4f);
+  EXPECT_FALSE(button->isItemCharged()) << "nothing loads while the cast runs";
+  EXPECT_EQ(CUser::instance()->getItem(3)->getCount(), 1);
+  stepGame(0.2f);
+  EXPECT_TRUE(button->isItemCharged()) << "the flight back loads the next one";
+  EXPECT_EQ(CUser::instance()->getItem(3)->getCount(), 0);
 }

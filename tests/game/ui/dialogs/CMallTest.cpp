@@ -138,6 +138,14 @@ TEST_F(Shop, TheTwoFormsDifferInBackgroundCrystalsAndFramePlace) {
   ASSERT_NE(screen->getCrystalFrame(), nullptr);
   EXPECT_FLOAT_EQ(screen->getFrame()->getPositionY(), visible.height / 2 - 7);
   EXPECT_FALSE(screen->getReturnButton()->isVisible());
+  // A purchase shows the crystals left.
+  user()->setCrystal(2500);
+  world.pressKey(KeyCode::KEY_RIGHT_ARROW);
+  world.pressKey(KeyCode::KEY_KP_ENTER);
+  auto* count = dynamic_cast<engine::LabelAtlas*>(screen->getCrystalFrame()->getChildByTag(11));
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->getString(), "500");
+  EXPECT_TRUE(screen->getSuccessPicture(0)->isVisible());
 }
 
 // Buying the goods of one tile (by the confirm key, focus moved there first).

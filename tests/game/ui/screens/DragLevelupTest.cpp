@@ -288,6 +288,23 @@ TEST_F(DragonScreen, TouchesWorkTheButtonsTheArrowsAndThePages) {
   EXPECT_NE(showing<CLobby>(), nullptr);
 }
 
+TEST_F(DragonScreen, TappingThePagesLockUnlocksTheDragonAndHidesTheLock) {
+  user()->setCrystal(3000);
+  open();
+  screen->ChangeDragonPicRight();
+  settle();
+  engine::Node* lock = screen->getPagePicture(1)->getChildByName("lockbutton");
+  ASSERT_NE(lock, nullptr);
+  ASSERT_FALSE(lock->getChildren().empty());
+  // The lock lies on no button of the screen, so the touch reaches it.
+  world.tap(centreOf(lock->getChildren()[0]));
+  EXPECT_NE(user()->findHeroWithTID(2), nullptr);
+  EXPECT_EQ(user()->getCrystal(), 0u);
+  EXPECT_FALSE(lock->isVisible());
+  EXPECT_FALSE(screen->currentHeroLocked());
+  EXPECT_TRUE(shows(screen->getRideButton(), "mailbutton.png"));
+}
+
 TEST_F(DragonScreen, TheTutorialOverlayRunsTheDemonstrationAndHearsTheUpgradeEntry) {
   open(0, 2);
   auto* overlay = dynamic_cast<CNewbiUI*>(screen->getChildByTag(CNewbiUI::kTag));
