@@ -50,6 +50,8 @@ void CFightScene::_initBatchLinked(int stage) {
     engine::Analytics::instance().startLevel("level_999");
     telemetry(format("enter_999_%d_%d", heroId, skillId));
   } else {
+    // Only the sixteen stages have level files; a stray index plays the nearest.
+    stage = std::clamp(stage, 0, CUser::kStageMax - 1);
     path = format("xml/copy/copy%d.xml", stage);
     engine::Analytics::instance().startLevel(format("level_%d", stage + 1));
     telemetry(format("enter_%d_%d_%d", stage + 1, heroId, skillId));

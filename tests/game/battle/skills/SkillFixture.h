@@ -97,8 +97,8 @@ class SkillTest : public testing::Test {
     auto level = std::make_unique<CTGameCopy>();
     level->m_BatchSpeed = 100.f;
     level->m_BatchLinked = "delayTime(1000000)end()";
-    CTCopyManager::instance()->m_copies["xml/copy/copy77.xml"] = std::move(level);
-    user->setselectStageID(77);
+    CTCopyManager::instance()->m_copies["xml/copy/copy15.xml"] = std::move(level);
+    user->setselectStageID(15);
     Skill7::resetShared();
     Skill9::resetShared();
     Skill10::resetShared();

@@ -9,8 +9,10 @@
 #include "engine/base/Random.h"
 #include "engine/director/Transition.h"
 #include "game/app/LevelPlay.h"
+#include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
+#include "game/data/CopyTable.h"
 #include "game/data/InfoTable.h"
 #include "game/data/TextTable.h"
 #include "game/ui/common/CUILabel.h"
@@ -58,6 +60,23 @@ TEST_F(Loading, TheBattleFadesInAfterTheLoadingTime) {
     EXPECT_NE(dynamic_cast<engine::TransitionScene*>(world.director()->getRunningScene()), nullptr) << wait;
     world.stepSeconds(0.45f);
     EXPECT_TRUE(inBattle()) << wait;
+  }
+}
+
+TEST_F(Loading, AStageIndexPastTheLastPlaysTheLastLevel) {
+  struct Case {
+    int selected;
+    const char* level;
+  } cases[] = {{40, "xml/copy/copy15.xml"}, {-3, "xml/copy/copy0.xml"}, {2, "xml/copy/copy2.xml"}};
+  for (const Case& c : cases) {
+    user()->setselectStageID(c.selected);
+    world.run(LoadingUI::scene());
+    world.stepSeconds(2.5f);
+    CFightScene* battle = showing<CFightScene>();
+    ASSERT_NE(battle, nullptr) << c.selected;
+    ASSERT_NE(battle->getMainScript(), nullptr);
+    EXPECT_EQ(battle->getMainScript()->m_copy, CTCopyManager::instance()->findGameCopy(c.level)) << c.selected;
+    EXPECT_NE(battle->getMainScript()->m_copy, nullptr) << c.selected;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "game/battle/scene/CFightScene.h"
 #include "game/ui/dialogs/CItemSelectUI.h"
 #include "game/ui/screens/CDragLevelup.h"
 #include "game/ui/screens/CLobby.h"
@@ -199,6 +200,14 @@ TEST_F(StageMapButtons, TheDialogsStartLeadsToTheLoadingScreenOnce) {
   EXPECT_FALSE(user()->m_isBossMode);
   world.step();
   EXPECT_NE(showing<LoadingUI>(), nullptr);  // at once, without a fade
+}
+
+TEST_F(StageMapButtons, TheBossModeEntryFadesStraightIntoABattle) {
+  open(2, 16, 1);
+  map->enterBossmode();
+  EXPECT_TRUE(user()->m_isBossMode);
+  world.stepSeconds(0.45f);
+  EXPECT_NE(showing<CFightScene>(), nullptr);
 }
 
 TEST_F(StageMapButtons, StepsPastEitherEndPlayTheirSoundAndShowTheirTip) {
