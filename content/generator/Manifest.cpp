@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <sstream>
 
 namespace generator {
@@ -83,6 +84,14 @@ Manifest parseManifest(const std::string& text, std::vector<std::string>* errors
   std::string line;
   int number = 0;
   auto fail = [&](const std::string& why) { errors->push_back("line " + std::to_string(number) + ": " + why); };
+  // Every file (and every frame of a sheet) is drawn by one line only: a
+  // second line would silently replace the first one's picture.
+  std::map<std::string, int> drawnBy;
+  auto claim = [&](const std::string& sheet, const std::string& name) {
+    const auto [it, fresh] = drawnBy.emplace(sheet.empty() ? name : sheet + ": " + name, number);
+    if (!fresh) fail(name + " is drawn already by line " + std::to_string(it->second));
+    return fresh;
+  };
   while (std::getline(lines, line)) {
     ++number;
     size_t hash = line.find('#');
@@ -118,7 +127,7 @@ Manifest parseManifest(const std::string& text, std::vector<std::string>* errors
           fail(why);
           continue;
         }
-        m.pictures.push_back(e);
+        if (claim(e.sheet, e.name)) m.pictures.push_back(e);
         continue;
       }
       in >> color;
@@ -132,7 +141,7 @@ Manifest parseManifest(const std::string& text, std::vector<std::string>* errors
       }
       e.label = restOf(in);
       if (e.label.empty()) e.label = "-";  // a picture never shows its file name
-      m.pictures.push_back(e);
+      if (claim(e.sheet, e.name)) m.pictures.push_back(e);
     } else if (kind == "sheet") {
       SheetEntry e;
       in >> e.plist >> e.png;
@@ -150,7 +159,7 @@ Manifest parseManifest(const std::string& text, std::vector<std::string>* errors
         fail("glyphs need a name, glyph width and height, the characters and a colour");
         continue;
       }
-      m.glyphs.push_back(e);
+      if (claim("", e.name)) m.glyphs.push_back(e);
     } else {
       fail("unknown entry '" + kind + "'");
     }

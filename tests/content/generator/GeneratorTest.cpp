@@ -63,6 +63,28 @@ TEST(GeneratorManifest, ReadsEntriesAndReportsBadLinesByNumber) {
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(errors[i].rfind(expected[i], 0), 0u) << errors[i];
 }
 
+TEST(GeneratorManifest, EachFileAndFrameIsDrawnByOneLineOnly) {
+  std::vector<std::string> errors;
+  Manifest m = parseManifest(
+      "picture a.png 8 8 box #ffffff\n"
+      "sheet s.plist s.png\n"
+      "frame s.plist a.png 8 8 box #ffffff\n"  // a frame may share a file's name
+      "glyphs n.png 8 8 0123 #ffffff\n"
+      "picture a.png 16 16 box #ff0000\n"
+      "frame s.plist a.png 4 4 box #ffffff\n"
+      "glyphs a.png 8 8 01 #ffffff\n"
+      "picture n.png 8 8 box #ffffff\n",
+      &errors);
+  ASSERT_EQ(m.pictures.size(), 2u);
+  EXPECT_EQ(m.pictures[0].width, 8) << "the first line keeps the file";
+  ASSERT_EQ(m.glyphs.size(), 1u);
+  const std::vector<std::string> expected = {"line 5: a.png is drawn already by line 1",
+                                             "line 6: a.png is drawn already by line 3",
+                                             "line 7: a.png is drawn already by line 1",
+                                             "line 8: n.png is drawn already by line 4"};
+  EXPECT_EQ(errors, expected);
+}
+
 TEST(GeneratorPacking, FramesNeverOverlapAndTheSheetIsAPowerOfTwo) {
   std::vector<PictureEntry> entries;
   for (int i = 0; i < 40; ++i) {
