@@ -1,6 +1,7 @@
 #include "tests/support/xvfb/GameWindow.h"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "engine/director/Director.h"
@@ -35,6 +36,18 @@ void GameWindow::close() {
   if (!m_renderer) return;
   engine::attachRendererToDirector(nullptr);
   m_renderer.reset();
+}
+
+double difference(const engine::Image& a, const engine::Image& b, const Area& area) {
+  long sum = 0, samples = 0;
+  for (int y = area.y0; y < area.y1; ++y)
+    for (int x = area.x0; x < area.x1; ++x) {
+      const uint8_t* p = &a.rgba[size_t((a.height - 1 - y) * a.width + x) * 4];
+      const uint8_t* q = &b.rgba[size_t((b.height - 1 - y) * b.width + x) * 4];
+      for (int c = 0; c < 3; ++c) sum += std::abs(p[c] - q[c]);
+      ++samples;
+    }
+  return samples == 0 ? 0.0 : double(sum) / (3.0 * double(samples));
 }
 
 engine::Image GameWindow::frame(const std::string& file) {

@@ -16,6 +16,13 @@ class GLES2Renderer;
 
 namespace xvfb {
 
+// A rectangle of the window, in design units from its lower-left corner.
+struct Area {
+  int x0, y0, x1, y1;
+};
+// Mean difference per colour channel between two frames (rows from the top) over the area.
+double difference(const engine::Image& a, const engine::Image& b, const Area& area);
+
 class GameWindow {
  public:
   GameWindow();

@@ -31,18 +31,6 @@ class SkillCastPictures : public SkillTest {
   }
   void TearDown() override { window.close(); }
 
-  // Mean difference per channel between two frames over an area (design units from the lower left).
-  static double difference(const engine::Image& a, const engine::Image& b, int x0, int y0, int x1, int y1) {
-    long sum = 0, samples = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        const uint8_t* p = &a.rgba[size_t((a.height - 1 - y) * a.width + x) * 4];
-        const uint8_t* q = &b.rgba[size_t((b.height - 1 - y) * b.width + x) * 4];
-        for (int c = 0; c < 3; ++c) sum += std::abs(p[c] - q[c]);
-        ++samples;
-      }
-    return double(sum) / (3.0 * double(samples));
-  }
 
   static xvfb::XvfbDisplay display;
   xvfb::GameWindow window;
@@ -79,7 +67,7 @@ TEST_F(SkillCastPictures, EveryClassShowsItsGlyphsAndItsCastOnTheScreen) {
     stepGame(c.glyphsAt);
     const engine::Image glyphs = window.frame(std::string("glyphs_") + c.name + ".png");
     // The glyphs' row across the upper middle of the screen.
-    EXPECT_GT(difference(before, glyphs, 250, 300, 700, 400), 12.0);
+    EXPECT_GT(xvfb::difference(before, glyphs, {250, 300, 700, 400}), 12.0);
     stepGame(c.castAt - c.glyphsAt);
     const engine::Image mid = window.frame(std::string("cast_") + c.name + ".png");
     std::vector<engine::RefPtr<engine::Node>> castsOwn;
@@ -89,7 +77,7 @@ TEST_F(SkillCastPictures, EveryClassShowsItsGlyphsAndItsCastOnTheScreen) {
     world.world.step(1);
     const engine::Image without = window.frame(std::string("without_") + c.name + ".png");
     for (const auto& child : castsOwn) child->setVisible(true);
-    EXPECT_GT(difference(mid, without, 0, 0, 800, 480), 2.5) << "the cast's own pictures on the screen";
+    EXPECT_GT(xvfb::difference(mid, without, {0, 0, 800, 480}), 2.5) << "the cast's own pictures on the screen";
     stepGame(16.f - c.castAt);
     EXPECT_FALSE(battle->getSkill()->isRun());
   }

@@ -23,6 +23,7 @@
 #include "game/ui/screens/ui_StageSelect.h"
 #include "host/desktop/Window.h"
 #include "tests/game/app/FrontEndFixture.h"
+#include "tests/support/xvfb/GameWindow.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 
 namespace {
@@ -52,18 +53,6 @@ class BattleEntryPictures : public front_end_test::FrontEnd {
     EXPECT_TRUE(renderer->readScreen(&shot.rgba, &shot.width, &shot.height));
     shot.savePng(::testing::TempDir() + file);
     return shot;
-  }
-  // Mean difference per channel between two frames over an area (design units from the lower left).
-  static double difference(const engine::Image& a, const engine::Image& b, int x0, int y0, int x1, int y1) {
-    long sum = 0, samples = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        const uint8_t* p = &a.rgba[((a.height - 1 - y) * a.width + x) * 4];
-        const uint8_t* q = &b.rgba[((b.height - 1 - y) * b.width + x) * 4];
-        for (int c = 0; c < 3; ++c) sum += std::abs(p[c] - q[c]);
-        ++samples;
-      }
-    return double(sum) / (3.0 * samples);
   }
   // Mean brightness over an area.
   static double brightness(const engine::Image& a, int x0, int y0, int x1, int y1) {
@@ -95,7 +84,7 @@ TEST_F(BattleEntryPictures, TheItemDialogTheLoadingScreenAndTheResultsShowTheirP
   world.step(20);
   const engine::Image dialog = frame("item_dialog.png");
   // The panel darkens and covers the map's middle; its rows carry their pictures.
-  EXPECT_GT(difference(map, dialog, 150, 150, 650, 330), 20.0);
+  EXPECT_GT(xvfb::difference(map, dialog, {150, 150, 650, 330}), 20.0);
   EXPECT_LT(brightness(dialog, 20, 20, 60, 60), brightness(map, 20, 20, 60, 60));
 
   world.pressKey(engine::KeyCode::KEY_KP_ENTER);  // the start button has the focus
@@ -114,9 +103,9 @@ TEST_F(BattleEntryPictures, TheItemDialogTheLoadingScreenAndTheResultsShowTheirP
   world.stepSeconds(6.f);
   const engine::Image results = frame("results.png");
   // The panel, the wings above it and the receive button below are drawn.
-  EXPECT_GT(difference(empty, results, 230, 80, 570, 280), 20.0);
-  EXPECT_GT(difference(empty, results, 300, 330, 500, 420), 20.0);
-  EXPECT_GT(difference(empty, results, 340, 15, 460, 55), 20.0);
+  EXPECT_GT(xvfb::difference(empty, results, {230, 80, 570, 280}), 20.0);
+  EXPECT_GT(xvfb::difference(empty, results, {300, 330, 500, 420}), 20.0);
+  EXPECT_GT(xvfb::difference(empty, results, {340, 15, 460, 55}), 20.0);
 }
 
 }  // namespace

@@ -23,19 +23,6 @@
 
 namespace {
 
-// Mean difference per channel between two frames over an area (design units from the lower left).
-double difference(const engine::Image& a, const engine::Image& b, int x0, int y0, int x1, int y1) {
-  long sum = 0, samples = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const uint8_t* p = &a.rgba[((a.height - 1 - y) * a.width + x) * 4];
-      const uint8_t* q = &b.rgba[((b.height - 1 - y) * b.width + x) * 4];
-      for (int c = 0; c < 3; ++c) sum += std::abs(p[c] - q[c]);
-      ++samples;
-    }
-  return double(sum) / (3.0 * samples);
-}
-
 class LobbyPopUps : public front_end_test::FrontEnd {
  protected:
   void SetUp() override {
@@ -69,23 +56,23 @@ TEST_F(LobbyPopUps, TheNoticeThenTheCalendarOfANewProfilesFirstLobby) {
   const engine::Image notice = window.frame("lobby_notice.png");
   ASSERT_EQ(notice.width, 800);
   // The panel in the middle is drawn; the dimmed corner is darker than the lobby's sky would be.
-  EXPECT_GT(difference(notice, empty, 300, 200, 500, 300), 20.0);
+  EXPECT_GT(xvfb::difference(notice, empty, {300, 200, 500, 300}), 20.0);
 
   world.pressKey(engine::KeyCode::KEY_KP_ENTER);
   world.step(5);
   const engine::Image second = window.frame("lobby_notice_second.png");
-  EXPECT_GT(difference(second, notice, 250, 180, 550, 300), 5.0) << "the second page shows another picture";
+  EXPECT_GT(xvfb::difference(second, notice, {250, 180, 550, 300}), 5.0) << "the second page shows another picture";
   world.pressKey(engine::KeyCode::KEY_KP_ENTER);
   world.stepSeconds(0.5f);
   ASSERT_NE(lobby->getChildByName(CUISign::kName), nullptr);
   const engine::Image calendar = window.frame("lobby_calendar.png");
   // The day list's first row, over the panel.
-  EXPECT_GT(difference(calendar, second, 130, 170, 660, 240), 10.0);
+  EXPECT_GT(xvfb::difference(calendar, second, {130, 170, 660, 240}), 10.0);
 
   world.pressKey(engine::KeyCode::KEY_KP_ENTER);
   world.stepSeconds(0.5f);
   const engine::Image reward = window.frame("lobby_sign_reward.png");
-  EXPECT_GT(difference(reward, calendar, 320, 140, 480, 330), 10.0) << "the reward pop-up is drawn";
+  EXPECT_GT(xvfb::difference(reward, calendar, {320, 140, 480, 330}), 10.0) << "the reward pop-up is drawn";
 }
 
 }  // namespace

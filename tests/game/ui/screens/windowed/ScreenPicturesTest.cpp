@@ -36,11 +36,6 @@ engine::Image readPicture(const std::string& path) {
   return image;
 }
 
-// A rectangle of the window, in design units from the lower left.
-struct Area {
-  int x0, y0, x1, y1;
-};
-
 class ScreenPictures : public front_end_test::FrontEnd {
  protected:
   void SetUp() override {
@@ -56,19 +51,6 @@ class ScreenPictures : public front_end_test::FrontEnd {
   }
 
   engine::Image frame(const std::string& file) { return window.frame(file); }
-  // Mean difference per channel over the area between the frame and a picture
-  // drawn one to one from the window's lower-left corner.
-  static double difference(const engine::Image& shot, const engine::Image& picture, const Area& a) {
-    long sum = 0, samples = 0;
-    for (int y = a.y0; y < a.y1; ++y)
-      for (int x = a.x0; x < a.x1; ++x) {
-        const uint8_t* p = &shot.rgba[((shot.height - 1 - y) * shot.width + x) * 4];
-        const uint8_t* q = &picture.rgba[((picture.height - 1 - y) * picture.width + x) * 4];
-        for (int c = 0; c < 3; ++c) sum += std::abs(p[c] - q[c]);
-        ++samples;
-      }
-    return double(sum) / (3.0 * samples);
-  }
 
   static xvfb::XvfbDisplay display;
   xvfb::GameWindow window;
@@ -88,11 +70,11 @@ TEST_F(ScreenPictures, TheLobbyTheStageMapAndTheDragonScreenShowTheirPictures) {
   ASSERT_EQ(lobby.width, 800);
   ASSERT_EQ(background.width, 800);
   // The sky between the logo and the crystal count shows the background alone.
-  EXPECT_LT(difference(lobby, background, {300, 400, 600, 470}), 2.0);
+  EXPECT_LT(xvfb::difference(lobby, background, {300, 400, 600, 470}), 2.0);
   // The stage entry, the settings entry and the crystal frame are drawn over it.
-  EXPECT_GT(difference(lobby, background, {700, 75, 760, 135}), 20.0);
-  EXPECT_GT(difference(lobby, background, {40, 60, 90, 110}), 20.0);
-  EXPECT_GT(difference(lobby, background, {650, 440, 780, 470}), 20.0);
+  EXPECT_GT(xvfb::difference(lobby, background, {700, 75, 760, 135}), 20.0);
+  EXPECT_GT(xvfb::difference(lobby, background, {40, 60, 90, 110}), 20.0);
+  EXPECT_GT(xvfb::difference(lobby, background, {650, 440, 780, 470}), 20.0);
 
   world.pressKey(engine::KeyCode::KEY_KP_ENTER);
   world.stepSeconds(0.3f);
@@ -102,11 +84,11 @@ TEST_F(ScreenPictures, TheLobbyTheStageMapAndTheDragonScreenShowTheirPictures) {
   const engine::Image tile = readPicture(builtContentDir() + "/map_bg_01.jpg");
   ASSERT_EQ(tile.height, 480);
   // The left edge of the map lies bare: the first map picture one to one.
-  EXPECT_LT(difference(map, tile, {0, 140, 100, 400}), 2.0);
+  EXPECT_LT(xvfb::difference(map, tile, {0, 140, 100, 400}), 2.0);
   // Stage 1's point, the level panel and the title panel are drawn over it.
-  EXPECT_GT(difference(map, tile, {275, 305, 305, 335}), 15.0);
-  EXPECT_GT(difference(map, tile, {250, 30, 550, 80}), 15.0);
-  EXPECT_GT(difference(map, tile, {250, 440, 450, 470}), 15.0);
+  EXPECT_GT(xvfb::difference(map, tile, {275, 305, 305, 335}), 15.0);
+  EXPECT_GT(xvfb::difference(map, tile, {250, 30, 550, 80}), 15.0);
+  EXPECT_GT(xvfb::difference(map, tile, {250, 440, 450, 470}), 15.0);
 
   // The dragon screen opened from the map, its preview flying, then its upgrade dialog.
   for (const char* sheet : {"dragon.plist", "dragon_awake.plist", "weak.plist"})
@@ -117,18 +99,18 @@ TEST_F(ScreenPictures, TheLobbyTheStageMapAndTheDragonScreenShowTheirPictures) {
   const engine::Image dragons = frame("dragons.png");
   ASSERT_EQ(dragons.width, 800);
   // The sky between the title and the page view shows the background alone.
-  EXPECT_LT(difference(dragons, background, {420, 400, 460, 440}), 2.0);
+  EXPECT_LT(xvfb::difference(dragons, background, {420, 400, 460, 440}), 2.0);
   // The preview window, the current dragon's page and the ride button are drawn over it.
-  EXPECT_GT(difference(dragons, background, {100, 240, 300, 330}), 20.0);
-  EXPECT_GT(difference(dragons, background, {520, 200, 720, 380}), 20.0);
-  EXPECT_GT(difference(dragons, background, {320, 65, 400, 85}), 20.0);
+  EXPECT_GT(xvfb::difference(dragons, background, {100, 240, 300, 330}), 20.0);
+  EXPECT_GT(xvfb::difference(dragons, background, {520, 200, 720, 380}), 20.0);
+  EXPECT_GT(xvfb::difference(dragons, background, {320, 65, 400, 85}), 20.0);
 
   world.controllerKeyDown(engine::ControllerKey::BUTTON_DPAD_DOWN);
   world.pressKey(engine::KeyCode::KEY_KP_ENTER);
   world.stepSeconds(0.5f);
   const engine::Image upgrade = frame("dragon_upgrade.png");
   // The dialog dims the screen: the sky is darker than the background.
-  EXPECT_GT(difference(upgrade, background, {420, 400, 460, 440}), 20.0);
+  EXPECT_GT(xvfb::difference(upgrade, background, {420, 400, 460, 440}), 20.0);
 }
 
 // The skill screen with its large picture, carousel and button, then the
@@ -140,11 +122,11 @@ TEST_F(ScreenPictures, TheSkillScreenAndTheSettingsDialogShowTheirPictures) {
   const engine::Image skills = frame("skill_screen.png");
   ASSERT_EQ(skills.width, 800);
   // The sky between the title band and the crystal count shows the background alone.
-  EXPECT_LT(difference(skills, background, {535, 440, 625, 470}), 2.0);
+  EXPECT_LT(xvfb::difference(skills, background, {535, 440, 625, 470}), 2.0);
   // The skill's large picture, the icon in the middle of the carousel and the button are drawn over it.
-  EXPECT_GT(difference(skills, background, {100, 200, 400, 380}), 20.0);
-  EXPECT_GT(difference(skills, background, {630, 190, 700, 250}), 20.0);
-  EXPECT_GT(difference(skills, background, {715, 75, 755, 115}), 20.0);
+  EXPECT_GT(xvfb::difference(skills, background, {100, 200, 400, 380}), 20.0);
+  EXPECT_GT(xvfb::difference(skills, background, {630, 190, 700, 250}), 20.0);
+  EXPECT_GT(xvfb::difference(skills, background, {715, 75, 755, 115}), 20.0);
 
   world.run(CLobby::scene());
   world.step(5);
@@ -153,8 +135,8 @@ TEST_F(ScreenPictures, TheSkillScreenAndTheSettingsDialogShowTheirPictures) {
   world.step(5);
   const engine::Image settings = frame("settings.png");
   // The dialog dims the lobby's sky and draws its panel in the middle.
-  EXPECT_GT(difference(settings, background, {300, 420, 600, 470}), 20.0);
-  EXPECT_GT(difference(settings, background, {250, 200, 550, 300}), 20.0);
+  EXPECT_GT(xvfb::difference(settings, background, {300, 420, 600, 470}), 20.0);
+  EXPECT_GT(xvfb::difference(settings, background, {250, 200, 550, 300}), 20.0);
 }
 
 }  // namespace
