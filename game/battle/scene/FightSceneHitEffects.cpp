@@ -177,10 +177,12 @@ void CFightScene::_updateSpecial(float dt) {
   if (getALLSpecial(m_frameSpecials) == 0) return;
   auto* hero = dynamic_cast<IFightHero*>(m_hero);
   const CTHero* record = hero ? hero->getTHero() : nullptr;
+  // The enemies are listed once and held: a hit may end one while later specials still test the list.
+  m_frameTargets.clear();
+  getAllScreenInnerEnemy(m_frameTargets);
+  for (CFSObject* o : m_frameTargets) o->retain();
   for (CFSObject* object : m_frameSpecials) {
     auto* special = static_cast<fs_special*>(object);
-    m_frameTargets.clear();
-    getAllScreenInnerEnemy(m_frameTargets);
     for (CFSObject* enemy : m_frameTargets) {
       if (enemy->isAoeInv() || enemy->isNihility() || enemy->isDead() || !_inBattle(enemy)) continue;
       SOBBResult result;
@@ -204,4 +206,5 @@ void CFightScene::_updateSpecial(float dt) {
     }
     special->SpecialEffect(dt);
   }
+  for (CFSObject* o : m_frameTargets) o->release();
 }

@@ -61,8 +61,6 @@ void fs_special::onEnter() {
   scheduleUpdate();
 }
 
-void fs_special::onExit() { CFSObject::onExit(); }
-
 void fs_special::update(float) {
   m_scale += m_look.growth;
   if (m_sprite) m_sprite->setScale(m_scale);

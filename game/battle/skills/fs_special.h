@@ -25,7 +25,6 @@ class fs_special : public CFSObject {
   bool isSpecial() const override { return true; }
 
   void onEnter() override;
-  void onExit() override;
   // Grows by the kind's step, once a frame whatever the frame's time.
   void update(float dt) override;
   // The box follows the picture's size at the current scale.
