@@ -152,7 +152,7 @@ void CFightBackTool::setPlay(bool play) {
   m_playing = play;
 }
 
-void CFightBackTool::_menuBack() { fadeToScene(CMainScene::scene(), kBackTransition); }
+void CFightBackTool::_menuBack() { progressToScene(CMainScene::scene(), kBackTransition); }
 
 Vec2 CFightBackTool::_onCanvas(Touch* touch) const {
   return m_canvas->getInnerContainer()->convertToNodeSpace(touch->getLocation());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/director/Transition.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/ScrollView.h"
 #include "game/data/FightBackCellTable.h"
@@ -170,6 +171,9 @@ TEST_F(BackTool, TheBackButtonLeadsToTheMenuThroughAShortTransition) {
   tool->_menuBack();
   world.step();
   EXPECT_EQ(showing<CMainScene>(), nullptr) << "the menu came at once";
+  auto* progress = dynamic_cast<engine::TransitionProgressInOut*>(world.director()->getRunningScene());
+  ASSERT_NE(progress, nullptr);
+  EXPECT_FLOAT_EQ(progress->getDuration(), 0.3f);
   world.stepSeconds(0.35f);
   EXPECT_NE(showing<CMainScene>(), nullptr);
   EXPECT_EQ(CFightBackTool::instance(), nullptr);
