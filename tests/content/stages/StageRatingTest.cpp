@@ -65,6 +65,7 @@ struct TreasureCase {
   StagePlay::Aim aim;
   bool star;
 };
+void PrintTo(const TreasureCase& c, std::ostream* out) { *out << c.name; }
 
 class TreasureStar : public ::testing::TestWithParam<TreasureCase> {};
 
