@@ -36,7 +36,10 @@ void Renderer::setViewport(int x, int y, int width, int height) {
 }
 
 size_t Renderer::newQueue() {
-  if (m_queuesUsed == m_queues.size()) m_queues.emplace_back().reserve(256);
+  if (m_queuesUsed == m_queues.size()) {
+    m_queues.emplace_back().reserve(256);
+    syncCurrentQueue();  // the queues may have moved
+  }
   m_queues[m_queuesUsed].clear();
   return m_queuesUsed++;
 }
