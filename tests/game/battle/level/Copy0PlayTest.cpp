@@ -50,6 +50,7 @@ class Copy0Play : public ::testing::Test {
     engine::globalRandom().seed(11);
     loadContentPack();
     prepareLevelPlay(0);  // stage 0 plays copy0
+    CUser::instance()->saveMusicSet(true, true, false);  // no story dialogue holds the battle
     registerFightKind("enemy", makeCountedEnemy, FightKindForm::Id);
     g_enemies.clear();
     world.run(CFightScene::scene());

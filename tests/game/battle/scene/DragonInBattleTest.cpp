@@ -33,6 +33,7 @@ class DragonInBattle : public testing::Test {
     // Past the guided battle: no guide pauses these battles.
     for (const SBattleGuide& guide : kBattleGuides) CUser::instance()->*guide.flag = true;
     CUser::instance()->initLevelupAllEnd();
+    CUser::instance()->saveMusicSet(true, true, false);  // no story dialogue holds the battle
   }
   ~DragonInBattle() override { world.world.director()->end(); }
 

@@ -119,7 +119,10 @@ class TestFightScene : public CFightScene {
   static TestFightScene* create(FightHero* hero, bool preview = false);
   static engine::Scene* scene(FightHero* hero);
 
-  void usePlot(unsigned id) override { m_plots.push_back(id); }
+  void usePlot(unsigned id) override {
+    m_plots.push_back(id);
+    if (m_realPlots) CFightScene::usePlot(id);
+  }
   using CFightScene::_levelUpBack;
   using CFightScene::_menuBack;
 
@@ -128,6 +131,8 @@ class TestFightScene : public CFightScene {
   // Whether the battle's own revive offer and results follow the counts.
   bool m_realEnds = false;
   std::vector<unsigned> m_plots;
+  // Whether the battle's own story dialogues open as well.
+  bool m_realPlots = false;
 
  protected:
   CFSObject* _createHero() override { return m_heroToMake.get(); }
