@@ -19,7 +19,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 #include "game/data/PlotTable.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 #include "tests/game/battle/scene/StandInFlow.h"
 #include "tests/support/LogCapture.h"
 
@@ -55,7 +55,7 @@ void writePlots(const testing_support::HeadlessWorld& world) {
 }
 
 // A battle past the tutorial on a long wait, with a drifting object.
-class PlotDialog : public FightTest {
+class PlotDialog : public BattleFixture {
  protected:
   PlotDialog() {
     writePlots(world);
@@ -111,7 +111,6 @@ class PlotDialog : public FightTest {
   float drift() const { return drifter->getPositionY(); }
 
   StandInFlow flow;
-  TestFightScene* battle = nullptr;
   FightObject* drifter = nullptr;
 };
 
@@ -304,19 +303,15 @@ TEST_F(PlotDialog, APlotAskedWhileOneIsShownFollowsItAndAnEndRunsOnce) {
   EXPECT_FALSE(battle->isPaused());
 }
 
-class PlotCommand : public FightTest {};
+class PlotCommand : public BattleFixture {};
 
 TEST_F(PlotCommand, ALevelsPlotCommandOpensTheDialogueAndTheScriptGoesOnAfterIt) {
   writePlots(world);
-  writeLevel(0, "plot(1)delayTime(0.5)end()", "");
-  CTCopyManager::instance()->loadXml();
-  TestFightScene* battle = TestFightScene::create(FightHero::make(100));
+  writeLevel(0, "delayTime(0.1)plot(1)delayTime(0.5)end()", "");
+  enter(FightHero::make(100));
   battle->m_realPlots = true;
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(battle);
-  world.run(scene);
-  world.step();
-  auto shown = [battle] { return battle->getFightUI()->getChildByName(_CPlotDialog::kName); };
+  world.stepSeconds(0.2f);
+  auto shown = [this] { return battle->getFightUI()->getChildByName(_CPlotDialog::kName); };
   ASSERT_NE(shown(), nullptr);
   EXPECT_EQ(battle->m_plots, std::vector<unsigned>{1});
   EXPECT_TRUE(battle->isPaused());
