@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/render/QuadSlots.h"
 
 namespace engine {
+namespace {
 
-Renderer::Renderer() {
+uint32_t g_lastFrameSerial = 0;
+
+}  // namespace
+
+Renderer::Renderer() : m_slots(QuadSlots::instance()) {
   m_batchVertices.resize(kMaxBatchVertices);
   m_batchIndices.resize(kMaxBatchVertices * 3);
   const uint32_t quads = kMaxBatchVertices / 4;
@@ -40,6 +46,8 @@ void Renderer::beginFrame() {
   m_groupsUsed = 0;
   m_quadsUsed = 0;
   m_quadStoreUsed = 0;
+  m_frameSerial = ++g_lastFrameSerial;
+  QuadSlots::instance().recycle();
   m_groupStack.clear();
   m_groupStack.push_back(newQueue());
   m_stats = RenderStats{};
@@ -53,7 +61,7 @@ void Renderer::addCommand(RenderCommand* command) {
 }
 
 void Renderer::addQuad(float globalZ, Texture2D* texture, Program* program, const BlendFunc& blendFunc,
-                       const V3F_C4B_T2F_Quad& quad) {
+                       const V3F_C4B_T2F* corners) {
   if (m_groupStack.empty()) beginFrame();
   const size_t block = m_quadsUsed / kQuadBlock;
   if (block == m_quadBlocks.size()) m_quadBlocks.push_back(std::make_unique<QuadCommand[]>(kQuadBlock));
@@ -62,13 +70,10 @@ void Renderer::addQuad(float globalZ, Texture2D* texture, Program* program, cons
   command.texture = texture;
   command.program = program;
   command.blendFunc = blendFunc;
+  command.kept = false;
   command.firstVertex = static_cast<uint32_t>(m_quadStoreUsed);
   if (m_quadStoreUsed + 4 > m_quadStore.size()) m_quadStore.resize(m_quadStore.size() * 2 + 4);
-  V3F_C4B_T2F* out = m_quadStore.data() + m_quadStoreUsed;
-  out[0] = quad.bl;
-  out[1] = quad.br;
-  out[2] = quad.tl;
-  out[3] = quad.tr;
+  std::copy_n(corners, 4, m_quadStore.data() + m_quadStoreUsed);
   m_quadStoreUsed += 4;
   currentQueue().push_back(&command);
 }
@@ -133,22 +138,24 @@ void Renderer::executeQueue(size_t index) {
   auto byZ = [](const RenderCommand* a, const RenderCommand* b) { return a->globalZ < b->globalZ; };
   if (!std::is_sorted(queue.begin(), queue.end(), byZ)) std::stable_sort(queue.begin(), queue.end(), byZ);
   // Index-based: drawing a group may add queues, which can move m_queues.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0; i < m_queues[index].size(); ++i) {
+    // Commands lie scattered (nodes keep theirs): fetch a few ahead.
+    if (i + kAhead < m_queues[index].size()) __builtin_prefetch(m_queues[index][i + kAhead]);
     RenderCommand* command = m_queues[index][i];
     switch (command->type) {
       case RenderCommand::Type::Triangles:
-        ++m_stats.commands;
-        onCommand(*command);
+        report(*command);
         executeTriangles(*static_cast<TrianglesCommand*>(command));
         break;
-      case RenderCommand::Type::Quad:
-        ++m_stats.commands;
-        onCommand(*command);
-        executeQuad(*static_cast<QuadCommand*>(command));
+      case RenderCommand::Type::Quad: {
+        report(*command);
+        const auto& quad = *static_cast<QuadCommand*>(command);
+        if (!growsRun(quad)) executeQuad(quad);
         break;
+      }
       case RenderCommand::Type::Mesh: {
-        ++m_stats.commands;
-        onCommand(*command);
+        report(*command);
         flush();
         const auto& mesh = *static_cast<MeshCommand*>(command);
         if (!mesh.mesh || !mesh.programState) break;
@@ -160,8 +167,7 @@ void Renderer::executeQueue(size_t index) {
         executeQueue(static_cast<GroupCommand*>(command)->queue);
         break;
       case RenderCommand::Type::Stencil: {
-        ++m_stats.commands;
-        onCommand(*command);
+        report(*command);
         flush();
         const auto& stencil = *static_cast<StencilCommand*>(command);
         if (stencil.phase == StencilCommand::Phase::BeginMask) {
@@ -183,7 +189,7 @@ void Renderer::executeQueue(size_t index) {
 V3F_C4B_T2F* Renderer::appendToBatch(Texture2D* texture, Program* program, const BlendFunc& blendFunc,
                                     uint32_t vertexCount, uint32_t indexCount, uint16_t** indices, uint16_t* base) {
   bool same = m_batchOpen && m_batch.texture == texture && m_batch.program == program && m_batch.blendFunc == blendFunc;
-  if (same && m_batchInStore) copyStoreRunToBatch();
+  if (same && m_batchInPlace) copyRunToBatch();
   if (!same || m_batch.vertexCount + vertexCount > kMaxBatchVertices ||
       m_batch.indexCount + indexCount > m_batchIndices.size()) {
     flush();
@@ -216,21 +222,25 @@ void Renderer::executeTriangles(const TrianglesCommand& cmd) {
   for (uint32_t i = 0; i < cmd.indexCount; ++i) idx[i] = static_cast<uint16_t>(cmd.indices[i] + base);
 }
 
+bool Renderer::growsRun(const QuadCommand& cmd) {
+  if (!m_batchInPlace || cmd.firstVertex != m_runFirst + m_batch.vertexCount || cmd.kept != m_runKept ||
+      cmd.texture != m_batch.texture || cmd.program != m_batch.program || !(cmd.blendFunc == m_batch.blendFunc) ||
+      m_batch.vertexCount + 4 > kMaxBatchVertices)
+    return false;
+  m_batch.vertexCount += 4;
+  m_batch.indexCount += 6;
+  return true;
+}
+
 void Renderer::executeQuad(const QuadCommand& cmd) {
   bool same = m_batchOpen && m_batch.texture == cmd.texture && m_batch.program == cmd.program &&
               m_batch.blendFunc == cmd.blendFunc;
-  if (same && m_batchInStore && cmd.firstVertex == m_storeFirst + m_batch.vertexCount &&
-      m_batch.vertexCount + 4 <= kMaxBatchVertices) {
-    // The next quad of the store's run: the batch grows where it lies.
-    m_batch.vertexCount += 4;
-    m_batch.indexCount += 6;
-    return;
-  }
   if (!same || m_batch.vertexCount + 4 > kMaxBatchVertices) {
     flush();
     m_batchOpen = true;
-    m_batchInStore = true;
-    m_storeFirst = cmd.firstVertex;
+    m_batchInPlace = true;
+    m_runKept = cmd.kept;
+    m_runFirst = cmd.firstVertex;
     m_batch.texture = cmd.texture;
     m_batch.program = cmd.program;
     m_batch.blendFunc = cmd.blendFunc;
@@ -241,24 +251,28 @@ void Renderer::executeQuad(const QuadCommand& cmd) {
   uint16_t* idx = nullptr;
   uint16_t base = 0;
   V3F_C4B_T2F* out = appendToBatch(cmd.texture, cmd.program, cmd.blendFunc, 4, 6, &idx, &base);
-  std::copy_n(m_quadStore.data() + cmd.firstVertex, 4, out);
+  std::copy_n((cmd.kept ? m_slots.vertices() : m_quadStore.data()) + cmd.firstVertex, 4, out);
   for (int i = 0; i < 6; ++i) idx[i] = static_cast<uint16_t>(kQuadIndices[i] + base);
 }
 
-void Renderer::copyStoreRunToBatch() {
-  m_batchInStore = false;
-  std::copy_n(m_quadStore.data() + m_storeFirst, m_batch.vertexCount, m_batchVertices.data());
+void Renderer::copyRunToBatch() {
+  m_batchInPlace = false;
+  std::copy_n(runVertices(), m_batch.vertexCount, m_batchVertices.data());
   std::copy_n(m_quadIndices.data(), m_batch.indexCount, m_batchIndices.data());
+}
+
+const V3F_C4B_T2F* Renderer::runVertices() const {
+  return (m_runKept ? m_slots.vertices() : m_quadStore.data()) + m_runFirst;
 }
 
 void Renderer::flush() {
   if (!m_batchOpen) return;
   m_batchOpen = false;
-  const bool inStore = m_batchInStore;
-  m_batchInStore = false;
+  const bool inPlace = m_batchInPlace;
+  m_batchInPlace = false;
   if (m_batch.indexCount == 0) return;
-  m_batch.vertices = inStore ? m_quadStore.data() + m_storeFirst : m_batchVertices.data();
-  m_batch.indices = inStore ? m_quadIndices.data() : m_batchIndices.data();
+  m_batch.vertices = inPlace ? runVertices() : m_batchVertices.data();
+  m_batch.indices = inPlace ? m_quadIndices.data() : m_batchIndices.data();
   countDraw(m_batch.texture, m_batch.program, m_batch.blendFunc);
   m_stats.vertices += m_batch.vertexCount;
   drawBatch(m_batch);
