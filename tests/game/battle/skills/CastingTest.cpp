@@ -74,10 +74,10 @@ TEST_F(SkillTest, TheSkillKeyAndTheConfirmButtonCastWithAFullGaugeAndPayTheEnerg
 
 TEST_F(SkillTest, NoCastWhileATutorialTriggerWaits) {
   CUser::instance()->m_oneAppearGold = false;  // its explanation waits for the first coin
-  enter();
+  enterPlayerBattle();
   ASSERT_FALSE(battle->getNewbieTriggers().empty());
   cast();
-  world.world.controllerKeyDown(engine::ControllerKey::BUTTON_CONFIRM);
+  world.controllerKeyDown(engine::ControllerKey::BUTTON_CONFIRM);
   EXPECT_FALSE(battle->getSkill()->isRun());
   EXPECT_EQ(hero->getCurEN(), float(hero->getBaseEN())) << "the gauge is kept";
 }
