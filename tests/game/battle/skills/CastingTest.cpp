@@ -201,7 +201,7 @@ TEST_F(SkillTest, LeavingTheBattleDeletesTheSkillAndItsGlyphsAndRestoresTheTimeS
   enterPlayerBattle();
   cast();
   ASSERT_FLOAT_EQ(timeScale(), 0.1f);
-  battle->retain();
+  engine::RefPtr heldBattle(battle);
   engine::RefPtr<engine::Node> ui(battle->getFightUI());
   const size_t withGlyphs = ui->getChildrenCount();
   world.run(engine::Scene::create());
@@ -212,7 +212,6 @@ TEST_F(SkillTest, LeavingTheBattleDeletesTheSkillAndItsGlyphsAndRestoresTheTimeS
       << "the skill's, the awakening's and the pick-ups' stamp copies";
   // Actions of the cast that outlive it do nothing.
   world.step(40);
-  battle->release();
 }
 
 TEST_F(SkillTest, EveryClassCastsToItsEndWithThePackagedProjectiles) {
