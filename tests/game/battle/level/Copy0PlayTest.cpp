@@ -44,6 +44,7 @@ class Copy0Play : public ::testing::Test {
     engine::globalRandom().seed(11);
     loadContentPack();
     prepareLevelPlay(0);  // stage 0 plays copy0
+    CUser::instance()->saveMusicSet(true, true, false);  // no story dialogue holds the battle
     counted_enemies::install();
     world.run(CFightScene::scene());
     battle = CFightScene::instance();
@@ -124,7 +125,7 @@ TEST_F(Copy0Play, AimingAtTheEnemiesWinsTheLevel) {
   EXPECT_LT(battle->getElapsedSeconds(), 90);
   EXPECT_GT(battle->getElapsedSeconds(), 30);
   // Eleven enemies come, and those the boss calls; the aimed fire brings down
-  // nearly all, the young boss among them.
+  // nearly all, the stage's boss among them.
   EXPECT_GE(counted_enemies::all().size(), 11u);
   EXPECT_GE(kills(), int(counted_enemies::all().size()) - 3);
   EXPECT_TRUE(bossKilled());
