@@ -13,6 +13,10 @@
 using namespace engine;
 
 namespace {
+// The tabs and the run switch lie over the tops of the lists on a screen less
+// than 480 high, so they are drawn over them and asked first for touches.
+constexpr int kButtonZ = 1;
+
 // A tab button with its caption, raised a point while pressed.
 ui::MenuItemImage* tab(const char* caption, std::function<void()> action) {
   ui::MenuItemImage* item =
@@ -52,7 +56,7 @@ void CBackToolbar::onEnter() {
     ui::Menu* tabs = ui::Menu::create({back, cell});
     tabs->alignItemsHorizontallyWithPadding(10);
     tabs->setPosition(Vec2(120, top - 20));
-    addChild(tabs);
+    addChild(tabs, kButtonZ);
   }
   _cerateBack();
   if (_BackContentList* list = _BackContentList::create()) {
@@ -62,7 +66,7 @@ void CBackToolbar::onEnter() {
   if (auto* run = ui::MenuItemImage::create("run.png", "run.png", [this](Ref*) { _menuRun(); })) {
     ui::Menu* menu = ui::Menu::createWithItem(run);
     menu->setPosition(Vec2(350, top - 28));
-    addChild(menu);
+    addChild(menu, kButtonZ);
   }
 }
 

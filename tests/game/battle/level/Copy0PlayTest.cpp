@@ -42,6 +42,7 @@ class Copy0Play : public BattleFixture {
   Copy0Play() : BattleFixture(Content::Pack) {
     engine::globalRandom().seed(11);
     prepareLevelPlay(0);  // stage 0 plays copy0
+    CUser::instance()->saveMusicSet(true, true, false);  // no story dialogue holds the battle
     counted_enemies::install();
     world.run(CFightScene::scene());
     battle = CFightScene::instance();

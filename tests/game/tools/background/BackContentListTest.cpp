@@ -151,6 +151,8 @@ TEST_F(BackContentList, TypedTextChangesTheCellOnlyWhenItReadsAsWhatTheBoxWants)
     if (!c.taken) {
       EXPECT_EQ(typed->getText(), "") << "refused text stays in the box";
       EXPECT_EQ(list()->getChildrenCount(), 4u) << "no message shown";
+      world.stepSeconds(1.f);
+      EXPECT_EQ(list()->getChildrenCount(), 4u) << "the message went before it could be read";
       world.stepSeconds(1.5f);
       EXPECT_EQ(list()->getChildrenCount(), 3u) << "the message stayed";
     } else if (c.tag == _BackContentList::kSpeedBoxTag) {
