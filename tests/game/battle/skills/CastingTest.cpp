@@ -72,6 +72,16 @@ TEST_F(SkillTest, TheSkillKeyAndTheConfirmButtonCastWithAFullGaugeAndPayTheEnerg
   EXPECT_LT(skill()->getElapsed(), 0.01f + world.frameInterval());
 }
 
+TEST_F(SkillTest, NoCastWhileATutorialTriggerWaits) {
+  CUser::instance()->m_oneAppearGold = false;  // its explanation waits for the first coin
+  enterPlayerBattle();
+  ASSERT_FALSE(battle->getNewbieTriggers().empty());
+  cast();
+  world.controllerKeyDown(engine::ControllerKey::BUTTON_CONFIRM);
+  EXPECT_FALSE(battle->getSkill()->isRun());
+  EXPECT_EQ(hero->getCurEN(), float(hero->getBaseEN())) << "the gauge is kept";
+}
+
 TEST_F(SkillTest, AStoppedKeyEventCastsNothing) {
   enterPlayerBattle();
   // A listener ahead of the battle's marks the key as handled.
