@@ -23,11 +23,23 @@ NAMES = ["Flower Fruit Mountain", "Water Curtain Cave", "Eastern Sea", "Dragon P
          "Heavenly Stables", "Peach Garden", "Furnace of Eight Trigrams", "Five Finger Mountain",
          "Yellow Wind Ridge", "Flowing Sand River", "White Bone Ridge", "Black River",
          "Flaming Mountain", "Spider Cave", "Lion Camel Ridge", "Thunder Monastery"]
-BOSS = [17, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15, 16]
+# The boss of each stage, its own figure (enemy.xml 11-27; the map names the same).
+BOSS = [17, 11, 18, 19, 20, 21, 16, 22, 23, 24, 13, 25, 15, 12, 26, 27]
 
 # Enemies of each band of stages, weakest first.
 POOLS = [[1, 2], [1, 2, 3], [2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7],
          [6, 7, 8], [7, 8, 9], [8, 9, 10], [9, 10, 7]]
+
+# Each stage's own look for enemies of its band: enemy id -> the stand-in of
+# that stage's theme with the same hit points, fire and score (enemy.xml 28-35).
+LOOKS = [{}, {}, {2: 28}, {2: 28}, {3: 29}, {3: 29}, {}, {4: 30}, {7: 31}, {7: 31},
+         {7: 32}, {6: 33}, {}, {7: 34}, {8: 35}, {8: 35}]
+
+
+def pool_of(n, band):
+    """The enemies of a band of stages, as stage n shows them."""
+    return [LOOKS[n].get(eid, eid) for eid in POOLS[min(len(POOLS) - 1, band)]]
+
 
 # Plans of holding waves (fly for ever until shot) and of passing waves
 # (leave after their legs), gentlest fire first.
@@ -193,7 +205,7 @@ def treasure(stage):
 
 def elite(stage, x):
     """A strong enemy that shoots seekers for a while and flashes away."""
-    eid = POOLS[min(len(POOLS) - 1, stage // 2 + 1)][-1]
+    eid = pool_of(stage, stage // 2 + 1)[-1]
     return enemy(eid, x, "EaseIn(1.5,2,640,%d)" % LANES[stage % 3], "ai(8)", WAVE_DROPS + RARE_DROPS,
                  effectExpsList="plot_flash(%d,%d)" % (7 + stage % 3, 9 + stage // 3))
 
@@ -201,7 +213,7 @@ def elite(stage, x):
 def stage(n):
     theme = THEME[n]
     level = Level("Stage %d: %s." % (n + 1, NAMES[n]), 60 + 2 * n, 1.0 + 0.05 * n, theme)
-    pool = POOLS[min(len(POOLS) - 1, n // 2 + 1)]
+    pool = pool_of(n, n // 2 + 1)
     size = 3 + n // 3
     spacing = max(30, 70 - 2 * n)
     waves = 2 + n // 6
@@ -235,8 +247,9 @@ def stage(n):
 
 def boss_rush():
     level = Level("The boss level: every boss, up to four at once.", 60, 1.0, 4)
-    places = [(620, 360), (620, 120), (700, 240), (540, 240)]
-    groups = [[11, 12], [13, 14, 15], [16, 11, 12, 13]]
+    # Two columns of two: the bosses stand clear of each other.
+    places = [(700, 350), (700, 130), (530, 350), (530, 130)]
+    groups = [[17, 11, 18], [19, 20, 21, 16], [22, 23, 24, 13], [25, 15, 12, 26], [27, 14]]
     script = ["plot(1)"]
     for g, bosses in enumerate(groups, start=1):
         entries = []

@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/render/QuadSlots.h"
 
 namespace engine {
+namespace {
 
-Renderer::Renderer() {
+uint32_t g_lastFrameSerial = 0;
+
+}  // namespace
+
+Renderer::Renderer() : m_slots(QuadSlots::instance()) {
   m_batchVertices.resize(kMaxBatchVertices);
   m_batchIndices.resize(kMaxBatchVertices * 3);
   const uint32_t quads = kMaxBatchVertices / 4;
@@ -30,7 +36,10 @@ void Renderer::setViewport(int x, int y, int width, int height) {
 }
 
 size_t Renderer::newQueue() {
-  if (m_queuesUsed == m_queues.size()) m_queues.emplace_back().reserve(256);
+  if (m_queuesUsed == m_queues.size()) {
+    m_queues.emplace_back().reserve(256);
+    syncCurrentQueue();  // the queues may have moved
+  }
   m_queues[m_queuesUsed].clear();
   return m_queuesUsed++;
 }
@@ -40,11 +49,18 @@ void Renderer::beginFrame() {
   m_groupsUsed = 0;
   m_quadsUsed = 0;
   m_quadStoreUsed = 0;
+  m_frameSerial = ++g_lastFrameSerial;
+  QuadSlots::instance().recycle();
   m_groupStack.clear();
   m_groupStack.push_back(newQueue());
+  syncCurrentQueue();
   m_stats = RenderStats{};
   m_haveLastDraw = false;
   onBeginFrame();
+}
+
+void Renderer::syncCurrentQueue() {
+  m_currentQueue = m_groupStack.empty() ? nullptr : &m_queues[m_groupStack.back()];
 }
 
 void Renderer::addCommand(RenderCommand* command) {
@@ -53,7 +69,7 @@ void Renderer::addCommand(RenderCommand* command) {
 }
 
 void Renderer::addQuad(float globalZ, Texture2D* texture, Program* program, const BlendFunc& blendFunc,
-                       const V3F_C4B_T2F_Quad& quad) {
+                       const V3F_C4B_T2F* corners) {
   if (m_groupStack.empty()) beginFrame();
   const size_t block = m_quadsUsed / kQuadBlock;
   if (block == m_quadBlocks.size()) m_quadBlocks.push_back(std::make_unique<QuadCommand[]>(kQuadBlock));
@@ -62,13 +78,10 @@ void Renderer::addQuad(float globalZ, Texture2D* texture, Program* program, cons
   command.texture = texture;
   command.program = program;
   command.blendFunc = blendFunc;
+  command.kept = false;
   command.firstVertex = static_cast<uint32_t>(m_quadStoreUsed);
   if (m_quadStoreUsed + 4 > m_quadStore.size()) m_quadStore.resize(m_quadStore.size() * 2 + 4);
-  V3F_C4B_T2F* out = m_quadStore.data() + m_quadStoreUsed;
-  out[0] = quad.bl;
-  out[1] = quad.br;
-  out[2] = quad.tl;
-  out[3] = quad.tr;
+  std::copy_n(corners, 4, m_quadStore.data() + m_quadStoreUsed);
   m_quadStoreUsed += 4;
   currentQueue().push_back(&command);
 }
@@ -81,10 +94,12 @@ void Renderer::pushGroup(float globalZ) {
   group.globalZ = globalZ;
   currentQueue().push_back(&group);
   m_groupStack.push_back(group.queue);
+  syncCurrentQueue();
 }
 
 void Renderer::popGroup() {
   if (m_groupStack.size() > 1) m_groupStack.pop_back();
+  syncCurrentQueue();
 }
 
 void Renderer::endFrame() {
@@ -94,6 +109,7 @@ void Renderer::endFrame() {
   onEndFrame();
   m_frameStats = m_stats;
   m_groupStack.clear();
+  syncCurrentQueue();
 }
 
 void Renderer::renderInto(RenderTarget* target, bool clear, const Color4F& clearColor,
@@ -104,6 +120,7 @@ void Renderer::renderInto(RenderTarget* target, bool clear, const Color4F& clear
   saved.swap(m_groupStack);
   size_t queue = newQueue();
   m_groupStack.push_back(queue);
+  syncCurrentQueue();
   visit();
   m_groupStack.clear();
 
@@ -126,6 +143,7 @@ void Renderer::renderInto(RenderTarget* target, bool clear, const Color4F& clear
   applyTarget(end, previous);
   m_haveLastDraw = false;
   m_groupStack.swap(saved);
+  syncCurrentQueue();
 }
 
 void Renderer::executeQueue(size_t index) {
@@ -133,22 +151,32 @@ void Renderer::executeQueue(size_t index) {
   auto byZ = [](const RenderCommand* a, const RenderCommand* b) { return a->globalZ < b->globalZ; };
   if (!std::is_sorted(queue.begin(), queue.end(), byZ)) std::stable_sort(queue.begin(), queue.end(), byZ);
   // Index-based: drawing a group may add queues, which can move m_queues.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0; i < m_queues[index].size(); ++i) {
+    // Commands lie scattered (nodes keep theirs): fetch a few ahead.
+    if (i + kAhead < m_queues[index].size()) __builtin_prefetch(m_queues[index][i + kAhead]);
     RenderCommand* command = m_queues[index][i];
     switch (command->type) {
       case RenderCommand::Type::Triangles:
-        ++m_stats.commands;
-        onCommand(*command);
+        report(*command);
         executeTriangles(*static_cast<TrianglesCommand*>(command));
         break;
-      case RenderCommand::Type::Quad:
-        ++m_stats.commands;
-        onCommand(*command);
-        executeQuad(*static_cast<QuadCommand*>(command));
+      case RenderCommand::Type::Quad: {
+        // A run of quads at once: drawing quads adds no queue, so this one stays where it is.
+        const std::vector<RenderCommand*>& quads = m_queues[index];
+        const size_t first = i;
+        for (; i < quads.size() && quads[i]->type == RenderCommand::Type::Quad; ++i) {
+          if (i + kAhead < quads.size()) __builtin_prefetch(quads[i + kAhead]);
+          const auto& quad = *static_cast<const QuadCommand*>(quads[i]);
+          if (m_reportCommands) onCommand(quad);
+          if (!growsRun(quad)) executeQuad(quad);
+        }
+        m_stats.commands += static_cast<uint32_t>(i - first);
+        --i;
         break;
+      }
       case RenderCommand::Type::Mesh: {
-        ++m_stats.commands;
-        onCommand(*command);
+        report(*command);
         flush();
         const auto& mesh = *static_cast<MeshCommand*>(command);
         if (!mesh.mesh || !mesh.programState) break;
@@ -160,8 +188,7 @@ void Renderer::executeQueue(size_t index) {
         executeQueue(static_cast<GroupCommand*>(command)->queue);
         break;
       case RenderCommand::Type::Stencil: {
-        ++m_stats.commands;
-        onCommand(*command);
+        report(*command);
         flush();
         const auto& stencil = *static_cast<StencilCommand*>(command);
         if (stencil.phase == StencilCommand::Phase::BeginMask) {
@@ -183,7 +210,7 @@ void Renderer::executeQueue(size_t index) {
 V3F_C4B_T2F* Renderer::appendToBatch(Texture2D* texture, Program* program, const BlendFunc& blendFunc,
                                     uint32_t vertexCount, uint32_t indexCount, uint16_t** indices, uint16_t* base) {
   bool same = m_batchOpen && m_batch.texture == texture && m_batch.program == program && m_batch.blendFunc == blendFunc;
-  if (same && m_batchInStore) copyStoreRunToBatch();
+  if (same && m_batchInPlace) copyRunToBatch();
   if (!same || m_batch.vertexCount + vertexCount > kMaxBatchVertices ||
       m_batch.indexCount + indexCount > m_batchIndices.size()) {
     flush();
@@ -219,18 +246,13 @@ void Renderer::executeTriangles(const TrianglesCommand& cmd) {
 void Renderer::executeQuad(const QuadCommand& cmd) {
   bool same = m_batchOpen && m_batch.texture == cmd.texture && m_batch.program == cmd.program &&
               m_batch.blendFunc == cmd.blendFunc;
-  if (same && m_batchInStore && cmd.firstVertex == m_storeFirst + m_batch.vertexCount &&
-      m_batch.vertexCount + 4 <= kMaxBatchVertices) {
-    // The next quad of the store's run: the batch grows where it lies.
-    m_batch.vertexCount += 4;
-    m_batch.indexCount += 6;
-    return;
-  }
   if (!same || m_batch.vertexCount + 4 > kMaxBatchVertices) {
     flush();
     m_batchOpen = true;
-    m_batchInStore = true;
-    m_storeFirst = cmd.firstVertex;
+    m_batchInPlace = true;
+    m_runKept = cmd.kept;
+    m_runFirst = cmd.firstVertex;
+    m_runNext = cmd.firstVertex + 4;
     m_batch.texture = cmd.texture;
     m_batch.program = cmd.program;
     m_batch.blendFunc = cmd.blendFunc;
@@ -241,24 +263,25 @@ void Renderer::executeQuad(const QuadCommand& cmd) {
   uint16_t* idx = nullptr;
   uint16_t base = 0;
   V3F_C4B_T2F* out = appendToBatch(cmd.texture, cmd.program, cmd.blendFunc, 4, 6, &idx, &base);
-  std::copy_n(m_quadStore.data() + cmd.firstVertex, 4, out);
+  std::copy_n((cmd.kept ? m_slots.vertices() : m_quadStore.data()) + cmd.firstVertex, 4, out);
   for (int i = 0; i < 6; ++i) idx[i] = static_cast<uint16_t>(kQuadIndices[i] + base);
 }
 
-void Renderer::copyStoreRunToBatch() {
-  m_batchInStore = false;
-  std::copy_n(m_quadStore.data() + m_storeFirst, m_batch.vertexCount, m_batchVertices.data());
+void Renderer::copyRunToBatch() {
+  m_batchInPlace = false;
+  m_runNext = kNoRun;
+  std::copy_n(runVertices(), m_batch.vertexCount, m_batchVertices.data());
   std::copy_n(m_quadIndices.data(), m_batch.indexCount, m_batchIndices.data());
 }
 
-void Renderer::flush() {
-  if (!m_batchOpen) return;
+void Renderer::drawOpenBatch() {
+  const bool inPlace = m_batchInPlace;
   m_batchOpen = false;
-  const bool inStore = m_batchInStore;
-  m_batchInStore = false;
+  m_batchInPlace = false;
+  m_runNext = kNoRun;
   if (m_batch.indexCount == 0) return;
-  m_batch.vertices = inStore ? m_quadStore.data() + m_storeFirst : m_batchVertices.data();
-  m_batch.indices = inStore ? m_quadIndices.data() : m_batchIndices.data();
+  m_batch.vertices = inPlace ? runVertices() : m_batchVertices.data();
+  m_batch.indices = inPlace ? m_quadIndices.data() : m_batchIndices.data();
   countDraw(m_batch.texture, m_batch.program, m_batch.blendFunc);
   m_stats.vertices += m_batch.vertexCount;
   drawBatch(m_batch);
@@ -266,15 +289,10 @@ void Renderer::flush() {
   m_batch.indexCount = 0;
 }
 
-void Renderer::countDraw(Texture2D* texture, Program* program, const BlendFunc& blendFunc) {
-  ++m_stats.drawCalls;
-  if (!m_haveLastDraw || texture != m_lastTexture) ++m_stats.textureChanges;
-  if (!m_haveLastDraw || program != m_lastProgram) ++m_stats.programChanges;
-  if (!m_haveLastDraw || blendFunc != m_lastBlend) ++m_stats.blendChanges;
-  m_haveLastDraw = true;
-  m_lastTexture = texture;
-  m_lastProgram = program;
-  m_lastBlend = blendFunc;
+const V3F_C4B_T2F* Renderer::runVertices() const {
+  return (m_runKept ? m_slots.vertices() : m_quadStore.data()) + m_runFirst;
 }
+
+
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 // Nodes add commands while they are visited; endFrame() sorts each queue by
 // global z (stable, so local z and insertion order stand among equals),
 // batches consecutive triangles with the same texture, program and blend
-// function, and hands the draws to the backend (gles2 or headless).
+// function, and hands the draws to the backend (gles2 or headless). Quads
+// whose corners lie one after another (nodes' kept quads, see QuadSlots, or
+// the frame's copied ones) are handed over where they lie.
 // Statistics are counted here, so both backends report the same numbers.
 
 #include <cstdint>
@@ -20,6 +22,8 @@
 #include "engine/render/RenderTarget.h"
 
 namespace engine {
+
+class QuadSlots;
 
 class Renderer {
  public:
@@ -38,10 +42,20 @@ class Renderer {
   void beginFrame();
   // The command must stay alive until the frame ends.
   void addCommand(RenderCommand* command);
-  // A rectangle already in world space, copied into a command the renderer
+  // A rectangle already in world space (four corners: bottom-left,
+  // bottom-right, top-left, top-right), copied into a command the renderer
   // keeps for this frame; ordered and batched as if added with addCommand.
   void addQuad(float globalZ, Texture2D* texture, Program* program, const BlendFunc& blendFunc,
-               const V3F_C4B_T2F_Quad& quad);
+               const V3F_C4B_T2F* corners);
+  // A quad a node keeps between frames (a slot of QuadSlots), queued as it is;
+  // it must stay unchanged until the frame ends.
+  void addKeptQuad(QuadCommand* slot) {
+    if (!m_currentQueue) beginFrame();
+    m_currentQueue->push_back(slot);
+  }
+  // Different for every frame any renderer begins, so a node can tell whether
+  // it has already queued its kept quad in this one.
+  uint32_t getFrameSerial() const { return m_frameSerial; }
   // Commands added between these form one unit in the current queue: sorted among
   // themselves and drawn together (clipping nodes and render textures use it).
   void pushGroup(float globalZ = 0.f);
@@ -87,29 +101,62 @@ class Renderer {
   // previous: the target drawing returns to when a pass ends (null: the window).
   virtual void applyTarget(const TargetCommand& command, RenderTarget* previous) = 0;
   virtual void onEndFrame() {}
-  // Every executed command in order (the headless backend keeps them).
+  // Every executed command in order, while m_reportCommands (the headless backend keeps them).
   virtual void onCommand(const RenderCommand& command) { (void)command; }
+  bool m_reportCommands = false;
 
   Mat4 m_projection;
   Color4F m_clearColor{0.f, 0.f, 0.f, 1.f};
   int m_viewport[4] = {0, 0, 0, 0};
 
  private:
-  std::vector<RenderCommand*>& currentQueue() { return m_queues[m_groupStack.back()]; }
+  std::vector<RenderCommand*>& currentQueue() { return *m_currentQueue; }
+  // After every change of the group stack (or of m_queues under it).
+  void syncCurrentQueue();
   size_t newQueue();
   void executeQueue(size_t index);
+  void report(const RenderCommand& command) {
+    ++m_stats.commands;
+    if (m_reportCommands) onCommand(command);
+  }
   void executeTriangles(const TrianglesCommand& command);
+  // The next quad of the open run, lying right after it: the batch grows where it lies.
+  bool growsRun(const QuadCommand& cmd) {
+    if (cmd.firstVertex != m_runNext || cmd.kept != m_runKept || cmd.texture != m_batch.texture ||
+        cmd.program != m_batch.program || !(cmd.blendFunc == m_batch.blendFunc))
+      return false;
+    m_batch.vertexCount += 4;
+    m_batch.indexCount += 6;
+    m_runNext = m_batch.vertexCount + 4 <= kMaxBatchVertices ? m_runNext + 4 : kNoRun;
+    return true;
+  }
   void executeQuad(const QuadCommand& command);
   // Room for the vertices and indices of one command in the open batch (a new
   // batch when the state differs or it is full); returns the first vertex.
-  // A batch that was a run of the quad store is copied out first.
+  // A batch that was a run of quads in place is copied out first.
   V3F_C4B_T2F* appendToBatch(Texture2D* texture, Program* program, const BlendFunc& blendFunc,
                              uint32_t vertexCount, uint32_t indexCount, uint16_t** indices, uint16_t* base);
-  void copyStoreRunToBatch();
-  void flush();
-  void countDraw(Texture2D* texture, Program* program, const BlendFunc& blendFunc);
+  void copyRunToBatch();
+  const V3F_C4B_T2F* runVertices() const;
+  // Hands the open batch, if any, to the backend.
+  void flush() {
+    if (m_batchOpen) drawOpenBatch();
+  }
+  void drawOpenBatch();
+  void countDraw(Texture2D* texture, Program* program, const BlendFunc& blendFunc) {
+    ++m_stats.drawCalls;
+    if (!m_haveLastDraw || texture != m_lastTexture) ++m_stats.textureChanges;
+    if (!m_haveLastDraw || program != m_lastProgram) ++m_stats.programChanges;
+    if (!m_haveLastDraw || blendFunc != m_lastBlend) ++m_stats.blendChanges;
+    m_haveLastDraw = true;
+    m_lastTexture = texture;
+    m_lastProgram = program;
+    m_lastBlend = blendFunc;
+  }
 
+  QuadSlots& m_slots;
   std::vector<std::vector<RenderCommand*>> m_queues;
+  std::vector<RenderCommand*>* m_currentQueue = nullptr;  // the queue of the innermost group, null between frames
   size_t m_queuesUsed = 0;
   std::vector<size_t> m_groupStack;
   std::deque<GroupCommand> m_groups;
@@ -118,16 +165,24 @@ class Renderer {
   static constexpr size_t kQuadBlock = 1024;
   std::vector<std::unique_ptr<QuadCommand[]>> m_quadBlocks;
   size_t m_quadsUsed = 0;
-  std::vector<V3F_C4B_T2F> m_quadStore;  // world-space corners of this frame's quads (the first m_quadStoreUsed)
+  std::vector<V3F_C4B_T2F> m_quadStore;  // world-space corners of this frame's copied quads (the first m_quadStoreUsed)
   size_t m_quadStoreUsed = 0;
-  std::vector<uint16_t> m_quadIndices;   // kQuadIndices repeated for a batch of store quads
+  std::vector<uint16_t> m_quadIndices;  // kQuadIndices repeated for a batch that is a run of quads
 
   std::vector<V3F_C4B_T2F> m_batchVertices;
   std::vector<uint16_t> m_batchIndices;
   Batch m_batch;
   bool m_batchOpen = false;
-  bool m_batchInStore = false;  // the open batch is the store's vertices from m_storeFirst on
-  uint32_t m_storeFirst = 0;
+  // The open batch is a run of quads lying from vertex m_runFirst on, of
+  // QuadSlots when m_runKept, else of the quad store.
+  bool m_batchInPlace = false;
+  bool m_runKept = false;
+  uint32_t m_runFirst = 0;
+  // The first vertex of a quad that would grow the run; kNoRun when none can
+  // (no run open, or the batch has no room for four more vertices).
+  static constexpr uint32_t kNoRun = UINT32_MAX;
+  uint32_t m_runNext = kNoRun;
+  uint32_t m_frameSerial = 0;
   bool m_haveLastDraw = false;
   Texture2D* m_lastTexture = nullptr;
   Program* m_lastProgram = nullptr;

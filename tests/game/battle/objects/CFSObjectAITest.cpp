@@ -8,23 +8,23 @@
 #include "game/data/AiTable.h"
 #include "game/data/Singleton.h"
 #include "tests/support/LogCapture.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 using objects_test::TestObject;
 
 namespace {
 
-class AIPlans : public objects_test::BattleTest {
+class AIPlans : public FieldBattleFixture {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    FieldBattleFixture::SetUp();
     object = TestObject::create();
-    object->retain();  // looked at after it has left
+    m_held = object;  // looked at after it has left
     field->addObject(object);
   }
   void TearDown() override {
-    object->release();
+    m_held.reset();
     resetSingletons();
   }
 
@@ -68,6 +68,7 @@ class AIPlans : public objects_test::BattleTest {
   bool objectGone() const { return field->getChildrenCount() == 0; }
 
   TestObject* object = nullptr;
+  engine::RefPtr<TestObject> m_held;
   std::vector<std::unique_ptr<CTAIPoint>> m_points;
 };
 

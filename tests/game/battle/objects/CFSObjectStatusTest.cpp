@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using objects_test::TestObject;
 
@@ -16,14 +16,14 @@ class Status : public testing::Test {
  protected:
   void SetUp() override {
     object = TestObject::create();
-    object->retain();
+    m_held = object;
   }
-  void TearDown() override { object->release(); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) object->updateStatus(kFrame);
   }
   testing_support::HeadlessWorld world;
   TestObject* object = nullptr;
+  engine::RefPtr<TestObject> m_held;
 };
 
 }  // namespace
@@ -58,6 +58,20 @@ TEST_F(Status, ClearingAllKeepsThePlainBitAndDropsTheTimers) {
   object->addStatus(FS_INVINCIBLE);
   frames(10);
   EXPECT_TRUE(object->isInvincible());
+}
+
+TEST_F(Status, AHeldBitOutlastsEveryTimerUntilItIsCleared) {
+  object->timeInvincible(0.1f);
+  object->holdStatus(FS_INVINCIBLE);
+  frames(10);
+  EXPECT_TRUE(object->isInvincible()) << "the running timer stopped";
+  object->timeInvincible(0.1f);
+  frames(10);
+  EXPECT_TRUE(object->isInvincible()) << "no new timer for a held bit";
+  EXPECT_TRUE(object->delStatus(FS_INVINCIBLE));
+  object->timeInvincible(0.1f);
+  frames(10);
+  EXPECT_FALSE(object->isInvincible()) << "cleared, the bit is timed again";
 }
 
 struct TimerCase {

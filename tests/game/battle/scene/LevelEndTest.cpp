@@ -15,7 +15,7 @@
 #include "game/data/GamelevelTable.h"
 #include "game/data/InfoTable.h"
 #include "game/data/ItemTable.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 #include "tests/game/battle/scene/StandInFlow.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -50,7 +50,7 @@ bool recorded(std::initializer_list<std::string> fields) {
 // rewards 1, 2, 3, 4), the revive item 1 and its battle-item record 3, a
 // telemetry server, a profile past the tutorial (status 8) on stage 1, and a
 // battle whose own ends run.
-class LevelEnd : public FightTest {
+class LevelEnd : public BattleFixture {
  protected:
   LevelEnd() {
     std::string levels;
@@ -207,6 +207,20 @@ TEST_F(LevelEnd, ADragonCannotDieAfterItsVictory) {
   EXPECT_EQ(battle->m_gameOvers, 0);
   EXPECT_TRUE(flow.of("revive").empty());
   EXPECT_EQ(flow.of("results").size(), 1u);
+}
+
+// A hit just before the victory leaves a short invincibility running; when it
+// runs out the dragon must stay invincible behind the results.
+TEST_F(LevelEnd, TheVictorysInvincibilityOutlastsAHitsTimer) {
+  start();
+  hero->timeInvincible(0.5f);
+  battle->getMainScript()->m_finished = true;
+  world.step();
+  world.stepSeconds(2.f);
+  EXPECT_TRUE(hero->isInvincible());
+  hero->timeInvincible(0.2f);  // a later hit's timer would run out too
+  world.stepSeconds(1.f);
+  EXPECT_TRUE(hero->isInvincible());
 }
 
 TEST_F(LevelEnd, AVictoryShowsTheRatingAfterTwoAndAHalfSeconds) {

@@ -6,11 +6,11 @@
 #include "engine/director/Scheduler.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
-class Lifecycle : public FightTest {};
+class Lifecycle : public BattleFixture {};
 
 TEST_F(Lifecycle, ABattleOnTheStageIsTheInstance) {
   writeLevel(0, "delayTime(100)end()", "");
@@ -52,12 +52,12 @@ TEST_F(Lifecycle, LeavingTheStageForgetsTheScriptTheInstanceAndTheTimeScale) {
   writeLevel(0, "setEnd(1)delayTime(3)end()",
              batchRecord(1, "a") + entryRecord("a", 1, "enemy(5)", 0, "setTo(600,240)"));
   TestFightScene* battle = enter();
-  battle->retain();
+  engine::RefPtr heldBattle(battle);
   world.step();
   CFightScene::ObjectList out;
   ASSERT_EQ(battle->getAllEnemy(out), 1u);
   CFSObject* enemy = out[0];
-  enemy->retain();
+  engine::RefPtr heldEnemy(enemy);
   EXPECT_NE(enemy->m_batchLinked, nullptr);
   engine::Director::instance()->getScheduler()->setTimeScale(0.1f);
 
@@ -68,8 +68,6 @@ TEST_F(Lifecycle, LeavingTheStageForgetsTheScriptTheInstanceAndTheTimeScale) {
   EXPECT_EQ(enemy->m_batchLinked, nullptr);
   EXPECT_EQ(enemy->m_copyIndex, -1);
   enemy->removeFromParentAndCleanup(true);  // reaches no script
-  enemy->release();
-  battle->release();
 }
 
 TEST_F(Lifecycle, EnteringALevelRecordsItsStart) {

@@ -7,11 +7,11 @@
 
 #include "engine/base/Random.h"
 #include "game/data/EnemyTable.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
-class Registry : public BattleTest {
+class Registry : public WaitingBattleFixture {
  protected:
   FightObject* add(FightObject::Kind kind, float x = 400, float y = 240) {
     FightObject* object = FightObject::make(kind);
@@ -270,7 +270,7 @@ TEST_F(Registry, TheWeightedPickSkipsMissingTypesAndFallsBackToBarriers) {
 TEST_F(Registry, DeadAllEnemyTakesEveryLivingEnemysHitPoints) {
   FightEnemy* shielded = FightEnemy::make(30, 0);
   shielded->addStatus(FS_SHIELD);
-  shielded->retain();
+  engine::RefPtr heldShielded(shielded);
   battle->addChild(shielded);
   FightEnemy* dying = FightEnemy::make(30, 0);
   dying->addStatus(FS_DEAD);
@@ -279,7 +279,6 @@ TEST_F(Registry, DeadAllEnemyTakesEveryLivingEnemysHitPoints) {
   EXPECT_EQ(shielded->getCurHP(), 0);
   EXPECT_FALSE(shielded->isShield());
   EXPECT_EQ(dying->getCurHP(), 30);
-  shielded->release();
 }
 
 TEST_F(Registry, AnObjectWithoutAValidEntryHasNone) {

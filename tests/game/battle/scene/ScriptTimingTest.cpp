@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 CFSObject* makeEnemy(int id) { return id > 0 ? FightEnemy::make(id, 100) : nullptr; }
 CFSObject* makeBullet(int id) { return FightBullet::make(float(id), false); }
 
-class ScriptTiming : public FightTest {
+class ScriptTiming : public BattleFixture {
  protected:
   ScriptTiming() { registerFightKind("enemy", makeEnemy, FightKindForm::Id); }
 
@@ -217,12 +217,11 @@ TEST_F(ScriptTiming, AnObjectLeavingFinishesItsEntryOnceAndForgetsItsPlace) {
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->m_created);
   EXPECT_FALSE(entry->m_finished);
-  out[0]->retain();
+  engine::RefPtr heldFirst(out[0]);
   out[0]->removeFromParentAndCleanup(true);
   EXPECT_TRUE(entry->m_finished);
   EXPECT_EQ(out[0]->m_copyIndex, -1);
   EXPECT_EQ(battle->getCopyObject(out[0]), nullptr);
-  out[0]->release();
 }
 
 }  // namespace
