@@ -28,8 +28,8 @@
 #include "game/ui/dialogs/CResurrectionUI.h"
 #include "tests/game/battle/level/CountedEnemies.h"
 #include "tests/game/data/ContentPack.h"
+#include "tests/support/battle/BattleFixture.h"
 #include "tests/support/world/FindNode.h"
-#include "tests/support/world/HeadlessWorld.h"
 
 using engine::KeyCode;
 using engine::Vec2;
@@ -37,12 +37,10 @@ using testing_support::findNode;
 
 namespace {
 
-class Copy0Play : public ::testing::Test {
+class Copy0Play : public BattleFixture {
  protected:
-  Copy0Play() : world(builtContentDir()) {
-    setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
+  Copy0Play() : BattleFixture(Content::Pack) {
     engine::globalRandom().seed(11);
-    loadContentPack();
     prepareLevelPlay(0);  // stage 0 plays copy0
     CUser::instance()->saveMusicSet(true, true, false);  // no story dialogue holds the battle
     counted_enemies::install();
@@ -52,10 +50,6 @@ class Copy0Play : public ::testing::Test {
   ~Copy0Play() override {
     counted_enemies::all().clear();
     world.director()->end();
-    engine::SpriteFrameCache::instance().removeSpriteFrames();
-    engine::TextureCache::instance().removeAllTextures();
-    resetFightKinds();
-    resetSingletons();
   }
   CFSBaseHero* dragon() const { return battle ? dynamic_cast<CFSBaseHero*>(battle->getHero()) : nullptr; }
   static int kills() { return counted_enemies::kills(); }
@@ -101,8 +95,7 @@ class Copy0Play : public ::testing::Test {
     if (d.y < -8.f) world.keyDown(KeyCode::KEY_DOWN_ARROW);
   }
 
-  testing_support::HeadlessWorld world;
-  CFightScene* battle = nullptr;
+  CFightScene* battle = nullptr;  // the real battle, in place of the fixture's double
 };
 
 TEST_F(Copy0Play, AimingAtTheEnemiesWinsTheLevel) {
