@@ -1,6 +1,7 @@
 #include "game/tools/background/CBackToolbar.h"
 
 #include "engine/base/Create.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -57,6 +58,7 @@ void CBackToolbar::onEnter() {
     tabs->alignItemsHorizontallyWithPadding(10);
     tabs->setPosition(Vec2(120, top - 20));
     addChild(tabs, kButtonZ);
+    m_buttons = {back, cell};
   }
   _cerateBack();
   if (_BackContentList* list = _BackContentList::create()) {
@@ -67,7 +69,11 @@ void CBackToolbar::onEnter() {
     ui::Menu* menu = ui::Menu::createWithItem(run);
     menu->setPosition(Vec2(350, top - 28));
     addChild(menu, kButtonZ);
+    m_buttons.push_back(run);
   }
+  m_focusFrame = DrawNode::create();
+  addChild(m_focusFrame, kButtonZ + 1);
+  m_focusFrame->setVisible(false);
 }
 
 _BackContentList* CBackToolbar::getBackContentList() const {
@@ -91,6 +97,7 @@ void CBackToolbar::_show(bool isBack) {
   } else {
     _cerateCell();
   }
+  if (m_zone == Zone::Picker) _showFocus();  // the frame moves to the new picker's rows
 }
 
 void CBackToolbar::_menuBack() { _show(true); }
