@@ -20,6 +20,17 @@
 
 namespace front_end_test {
 
+// The first node of type T in the subtree.
+template <class T>
+T* findIn(engine::Node* node) {
+  if (!node) return nullptr;
+  if (auto* found = dynamic_cast<T*>(node)) return found;
+  for (engine::Node* child : node->getChildren())
+    if (T* found = findIn<T>(child)) return found;
+  return nullptr;
+}
+
+
 class FrontEnd : public ::testing::Test {
  protected:
   FrontEnd() : world(builtContentDir()) {

@@ -28,15 +28,6 @@ using engine::KeyCode;
 namespace front_end_test {
 namespace {
 
-template <class T>
-T* findIn(engine::Node* node) {
-  if (!node) return nullptr;
-  if (auto* found = dynamic_cast<T*>(node)) return found;
-  for (engine::Node* child : node->getChildren())
-    if (T* found = findIn<T>(child)) return found;
-  return nullptr;
-}
-
 class NewProfileWalk : public FrontEnd {
  protected:
   NewProfileWalk() { freshProfile(); }
