@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 
@@ -200,6 +201,31 @@ V3F_C4B_T2F* Renderer::appendToBatch(Texture2D* texture, Program* program, const
   return out;
 }
 
+Texture2D* Renderer::batchTextureFor(Texture2D* texture, Program* program, const BlendFunc& blendFunc, bool* white) {
+  Texture2D* batched = atlasBatchTexture(texture);
+  *white = false;
+  if (!m_batchOpen || m_batch.program != program || !(m_batch.blendFunc == blendFunc)) return batched;
+  if (!batched && m_batch.texture && m_batch.texture->isAtlasPage()) {
+    *white = true;
+    return m_batch.texture;
+  }
+  if (batched && batched->isAtlasPage() && !m_batch.texture) {
+    // The open untextured batch carries on from the page's white block.
+    V3F_C4B_T2F* vertices = m_batchInStore ? m_quadStore.data() + m_storeFirst : m_batchVertices.data();
+    mapToAtlasWhite(*batched, vertices, m_batch.vertexCount);
+    m_batch.texture = batched;
+  }
+  return batched;
+}
+
+void Renderer::mapCoordinates(Texture2D* texture, Texture2D* batched, bool white, V3F_C4B_T2F* vertices,
+                              uint32_t count) {
+  if (white)
+    mapToAtlasWhite(*batched, vertices, count);
+  else if (batched != texture)
+    mapToAtlasPage(*texture, vertices, count);
+}
+
 void Renderer::executeTriangles(const TrianglesCommand& cmd) {
   if (cmd.vertexCount == 0 || cmd.indexCount == 0 || !cmd.vertices || !cmd.indices) return;
   if (cmd.vertexCount > kMaxBatchVertices) {
@@ -209,16 +235,23 @@ void Renderer::executeTriangles(const TrianglesCommand& cmd) {
   }
   uint16_t* idx = nullptr;
   uint16_t base = 0;
-  V3F_C4B_T2F* out =
-      appendToBatch(cmd.texture, cmd.program, cmd.blendFunc, cmd.vertexCount, cmd.indexCount, &idx, &base);
+  bool white = false;
+  Texture2D* texture = batchTextureFor(cmd.texture, cmd.program, cmd.blendFunc, &white);
+  V3F_C4B_T2F* out = appendToBatch(texture, cmd.program, cmd.blendFunc, cmd.vertexCount, cmd.indexCount, &idx, &base);
   const float* m = cmd.modelView.m;
   for (uint32_t i = 0; i < cmd.vertexCount; ++i) out[i] = transformVertex(m, cmd.vertices[i]);
+  mapCoordinates(cmd.texture, texture, white, out, cmd.vertexCount);
   for (uint32_t i = 0; i < cmd.indexCount; ++i) idx[i] = static_cast<uint16_t>(cmd.indices[i] + base);
 }
 
 void Renderer::executeQuad(const QuadCommand& cmd) {
-  bool same = m_batchOpen && m_batch.texture == cmd.texture && m_batch.program == cmd.program &&
-              m_batch.blendFunc == cmd.blendFunc;
+  // Mapped here rather than when the quad is added, so a page that grows
+  // during the frame is seen at its final size.
+  bool white = false;
+  Texture2D* texture = batchTextureFor(cmd.texture, cmd.program, cmd.blendFunc, &white);
+  mapCoordinates(cmd.texture, texture, white, m_quadStore.data() + cmd.firstVertex, 4);
+  bool same =
+      m_batchOpen && m_batch.texture == texture && m_batch.program == cmd.program && m_batch.blendFunc == cmd.blendFunc;
   if (same && m_batchInStore && cmd.firstVertex == m_storeFirst + m_batch.vertexCount &&
       m_batch.vertexCount + 4 <= kMaxBatchVertices) {
     // The next quad of the store's run: the batch grows where it lies.
@@ -231,7 +264,7 @@ void Renderer::executeQuad(const QuadCommand& cmd) {
     m_batchOpen = true;
     m_batchInStore = true;
     m_storeFirst = cmd.firstVertex;
-    m_batch.texture = cmd.texture;
+    m_batch.texture = texture;
     m_batch.program = cmd.program;
     m_batch.blendFunc = cmd.blendFunc;
     m_batch.vertexCount = 4;
@@ -240,7 +273,7 @@ void Renderer::executeQuad(const QuadCommand& cmd) {
   }
   uint16_t* idx = nullptr;
   uint16_t base = 0;
-  V3F_C4B_T2F* out = appendToBatch(cmd.texture, cmd.program, cmd.blendFunc, 4, 6, &idx, &base);
+  V3F_C4B_T2F* out = appendToBatch(texture, cmd.program, cmd.blendFunc, 4, 6, &idx, &base);
   std::copy_n(m_quadStore.data() + cmd.firstVertex, 4, out);
   for (int i = 0; i < 6; ++i) idx[i] = static_cast<uint16_t>(kQuadIndices[i] + base);
 }

@@ -4,7 +4,8 @@
 // Nodes add commands while they are visited; endFrame() sorts each queue by
 // global z (stable, so local z and insertion order stand among equals),
 // batches consecutive triangles with the same texture, program and blend
-// function, and hands the draws to the backend (gles2 or headless).
+// function, and hands the draws to the backend (gles2 or headless). Pictures
+// packed into a shared atlas page batch under the page (TextureAtlas.h).
 // Statistics are counted here, so both backends report the same numbers.
 
 #include <cstdint>
@@ -103,6 +104,13 @@ class Renderer {
   // Room for the vertices and indices of one command in the open batch (a new
   // batch when the state differs or it is full); returns the first vertex.
   // A batch that was a run of the quad store is copied out first.
+  // The texture a command batches under: its atlas page when it is drawn
+  // from one. Untextured draws join an open batch of a page through the
+  // page's white block (*white), and an open untextured batch moves onto the
+  // page of a picture that follows it.
+  Texture2D* batchTextureFor(Texture2D* texture, Program* program, const BlendFunc& blendFunc, bool* white);
+  // Moves the command's texture coordinates to where batchTextureFor put it.
+  static void mapCoordinates(Texture2D* texture, Texture2D* batched, bool white, V3F_C4B_T2F* vertices, uint32_t count);
   V3F_C4B_T2F* appendToBatch(Texture2D* texture, Program* program, const BlendFunc& blendFunc,
                              uint32_t vertexCount, uint32_t indexCount, uint16_t** indices, uint16_t* base);
   void copyStoreRunToBatch();

@@ -182,6 +182,10 @@ void GLES2Renderer::bindTexture(Texture2D* texture, int unit) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     texture->gpuPowerOfTwo = isPowerOfTwo(w) && isPowerOfTwo(h);
     texture->gpuParamsValid = false;
+    texture->gpuHeight = texture->getPixelsHigh();
+    texture->gpuDirtyTop = texture->gpuDirtyBottom = 0;
+  } else if (texture->gpuDirtyBottom > texture->gpuDirtyTop) {
+    uploadChangedRows(texture);
   }
   if (!texture->gpuParamsValid || !(texture->gpuParams == params)) {
     auto filter = [](uint32_t f) { return f == tex::NEAREST ? GL_NEAREST : GL_LINEAR; };
@@ -194,6 +198,21 @@ void GLES2Renderer::bindTexture(Texture2D* texture, int unit) {
     texture->gpuParams = params;
     texture->gpuParamsValid = true;
   }
+}
+
+void GLES2Renderer::uploadChangedRows(Texture2D* texture) {
+  const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
+  const uint8_t* pixels = texture->getPixels().data();
+  if (texture->gpuHeight != h) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    texture->gpuHeight = h;
+  } else {
+    const int top = texture->gpuDirtyTop, rows = std::min(texture->gpuDirtyBottom, h) - top;
+    if (rows > 0)
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, w, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                      pixels + static_cast<size_t>(top) * w * 4);
+  }
+  texture->gpuDirtyTop = texture->gpuDirtyBottom = 0;
 }
 
 void GLES2Renderer::setBlend(const BlendFunc& blendFunc) {

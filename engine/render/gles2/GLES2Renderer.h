@@ -34,6 +34,8 @@ class GLES2Renderer : public Renderer {
   Program* useProgram(Program* program);
   int uniformLocation(Program* program, const char* name);
   void bindTexture(Texture2D* texture, int unit);
+  // Uploads the rows an atlas page gained since its last upload (all of it when it grew).
+  void uploadChangedRows(Texture2D* texture);
   void setBlend(const BlendFunc& blendFunc);
   void enableAttributes(uint32_t mask);
   void applyViewport();
