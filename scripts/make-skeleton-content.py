@@ -11,6 +11,8 @@ part), so the content generator draws each part as a shape. Three kinds:
            "particle" event (sparks at the gun) before its "attack" event, and "hurt"
            (a flinch)
   actor  - bones root, body, head, arm; "idle" and "atk" with an "attack" event
+  boss   - an enemy drawn at twice the size (parts, bones and moves), so a
+           boss fills its hit box
   effect - one additive glow that pulses; "idle"
 Run from the repository root: scripts/make-skeleton-content.py > /tmp/lines
 """
@@ -30,12 +32,23 @@ FIGURES = [
     ("skeleton/enemy/lantern", "enemy", "#f0a040"),
     ("skeleton/enemy/drake", "enemy", "#a03030"),
     ("skeleton/enemy/knight", "enemy", "#a0a0c0"),
-    ("skeleton/boss/bull_demon", "enemy", "#803020"),
-    ("skeleton/boss/spider_queen", "enemy", "#402060"),
-    ("skeleton/boss/white_bone", "enemy", "#e0e0d0"),
-    ("skeleton/boss/red_boy", "enemy", "#e03020"),
-    ("skeleton/boss/iron_fan", "enemy", "#506070"),
-    ("skeleton/boss/golden_horn", "enemy", "#d0b030"),
+    ("skeleton/boss/bull_demon", "boss", "#803020"),
+    ("skeleton/boss/spider_queen", "boss", "#402060"),
+    ("skeleton/boss/white_bone", "boss", "#e0e0d0"),
+    ("skeleton/boss/red_boy", "boss", "#e03020"),
+    ("skeleton/boss/iron_fan", "boss", "#506070"),
+    ("skeleton/boss/golden_horn", "boss", "#d0b030"),
+    ("skeleton/boss/mixed_demon", "boss", "#4a6a48"),
+    ("skeleton/boss/sea_yaksha", "boss", "#2e8a8a"),
+    ("skeleton/boss/dragon_king", "boss", "#2c7ad0"),
+    ("skeleton/boss/giant_spirit", "boss", "#d0a030"),
+    ("skeleton/boss/peach_spirit", "boss", "#f07860"),
+    ("skeleton/boss/erlang", "boss", "#3a60b0"),
+    ("skeleton/boss/yellow_wind", "boss", "#c89030"),
+    ("skeleton/boss/sand_monk", "boss", "#5a7898"),
+    ("skeleton/boss/black_river", "boss", "#2a5a48"),
+    ("skeleton/boss/lion_king", "boss", "#4a8a50"),
+    ("skeleton/boss/yellow_brows", "boss", "#f0b020"),
     ("skeleton/actor/wukong", "actor", "#e0a040"),
     ("skeleton/actor/wukong_cloud", "actor", "#d0d0f0"),
     ("skeleton/actor/wukong_staff", "actor", "#c08030"),
@@ -136,10 +149,46 @@ def animations(kind):
     }
 
 
+BOSS_SCALE = 2
+
+
+def scaled(value, keys):
+    """A copy of a bone, part or animation tree with the lengths under keys times BOSS_SCALE."""
+    if isinstance(value, dict):
+        return {k: (v * BOSS_SCALE if k in keys and isinstance(v, (int, float)) else scaled(v, keys))
+                for k, v in value.items()}
+    if isinstance(value, list):
+        return [scaled(v, keys) for v in value]
+    return value
+
+
+def parts_of(kind):
+    if kind != "boss":
+        return PARTS[kind]
+    return [(slot, bone, (x * BOSS_SCALE, y * BOSS_SCALE), (w * BOSS_SCALE, h * BOSS_SCALE), blend, shape)
+            for slot, bone, (x, y), (w, h), blend, shape in PARTS["enemy"]]
+
+
+def bones_of(kind):
+    return scaled(BONES["enemy"], ("x", "y", "length")) if kind == "boss" else BONES[kind]
+
+
+def animations_of(kind):
+    if kind != "boss":
+        return animations(kind)
+    # Translations grow with the figure; rotations and scales stay.
+    moves = animations("enemy")
+    for animation in moves.values():
+        for timelines in animation.get("bones", {}).values():
+            if "translate" in timelines:
+                timelines["translate"] = scaled(timelines["translate"], ("x", "y"))
+    return moves
+
+
 def write(path, kind, colour, lines):
     name = os.path.basename(path)
     folder = os.path.dirname(path)
-    parts = PARTS[kind]
+    parts = parts_of(kind)
     atlas = []
     skin = {}
     slots = []
@@ -151,13 +200,14 @@ def write(path, kind, colour, lines):
         skin[slot] = {region: {"x": x, "y": y, "width": w, "height": h}}
         slots.append({"name": slot, "bone": bone, "attachment": region, **({"blend": blend} if blend != "normal" else {})})
         lines.append(f"picture {folder}/{region}.png {w} {h} {shape} {colour} -")
+    size = 96 * (BOSS_SCALE if kind == "boss" else 1)
     doc = {
-        "skeleton": {"hash": name, "spine": "3.6.53", "width": 96, "height": 96},
-        "bones": BONES[kind],
+        "skeleton": {"hash": name, "spine": "3.6.53", "width": size, "height": size},
+        "bones": bones_of(kind),
         "slots": slots,
         "skins": {"default": skin},
-        "events": {"attack": {}, "particle": {}} if kind == "enemy" else {"attack": {}},
-        "animations": animations(kind),
+        "events": {"attack": {}, "particle": {}} if kind in ("enemy", "boss") else {"attack": {}},
+        "animations": animations_of(kind),
     }
     if kind == "effect":
         del doc["events"]

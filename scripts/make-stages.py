@@ -23,7 +23,8 @@ NAMES = ["Flower Fruit Mountain", "Water Curtain Cave", "Eastern Sea", "Dragon P
          "Heavenly Stables", "Peach Garden", "Furnace of Eight Trigrams", "Five Finger Mountain",
          "Yellow Wind Ridge", "Flowing Sand River", "White Bone Ridge", "Black River",
          "Flaming Mountain", "Spider Cave", "Lion Camel Ridge", "Thunder Monastery"]
-BOSS = [17, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15, 16]
+# The boss of each stage, its own figure (enemy.xml 11-27; the map names the same).
+BOSS = [17, 11, 18, 19, 20, 21, 16, 22, 23, 24, 13, 25, 15, 12, 26, 27]
 
 # Enemies of each band of stages, weakest first.
 POOLS = [[1, 2], [1, 2, 3], [2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7],
@@ -235,8 +236,9 @@ def stage(n):
 
 def boss_rush():
     level = Level("The boss level: every boss, up to four at once.", 60, 1.0, 4)
-    places = [(620, 360), (620, 120), (700, 240), (540, 240)]
-    groups = [[11, 12], [13, 14, 15], [16, 11, 12, 13]]
+    # Two columns of two: the bosses stand clear of each other.
+    places = [(700, 350), (700, 130), (530, 350), (530, 130)]
+    groups = [[17, 11, 18], [19, 20, 21, 16], [22, 23, 24, 13], [25, 15, 12, 26], [27, 14]]
     script = ["plot(1)"]
     for g, bosses in enumerate(groups, start=1):
         entries = []

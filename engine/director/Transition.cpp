@@ -3,11 +3,14 @@
 #include "engine/actions/ColorActions.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/actions/ProgressActions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/RenderTexture.h"
 
 namespace engine {
 
@@ -92,6 +95,53 @@ void TransitionFade::onExit() {
     m_layer->removeFromParentAndCleanup(true);
     m_layer.reset();
   }
+}
+
+TransitionProgressInOut::TransitionProgressInOut() = default;
+TransitionProgressInOut::~TransitionProgressInOut() = default;
+
+TransitionProgressInOut* TransitionProgressInOut::create(float duration, Scene* scene) {
+  return engine::createWith<TransitionProgressInOut>(
+      [&](TransitionProgressInOut& t) { return t.initWithDuration(duration, scene); });
+}
+
+void TransitionProgressInOut::onEnter() {
+  TransitionScene::onEnter();
+  m_inScene->setVisible(false);
+  const Size& win = Director::instance()->getWinSize();
+  const int width = static_cast<int>(win.width + 0.5f), height = static_cast<int>(win.height + 0.5f);
+  m_picture = RenderTexture::create(width, height);
+  if (m_picture) m_progress = ProgressTimer::create(m_picture.get());
+  if (!m_progress) {
+    log("ENGINE", "progress transition: no picture of the incoming scene; it comes at the end");
+    runAction(Sequence::create({DelayTime::create(m_duration), CallFunc::create([this] { finish(); })}));
+    return;
+  }
+  m_progress->setType(ProgressTimer::Type::BAR);
+  m_progress->setMidpoint(Vec2(0.5f, 0.5f));
+  m_progress->setBarChangeRate(Vec2(1.f, 1.f));
+  m_progress->setPercentage(0.f);
+  m_progress->setPosition(Vec2(win.width * 0.5f, win.height * 0.5f));
+  addChild(m_progress.get());
+  m_progress->runAction(
+      Sequence::create({ProgressFromTo::create(m_duration, 0.f, 100.f), CallFunc::create([this] { finish(); })}));
+}
+
+void TransitionProgressInOut::onExit() {
+  TransitionScene::onExit();
+  if (m_progress) m_progress->removeFromParentAndCleanup(true);
+  m_progress.reset();
+  m_picture.reset();
+}
+
+void TransitionProgressInOut::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
+  if (m_picture && !m_finished) {
+    // Opaque, as the screen is: what the incoming scene leaves empty shows black, not the outgoing scene.
+    m_inScene->setVisible(true);
+    m_picture->renderNode(m_inScene.get(), Color4F(0.f, 0.f, 0.f, 1.f));
+    m_inScene->setVisible(false);
+  }
+  TransitionScene::visit(renderer, parentTransform, parentFlags);
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 namespace engine {
 
 class LayerColor;
+class ProgressTimer;
+class RenderTexture;
 
 class TransitionScene : public Scene {
  public:
@@ -52,6 +54,31 @@ class TransitionFade : public TransitionScene {
 
   Color3B m_color;
   RefPtr<LayerColor> m_layer;
+};
+
+// The incoming scene shows through a rectangle that grows from the middle of
+// the screen until it covers the whole of it, over the outgoing scene. The
+// incoming scene is drawn into a picture every frame, so it moves while it is
+// uncovered. Without a renderer that can make the picture, the outgoing scene
+// stays for the duration and the incoming one comes at the end.
+class TransitionProgressInOut : public TransitionScene {
+ public:
+  // Null when the scene is null.
+  static TransitionProgressInOut* create(float duration, Scene* scene);
+  void onEnter() override;
+  void onExit() override;
+  void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
+
+  // The part of the incoming scene shown, null without a picture of it.
+  ProgressTimer* getProgress() const { return m_progress.get(); }
+
+ private:
+  friend class Creator;
+  TransitionProgressInOut();
+  ~TransitionProgressInOut() override;
+
+  RefPtr<RenderTexture> m_picture;
+  RefPtr<ProgressTimer> m_progress;
 };
 
 }  // namespace engine

@@ -84,7 +84,11 @@ void EditBox::setPlaceholderFontColor(const Color3B& color) {
 void EditBox::onTouchEnded(Touch* touch, Event* event) {
   bool tapped = !hasLostTouch() && hitTest(touch->getLocation());
   Widget::onTouchEnded(touch, event);
-  if (!tapped || m_editing) return;
+  if (tapped) beginEditing();
+}
+
+void EditBox::beginEditing() {
+  if (m_editing) return;
   TextInput::instance().attach(this);
   m_editing = true;
   if (m_delegate) m_delegate->editBoxEditingDidBegin(this);

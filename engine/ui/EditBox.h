@@ -48,6 +48,8 @@ class EditBox : public Widget, public TextInputReceiver {
   KeyboardReturnType getReturnType() const { return m_returnType; }
   void setDelegate(EditBoxDelegate* delegate) { m_delegate = delegate; }
   bool isEditing() const { return m_editing; }
+  // Starts editing as a tap does (for keys that pick the box).
+  void beginEditing();
 
   void onTouchEnded(Touch* touch, Event* event) override;
   void onExit() override;

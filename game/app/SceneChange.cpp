@@ -14,4 +14,8 @@ bool fadeToScene(engine::Scene* scene, float seconds) {
   return replaceRunningScene(engine::TransitionFade::create(seconds, scene));
 }
 
+bool progressToScene(engine::Scene* scene, float seconds) {
+  return replaceRunningScene(engine::TransitionProgressInOut::create(seconds, scene));
+}
+
 engine::Scene* createBattleScene() { return CFightScene::scene(); }

@@ -11,6 +11,8 @@ class Scene;
 bool replaceRunningScene(engine::Scene* scene);
 // The same through a fade of the given seconds.
 bool fadeToScene(engine::Scene* scene, float seconds);
+// The same with the new scene uncovered from the middle of the screen outwards.
+bool progressToScene(engine::Scene* scene, float seconds);
 
 // A battle of the profile's selected stage (the boss level in the boss mode).
 engine::Scene* createBattleScene();

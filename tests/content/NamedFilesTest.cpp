@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -12,14 +11,11 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/ContentFolders.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string env(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? v : "";
-}
 
 // File names as the tables write them: a path ending in one of the content's extensions.
 std::set<std::string> namedFiles(const fs::path& xmlDir) {
@@ -39,11 +35,9 @@ std::set<std::string> namedFiles(const fs::path& xmlDir) {
 }  // namespace
 
 TEST(ContentPack, EveryFileATableNamesIsInThePack) {
-  const std::string source = env("DRAGON_SOURCE_DIR");
-  const std::string built = env("DRAGON_CONTENT_DIR");
-  ASSERT_FALSE(source.empty());
-  ASSERT_FALSE(built.empty());
-  const std::set<std::string> names = namedFiles(fs::path(source) / "content" / "xml");
+  const std::string built = testing_support::builtContentDir();
+  ASSERT_TRUE(fs::is_directory(built)) << built;
+  const std::set<std::string> names = namedFiles(fs::path(testing_support::sourceContentDir()) / "xml");
   ASSERT_GT(names.size(), 100u) << "the tables name the game's pictures, sheets, skeletons and sounds";
   std::string missing;
   for (const std::string& name : names)
@@ -53,8 +47,8 @@ TEST(ContentPack, EveryFileATableNamesIsInThePack) {
 
 // A particle file names its picture relative to its own folder, as the engine reads it.
 TEST(ContentPack, EveryParticlePictureLiesBesideItsFile) {
-  const std::string built = env("DRAGON_CONTENT_DIR");
-  ASSERT_FALSE(built.empty());
+  const std::string built = testing_support::builtContentDir();
+  ASSERT_TRUE(fs::is_directory(built)) << built;
   static const std::regex kTexture(R"(<key>textureFileName</key>\s*<string>([^<]*)</string>)");
   int particles = 0;
   std::string missing;

@@ -3,6 +3,8 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/EditBox.h"
 #include "game/data/FightBackCellTable.h"
 
 using namespace engine;
@@ -49,4 +51,18 @@ CBackCell* CBackCell::createBack(unsigned tid, bool forList) {
 
 CBackCell* CBackCell::createCell(unsigned tid, bool forList) {
   return fromRecord(CTFBCellManager::instance()->m_cellMap.find(tid), "cell", tid, forList);
+}
+
+void CBackCell::setBoxes(const ui::EditBox* speed, const ui::EditBox* name, const ui::EditBox* order) {
+  m_speedBox = speed;
+  m_nameBox = name;
+  m_orderBox = order;
+}
+
+CBackCell::Field CBackCell::fieldOf(const ui::EditBox* box) const {
+  if (!box) return Field::None;
+  if (box == m_speedBox) return Field::Speed;
+  if (box == m_nameBox) return Field::Name;
+  if (box == m_orderBox) return Field::Order;
+  return Field::None;
 }

@@ -4,7 +4,15 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "engine/text/Label.h"
+
+namespace engine {
+namespace ui {
+class EditBox;
+}
+}  // namespace engine
 
 class CTFBImage;
 
@@ -25,6 +33,15 @@ class CBackCell : public engine::Layer {
   bool isShown() const { return m_shown; }
   void setShown(bool shown) { m_shown = shown; }
 
+  // Which of its row's edit boxes a box is. The boxes are only compared,
+  // never reached through: a row rebuilt gives the cell its new ones.
+  enum class Field { None, Speed, Name, Order };
+  void setBoxes(const engine::ui::EditBox* speed, const engine::ui::EditBox* name, const engine::ui::EditBox* order);
+  Field fieldOf(const engine::ui::EditBox* box) const;
+  // The row label that shows the name.
+  engine::Label* nameLabel() const { return m_nameLabel.get(); }
+  void setNameLabel(engine::Label* label) { m_nameLabel = label; }
+
   // Names come from one counter for the whole process: the first cell is "1".
   static void resetNamesForTests();
 
@@ -38,4 +55,8 @@ class CBackCell : public engine::Layer {
   float m_speed = 0.f;
   bool m_expanded = false;
   bool m_shown = true;
+  const engine::ui::EditBox* m_speedBox = nullptr;
+  const engine::ui::EditBox* m_nameBox = nullptr;
+  const engine::ui::EditBox* m_orderBox = nullptr;
+  engine::RefPtr<engine::Label> m_nameLabel;
 };

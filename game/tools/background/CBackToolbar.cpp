@@ -5,6 +5,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/tools/background/CFightBackTool.h"
+#include "game/tools/background/_BackContentList.h"
 #include "game/tools/background/_BackToolbarSelectList.h"
 #include "game/ui/common/CUILabel.h"
 #include "game/ui/common/CVisibleRect.h"
@@ -54,11 +55,19 @@ void CBackToolbar::onEnter() {
     addChild(tabs);
   }
   _cerateBack();
+  if (_BackContentList* list = _BackContentList::create()) {
+    list->setPosition(Vec2(250, 0));
+    addChild(list, 0, kContentListTag);
+  }
   if (auto* run = ui::MenuItemImage::create("run.png", "run.png", [this](Ref*) { _menuRun(); })) {
     ui::Menu* menu = ui::Menu::createWithItem(run);
     menu->setPosition(Vec2(350, top - 28));
     addChild(menu);
   }
+}
+
+_BackContentList* CBackToolbar::getBackContentList() const {
+  return dynamic_cast<_BackContentList*>(getChildByTag(kContentListTag));
 }
 
 void CBackToolbar::_cerateBack() {

@@ -1,8 +1,11 @@
 #pragma once
 // The tool's toolbar, over the right of the canvas: two tabs choosing the
-// "back" or the "cell" picker, the picker shown, and the run switch.
+// "back" or the "cell" picker, the picker shown, the list of placed pictures
+// beside it, and the run switch.
 
 #include "engine/scene/Layer.h"
+
+class _BackContentList;
 
 class CBackToolbar : public engine::Layer {
  public:
@@ -14,6 +17,9 @@ class CBackToolbar : public engine::Layer {
 
   static CBackToolbar* create();
   void onEnter() override;
+
+  // The list of placed pictures (child tag 105), null before the toolbar entered the stage.
+  _BackContentList* getBackContentList() const;
 
   // Shows the "back" or the "cell" picker in place of the other one.
   void _menuBack();

@@ -5,15 +5,19 @@
 #include "engine/base/Create.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/input/KeyCodes.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextInput.h"
 #include "game/app/SceneChange.h"
 #include "game/tools/background/CBackCell.h"
 #include "game/tools/background/CBackToolbar.h"
 #include "game/tools/background/CMainScene.h"
+#include "game/tools/background/_BackContentList.h"
+#include "game/ui/common/CUIListeners.h"
 #include "game/ui/common/CVisibleRect.h"
 #include "game/ui/common/ScreenScene.h"
 
@@ -25,12 +29,17 @@ const char* const kStepKey = "run";
 constexpr float kBackTransition = 0.3f;
 }  // namespace
 
-CFightBackTool::CFightBackTool() : m_touch(EventListenerTouchOneByOne::create()) {
+CFightBackTool::CFightBackTool()
+    : m_touch(EventListenerTouchOneByOne::create()),
+      m_keyboard(EventListenerKeyboard::create()),
+      m_controller(EventListenerController::create()) {
   m_touch->setSwallowTouches(false);
   m_touch->onTouchBegan = [this](Touch* t, Event*) { return _touchBegan(t); };
   m_touch->onTouchMoved = [this](Touch* t, Event*) { _touchMoved(t); };
   m_touch->onTouchEnded = [this](Touch*, Event*) { _touchEnded(); };
   m_touch->onTouchCancelled = [this](Touch*, Event*) { _touchEnded(); };
+  m_keyboard->onKeyPressed = [this](KeyCode key, Event*) { onKey(controllerKeyOf(key)); };
+  m_controller->onKeyDown = [this](Controller*, int code, Event*) { onKey(code); };
 }
 
 Scene* CFightBackTool::scene() { return screenScene(engine::create<CFightBackTool>()); }
@@ -40,7 +49,10 @@ CFightBackTool* CFightBackTool::instance() { return g_onStage; }
 void CFightBackTool::onEnter() {
   Layer::onEnter();
   g_onStage = this;
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touch.get(), this);
+  EventDispatcher* events = getEventDispatcher();
+  events->addEventListenerWithSceneGraphPriority(m_touch.get(), this);
+  events->addEventListenerWithSceneGraphPriority(m_keyboard.get(), this);
+  events->addEventListenerWithSceneGraphPriority(m_controller.get(), this);
   if (m_canvas) return;
   m_playing = false;
   m_selected = nullptr;
@@ -72,7 +84,11 @@ void CFightBackTool::onEnter() {
 CBackToolbar* CFightBackTool::getToolbar() const { return dynamic_cast<CBackToolbar*>(getChildByTag(kToolbarTag)); }
 
 void CFightBackTool::onExit() {
-  getEventDispatcher()->removeEventListener(m_touch.get());
+  EventDispatcher* events = getEventDispatcher();
+  for (EventListener* listener : {static_cast<EventListener*>(m_touch.get()),
+                                  static_cast<EventListener*>(m_keyboard.get()),
+                                  static_cast<EventListener*>(m_controller.get())})
+    events->removeEventListener(listener);
   if (g_onStage == this) g_onStage = nullptr;
   Layer::onExit();
 }
@@ -94,6 +110,7 @@ void CFightBackTool::addTouchBackCell(unsigned tid, bool forList, bool isBack) {
   m_canvas->addChild(cell);
   m_placed.push_back(cell);
   _select(cell, cell->getPosition());
+  _reloadContentList();
 }
 
 void CFightBackTool::delTouchBackCell(int index) {
@@ -102,6 +119,22 @@ void CFightBackTool::delTouchBackCell(int index) {
   if (cell == m_selected) m_selected = nullptr;
   m_placed.erase(m_placed.begin() + index);
   cell->removeFromParent();
+  _reloadContentList();
+}
+
+void CFightBackTool::_reloadContentList() {
+  if (CBackToolbar* toolbar = getToolbar())
+    if (_BackContentList* list = toolbar->getBackContentList()) list->_reloadData();
+}
+
+void CFightBackTool::onKey(int code) {
+  if (ui::TextInput::instance().isActive()) return;  // keys belong to the box being edited
+  if (code == ControllerKey::BUTTON_BACK) {
+    _menuBack();
+    return;
+  }
+  if (CBackToolbar* toolbar = getToolbar())
+    if (_BackContentList* list = toolbar->getBackContentList()) list->onKey(code);
 }
 
 void CFightBackTool::setPlay(bool play) {
@@ -119,7 +152,7 @@ void CFightBackTool::setPlay(bool play) {
   m_playing = play;
 }
 
-void CFightBackTool::_menuBack() { fadeToScene(CMainScene::scene(), kBackTransition); }
+void CFightBackTool::_menuBack() { progressToScene(CMainScene::scene(), kBackTransition); }
 
 Vec2 CFightBackTool::_onCanvas(Touch* touch) const {
   return m_canvas->getInnerContainer()->convertToNodeSpace(touch->getLocation());

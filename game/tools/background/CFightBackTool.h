@@ -8,7 +8,8 @@
 // non-swallowing listener at the layer's scene-graph priority, so the
 // widgets drawn over the canvas (the toolbar at tag 101, the back button)
 // are asked first; the canvas itself takes no touches, so a touch on it
-// moves cells rather than scrolling it.
+// moves cells rather than scrolling it. Keys and controller buttons go to
+// the toolbar's content list; back (or the controller's back) leaves.
 
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class EventListenerController;
+class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 class Scene;
 class Touch;
@@ -61,6 +64,9 @@ class CFightBackTool : public engine::Layer {
   // Back to the developer menu.
   void _menuBack();
 
+  // A key press or controller button: the content list's keys, or back to the menu.
+  void onKey(int code);
+
  private:
   friend class engine::Creator;
   CFightBackTool();
@@ -71,8 +77,11 @@ class CFightBackTool : public engine::Layer {
   // The touch in the canvas's inner space, where the cells lie.
   engine::Vec2 _onCanvas(engine::Touch* touch) const;
   void _select(CBackCell* cell, const engine::Vec2& at);
+  void _reloadContentList();
 
   engine::RefPtr<engine::EventListenerTouchOneByOne> m_touch;
+  engine::RefPtr<engine::EventListenerKeyboard> m_keyboard;
+  engine::RefPtr<engine::EventListenerController> m_controller;
   engine::ui::ScrollView* m_canvas = nullptr;
   std::vector<CBackCell*> m_placed;  // in order of placing; children of the canvas
   CBackCell* m_selected = nullptr;

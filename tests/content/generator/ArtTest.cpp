@@ -16,6 +16,7 @@
 #include "content/generator/SvgTemplate.h"
 #include "engine/render/Image.h"
 #include "engine/text/FontResolver.h"
+#include "tests/support/ContentFolders.h"
 
 using namespace generator;
 namespace fs = std::filesystem;
@@ -29,7 +30,7 @@ std::string readFile(const fs::path& path) {
   return text.str();
 }
 
-fs::path sourceDir() { return fs::path(std::getenv("DRAGON_SOURCE_DIR")) / "content"; }
+fs::path sourceDir() { return testing_support::sourceContentDir(); }
 
 const Manifest& packManifest() {
   static Manifest m = [] {
@@ -221,7 +222,7 @@ TEST(ContentArt, TextComesOnlyFromCaptionsAndNeverNamesAFile) {
 }
 
 TEST(ContentPack, EverySheetHoldsEveryFrameAtItsSize) {
-  const fs::path built = std::getenv("DRAGON_CONTENT_DIR");
+  const fs::path built = testing_support::builtContentDir();
   for (const SheetEntry& s : packManifest().sheets) {
     std::string plist = readFile(built / s.plist);
     ASSERT_FALSE(plist.empty()) << s.plist;
@@ -239,7 +240,7 @@ TEST(ContentPack, EverySheetHoldsEveryFrameAtItsSize) {
 }
 
 TEST(ContentPack, TheContactSheetShowsEveryPictureWithItsName) {
-  const fs::path built = std::getenv("DRAGON_CONTENT_DIR");
+  const fs::path built = testing_support::builtContentDir();
   std::string bytes = readFile(built / kContactSheet);
   engine::Image image;
   ASSERT_TRUE(image.decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/text/FontResolver.h"
+#include "tests/support/ContentFolders.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/world/HeadlessWorld.h"
 
@@ -128,7 +129,7 @@ TEST(GeneratorOutput, TheEngineLoadsWhatItWrites) {
       &errors);
   Font font;
   ASSERT_TRUE(font.load(engine::kSystemFont));
-  SvgRenderer art(std::string(std::getenv("DRAGON_SOURCE_DIR")) + "/content", engine::kSystemFont);
+  SvgRenderer art(testing_support::sourceContentDir(), engine::kSystemFont);
   EXPECT_EQ(generateAll(m, world.contentDir(), font, art, &errors), 5);
   EXPECT_TRUE(errors.empty());
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "content/generator/Generator.h"
 #include "engine/text/FontResolver.h"
+#include "tests/support/ContentFolders.h"
 #include "tests/support/TempDir.h"
 
 using namespace generator;
@@ -12,7 +12,7 @@ namespace {
 
 // The sources under tests/content/generator/art.
 SvgRenderer& fixtures() {
-  static SvgRenderer art(std::string(std::getenv("DRAGON_SOURCE_DIR")) + "/tests/content/generator",
+  static SvgRenderer art(testing_support::sourceTreeDir() + "/tests/content/generator",
                          engine::kSystemFont);
   return art;
 }

@@ -5,20 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "Analysis.h"
 #include "Catalogue.h"
 #include "Decode.h"
+#include "tests/support/ContentFolders.h"
 
 using soundgen::SoundInfo;
 
 namespace {
 
 std::string builtPath(const std::string& name) {
-  const char* root = std::getenv("DRAGON_CONTENT_DIR");
-  return std::string(root ? root : ".") + "/" + name;
+  return testing_support::builtContentDir() + "/" + name;
 }
 
 std::vector<std::string> names(bool loops) {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <string>
 
 #include "Analysis.h"
 #include "Catalogue.h"
 #include "Decode.h"
+#include "tests/support/ContentFolders.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ struct Heard {
 };
 
 std::vector<Heard> hearTracks() {
-  const char* root = std::getenv("DRAGON_CONTENT_DIR");
+  const std::string root = testing_support::builtContentDir();
   std::vector<Heard> out;
   for (const soundgen::SoundInfo& s : soundgen::catalogue())
-    if (s.loop) out.push_back({s.name, *soundgen::trackOf(s.name), decodeSound(std::string(root ? root : ".") + "/" + s.name)});
+    if (s.loop) out.push_back({s.name, *soundgen::trackOf(s.name), decodeSound(root + "/" + s.name)});
   return out;
 }
 

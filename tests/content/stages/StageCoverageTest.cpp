@@ -7,10 +7,12 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "game/data/ExpressionArgs.h"
+#include "game/data/GamelevelTable.h"
 #include "tests/content/stages/StageTables.h"
 #include "tests/content/stages/StageUse.h"
 
@@ -144,7 +146,9 @@ TEST_F(StageCoverage, NoLevelCanHang) {
   }
 }
 
-TEST_F(StageCoverage, EachStageEndsWithABossBehindASetEnd) {
+// The boss of a stage is its own, and the one the stage map names and shows.
+TEST_F(StageCoverage, EachStageEndsWithItsOwnBossBehindASetEnd) {
+  std::map<std::string, std::string> stageBySkeleton;
   for (const StageName& stage : numberedStages()) {
     SCOPED_TRACE("stage " + stage.name);
     const CTGameCopy& level = copy(stage.path);
@@ -154,7 +158,7 @@ TEST_F(StageCoverage, EachStageEndsWithABossBehindASetEnd) {
     for (const ExpItem& command : commands)
       if (command.first == "setEnd") last = &command;
     ASSERT_NE(last, nullptr);
-    bool boss = false;
+    const CTEnemy* boss = nullptr;
     for (const std::string& batchId : last->second) {
       const CTBatch* batch = level.m_batchMap.find(unsigned(std::atoi(batchId.c_str())));
       const auto* objects = batch ? level.findObjectMap(batch->m_ObjectPlan) : nullptr;
@@ -163,10 +167,17 @@ TEST_F(StageCoverage, EachStageEndsWithABossBehindASetEnd) {
         ExpItem object;
         if (!_expressions(entry.second->m_ObjectExps.c_str(), object) || object.first != "enemy") continue;
         const CTEnemy* e = CTEnemyManager::instance()->m_enemyMap.find(unsigned(argInt(object.second, 0)));
-        boss = boss || (e && (e->m_Type == 4 || e->m_Type == 5));
+        if (e && (e->m_Type == 4 || e->m_Type == 5)) boss = e;
       }
     }
-    EXPECT_TRUE(boss) << "the last setEnd holds no boss";
+    ASSERT_NE(boss, nullptr) << "the last setEnd holds no boss";
+    const auto inserted = stageBySkeleton.emplace(boss->m_SpinePathJson, stage.name);
+    EXPECT_TRUE(inserted.second) << boss->m_Name << " ends stage " << inserted.first->second << " too";
+    const CTGamelevelInfo* map =
+        CTGamelevelInfoManager::instance()->m_infoMap.find(unsigned(std::atoi(stage.name.c_str()) + 1));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->m_BossHead, boss->m_HeadPath) << boss->m_Name;
+    EXPECT_EQ(map->m_Bossname, "stage/bossname_" + boss->m_Name + ".png");
   }
 }
 

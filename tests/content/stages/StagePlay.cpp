@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/app/LevelPlay.h"
+#include "game/battle/objects/CFSBaseGold.h"
 #include "game/battle/objects/CFSEnemy.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/data/EnemyTable.h"
@@ -17,10 +18,12 @@
 #include "game/data/Singleton.h"
 #include "game/profile/Hero.h"
 #include "game/profile/User.h"
+#include "tests/game/battle/level/CountedEnemies.h"
 #include "tests/game/data/ContentPack.h"
 
 using engine::KeyCode;
 using engine::Vec2;
+
 
 StagePlay::StagePlay(const std::string& stage, int dragonLevel, unsigned seed) : world(builtContentDir()) {
   setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
@@ -35,11 +38,13 @@ StagePlay::StagePlay(const std::string& stage, int dragonLevel, unsigned seed) :
     hero->setSkillpowerLv(dragonLevel);
     hero->InitHeroAttribute();
   }
+  counted_enemies::install();
   world.run(CFightScene::scene());
   m_battle = CFightScene::instance();
 }
 
 StagePlay::~StagePlay() {
+  counted_enemies::all().clear();
   world.director()->end();
   engine::SpriteFrameCache::instance().removeSpriteFrames();
   engine::TextureCache::instance().removeAllTextures();
@@ -104,12 +109,33 @@ void StagePlay::steer() {
     if ((isAhead || !ahead) && (best < 0.f || d < best)) best = d, goalY = p.y;
     ahead = ahead || isAhead;
   }
-  const Vec2 d(200.f - at.x, goalY - at.y);
+  const Vec2 d = aimAt(Vec2(200.f, goalY)) - at;
   // A release stops its axis, so the opposite key is let go first.
   press(KeyCode::KEY_LEFT_ARROW, d.x < -8.f);
   press(KeyCode::KEY_RIGHT_ARROW, d.x > 8.f);
   press(KeyCode::KEY_DOWN_ARROW, d.y < -8.f);
   press(KeyCode::KEY_UP_ARROW, d.y > 8.f);
+}
+
+// The level's own coins still to take, ahead or just passing the dragon.
+Vec2 StagePlay::aimAt(const Vec2& enemyGoal) const {
+  if (m_aim == Aim::Enemies) return enemyGoal;
+  const Vec2 at = dragon()->getCenterPosition();
+  CFightScene::ObjectList golds;
+  m_battle->getAllGold(golds);
+  const CFSObject* nearest = nullptr;
+  for (const CFSObject* gold : golds) {
+    const auto* coin = dynamic_cast<const CFSBaseGold*>(gold);
+    const Vec2 p = gold->getCenterPosition();
+    if (!coin || !coin->isEntered() || coin->isInvincible() || p.x < at.x - 40.f || p.x > 800.f) continue;
+    if (!nearest || p.x < nearest->getCenterPosition().x) nearest = gold;
+  }
+  if (!nearest) return enemyGoal;
+  const Vec2 coin = nearest->getCenterPosition();
+  // Into the coin; or clear of it by a third of the field, on the side with more room.
+  if (m_aim == Aim::Treasure) return coin;
+  if (std::fabs(enemyGoal.y - coin.y) > 160.f) return enemyGoal;
+  return Vec2(enemyGoal.x, coin.y > 240.f ? coin.y - 200.f : coin.y + 200.f);
 }
 
 std::string StagePlay::scriptStep() const {

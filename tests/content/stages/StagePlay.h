@@ -9,6 +9,7 @@
 #include "game/battle/scene/CFightScene.h"
 #include "tests/support/world/HeadlessWorld.h"
 
+class CFSEnemy;
 class CTGameCopy;
 
 class StagePlay {
@@ -27,6 +28,13 @@ class StagePlay {
   bool stepFrame();
   bool m_invincible = false;
 
+  // What the steering keeps level with: the nearest enemy ahead, the level's
+  // own coins before the enemies, or the enemies while keeping clear of those coins.
+  enum class Aim { Enemies, Treasure, ClearOfTreasure };
+  Aim m_aim = Aim::Enemies;
+
+  // The level's enemies are counted through counted_enemies (CountedEnemies.h).
+
   // The main script's current command, as the level file writes it.
   std::string scriptStep() const;
   // The enemies still in the battle: name, place, hit points and whether they can be hit.
@@ -36,6 +44,8 @@ class StagePlay {
 
  private:
   void steer();
+  // Where to fly for the aim, from the place the enemies give.
+  engine::Vec2 aimAt(const engine::Vec2& enemyGoal) const;
   void press(engine::KeyCode key, bool down);
 
   CFightScene* m_battle = nullptr;

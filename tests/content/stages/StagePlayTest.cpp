@@ -17,8 +17,11 @@
 #include "game/ui/dialogs/CResurrectionUI.h"
 #include "tests/content/stages/StagePlay.h"
 #include "tests/content/stages/StageUse.h"
+#include "tests/support/world/FindNode.h"
 
 namespace {
+
+using testing_support::findNode;
 
 constexpr float kFrame = 0.025f;
 // Seconds allowed for shooting down the objects a "setEnd" waits on.
@@ -65,15 +68,6 @@ TEST_P(StageVictory, AnInvincibleDragonWinsWithinTheScriptsTime) {
         EXPECT_TRUE(CUser::instance()->*guide.flag) << guide.trigger;
       }
   }
-}
-
-// The first node of that class in the tree below the node.
-template <class T>
-const T* findNode(const engine::Node* node) {
-  if (const T* found = dynamic_cast<const T*>(node)) return found;
-  for (const engine::Node* child : node->getChildren())
-    if (const T* found = findNode<T>(child)) return found;
-  return nullptr;
 }
 
 // The last stage is too much for a new player's dragon: flown as the

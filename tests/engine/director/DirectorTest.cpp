@@ -16,6 +16,7 @@
 #include "engine/director/Transition.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/headless/HeadlessRenderer.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/world/HeadlessWorld.h"
@@ -130,6 +131,59 @@ TEST_F(DirectorFixture, FadeTransitionSwapsScenesAfterItsDurationAndBlocksInput)
   for (const std::string& line : journal)
     if (line.rfind("draw", 0) != 0) hooks.push_back(line);
   EXPECT_EQ(hooks, (std::vector<std::string>{"exit a", "ready b"}));
+}
+
+TEST_F(DirectorFixture, ProgressTransitionUncoversTheNewSceneFromTheMiddleOverItsDuration) {
+  RefPtr<JournalScene> a = JournalScene::create(&journal, "a");
+  RefPtr<JournalScene> b = JournalScene::create(&journal, "b");
+  world.run(a.get());
+  journal.clear();
+  auto* t = TransitionProgressInOut::create(1.f, b.get());
+  ASSERT_NE(t, nullptr);
+  world.director()->replaceScene(t);
+  world.step();
+  // b is drawn into the picture the progress shows, then a beneath it.
+  EXPECT_EQ(journal, (std::vector<std::string>{"enter b", "draw b", "draw a"}));
+  ProgressTimer* shown = t->getProgress();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->getType(), ProgressTimer::Type::BAR);
+  EXPECT_EQ(shown->getMidpoint(), Vec2(0.5f, 0.5f));
+  EXPECT_EQ(shown->getBarChangeRate(), Vec2(1.f, 1.f));
+  EXPECT_EQ(shown->getContentSize(), world.director()->getWinSize());
+  EXPECT_FALSE(world.director()->getEventDispatcher()->isEnabled());
+  float last = shown->getPercentage();
+  for (int i = 0; i < 4; ++i) {
+    world.stepSeconds(0.2f);
+    EXPECT_GT(shown->getPercentage(), last) << "after " << (i + 1) * 0.2f << " s";
+    last = shown->getPercentage();
+  }
+  EXPECT_NEAR(last, 80.f, 5.f);
+  EXPECT_EQ(world.director()->getRunningScene(), t);
+  world.stepSeconds(0.25f);
+  EXPECT_EQ(world.director()->getRunningScene(), b.get());
+  EXPECT_TRUE(b->isVisible());
+  EXPECT_FALSE(a->isRunning());
+  EXPECT_TRUE(world.director()->getEventDispatcher()->isEnabled());
+}
+
+TEST_F(DirectorFixture, ProgressTransitionWithoutAPictureKeepsTheOldSceneThenCuts) {
+  RefPtr<JournalScene> a = JournalScene::create(&journal, "a");
+  RefPtr<JournalScene> b = JournalScene::create(&journal, "b");
+  world.run(a.get());
+  world.director()->setRenderer(nullptr);  // no render texture can be made
+  testing_support::LogCapture log;
+  auto* t = TransitionProgressInOut::create(0.5f, b.get());
+  world.director()->replaceScene(t);
+  world.step();
+  EXPECT_EQ(t->getProgress(), nullptr);
+  EXPECT_EQ(log.count("progress transition: no picture of the incoming scene; it comes at the end"), 1u);
+  world.stepSeconds(0.3f);
+  EXPECT_EQ(world.director()->getRunningScene(), t);
+  EXPECT_FALSE(b->isVisible());
+  world.stepSeconds(0.3f);
+  EXPECT_EQ(world.director()->getRunningScene(), b.get());
+  EXPECT_TRUE(b->isVisible());
+  EXPECT_EQ(TransitionProgressInOut::create(0.5f, nullptr), nullptr);
 }
 
 TEST_F(DirectorFixture, ATransitionReplacedBeforeItEndsTakesBothScenesOff) {

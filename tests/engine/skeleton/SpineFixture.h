@@ -1,19 +1,16 @@
 #pragma once
 // The content pack's sample monster skeleton, loaded once for the Spine tests.
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/skeleton/SpineJson.h"
+#include "tests/support/ContentFolders.h"
 
 namespace skeleton_test {
 
-inline std::string sourceContent() {
-  const char* dir = std::getenv("DRAGON_SOURCE_DIR");
-  return std::string(dir ? dir : ".") + "/content/";
-}
+inline std::string sourceContent() { return testing_support::sourceContentDir() + "/"; }
 
 inline const engine::spine::SkeletonData& monster() {
   static std::unique_ptr<engine::spine::SkeletonData> data = [] {

@@ -19,13 +19,11 @@ namespace {
 constexpr float kGameFrameInterval = 0.025f;
 }
 
-HeadlessWorld::HeadlessWorld()
-    : m_renderer(std::make_unique<engine::HeadlessRenderer>()), m_contentDir(m_ownContent.path()) {
-  boot();
-}
+HeadlessWorld::HeadlessWorld() : HeadlessWorld(std::string()) {}
 
 HeadlessWorld::HeadlessWorld(const std::string& contentDir)
-    : m_renderer(std::make_unique<engine::HeadlessRenderer>()), m_contentDir(contentDir) {
+    : m_renderer(std::make_unique<engine::HeadlessRenderer>()),
+      m_contentDir(contentDir.empty() ? m_ownContent.path() : contentDir) {
   boot();
 }
 

@@ -25,7 +25,8 @@ class HeadlessWorld {
  public:
   // An empty content folder of its own; the frame interval is the game's 0.025 s.
   HeadlessWorld();
-  // Content from an existing folder (e.g. a fixture under tests/).
+  // Content from an existing folder (e.g. a fixture under tests/, or the
+  // built pack); an empty name gives a folder of its own as above.
   explicit HeadlessWorld(const std::string& contentDir);
   ~HeadlessWorld();
   HeadlessWorld(const HeadlessWorld&) = delete;

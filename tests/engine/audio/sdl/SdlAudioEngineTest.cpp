@@ -4,9 +4,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 #include "engine/platform/FileUtils.h"
+#include "tests/support/ContentFolders.h"
 #include "tests/support/LogCapture.h"
 
 using engine::FileUtils;
@@ -20,8 +23,8 @@ namespace {
 class SdlAudioEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* content = std::getenv("DRAGON_CONTENT_DIR");
-    ASSERT_NE(content, nullptr);
+    const std::string content = testing_support::builtContentDir();
+    ASSERT_TRUE(std::filesystem::is_directory(content)) << content;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     FileUtils::instance().reset();
     FileUtils::instance().setContentRoot(content);

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/director/Director.h"
 #include "engine/director/DirectorRendering.h"
+#include "engine/director/Transition.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
@@ -216,6 +218,31 @@ TEST_F(WindowedDrawing, AnAtlasPictureDrawsAsItsOwnTextureWould) {
   EXPECT_EQ(different, 0) << "of " << compared;
   // Eight pictures and layers: each packed one with the untextured layers around it is one draw.
   EXPECT_EQ(renderer->getFrameStats().drawCalls, 5u);
+}
+
+TEST_F(WindowedDrawing, AProgressTransitionUncoversTheNewSceneFromTheMiddleOutwards) {
+  auto filled = [](const Color4B& color) {
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(color));
+    return scene;
+  };
+  const Color4B red(255, 0, 0, 255), green(0, 255, 0, 255);
+  world.run(filled(red));
+  world.step();
+  Director::instance()->replaceScene(TransitionProgressInOut::create(1.f, filled(green)));
+  world.step();
+  EXPECT_TRUE(near(pixel(400, 240), red)) << "the new scene showed at once";
+  world.stepSeconds(0.5f);
+  // Half way: the middle half of each side shows the new scene, the edges the old.
+  EXPECT_TRUE(near(pixel(400, 240), green));
+  EXPECT_TRUE(near(pixel(250, 150), green));
+  EXPECT_TRUE(near(pixel(550, 330), green));
+  for (auto [x, y] : {std::pair{10, 10}, {790, 470}, {150, 240}, {400, 60}}) {
+    SCOPED_TRACE(testing::Message() << x << "," << y);
+    EXPECT_TRUE(near(pixel(x, y), red));
+  }
+  world.stepSeconds(0.6f);
+  for (auto [x, y] : {std::pair{10, 10}, {790, 470}, {400, 240}}) EXPECT_TRUE(near(pixel(x, y), green));
 }
 
 TEST_F(WindowedDrawing, ShaderFilesDrawAndABrokenProgramFallsBackToTheStandardOne) {

@@ -15,16 +15,16 @@
 #include "game/battle/objects/CCollideOBB.h"
 #include "game/battle/skills/AreaSpecials.h"
 #include "game/data/GoldTable.h"
-#include "tests/game/battle/level/LevelFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 
 namespace {
 
-class AreaSpecials : public LevelTest {
+class AreaSpecials : public LevelBattleFixture {
  protected:
   void SetUp() override {
-    writeLevel("<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
+    writeLevel(0, "<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
     writeTable("enemy.xml",
                "<invincible_duration>0</invincible_duration><enemy><TID>1</TID><HP>100000</HP><Score>5</Score>"
                "<CollidesExps>obb(0,0,40,40)</CollidesExps></enemy>");
@@ -45,19 +45,19 @@ class AreaSpecials : public LevelTest {
   template <class T>
   T* place(T* special, const Vec2& p = Vec2(400.f, 240.f)) {
     special->setPosition(p);
-    m_battle->addChild(special);
+    battle->addChild(special);
     return special;
   }
   CFSEnemy* enemyAt(const Vec2& p) {
     CFSEnemy* enemy = CFSEnemy::create(1);
     enemy->setPosition(p);
-    m_battle->addChild(enemy);
+    battle->addChild(enemy);
     return enemy;
   }
   CFSObject* enemyBullet(const std::string& exps, const Vec2& p) {
     CFSObject* bullet = CFightScene::createToOne(m_shooter, exps, false);
     bullet->setPositionOut(p);
-    m_battle->addChild(bullet);
+    battle->addChild(bullet);
     return bullet;
   }
   StandInHero* hero = nullptr;
@@ -110,10 +110,10 @@ TEST_F(AreaSpecials, AnEnemyIsHitOncePerLifetimeAndATenthOfASecond) {
                                   : static_cast<fs_special*>(aoe_qigong::create("wave.jpg"));
     place(special);
     const int before = enemy->getCurHP();
-    const int pending = m_battle->getPendingScore();
+    const int pending = battle->getPendingScore();
     world.step(c.frames);
     EXPECT_EQ(before - enemy->getCurHP(), c.hits * int(special->getHurt()));
-    EXPECT_EQ(m_battle->getPendingScore(), pending);  // alive: no score
+    EXPECT_EQ(battle->getPendingScore(), pending);  // alive: no score
     special->removeFromParentAndCleanup(true);
     enemy->removeFromParentAndCleanup(true);
   }

@@ -7,7 +7,7 @@
 #include "game/battle/objects/CFSBulletShot.h"
 #include "game/battle/objects/CFSBulletSpiral.h"
 #include "game/battle/objects/CFSEnemy.h"
-#include "tests/game/battle/level/LevelFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 
@@ -22,10 +22,10 @@ const char* const kEnemy =
     "<enemy><TID>1</TID><Type>0</Type><HP>100</HP><CollideHurt>5</CollideHurt><Score>10</Score>"
     "<CollidesExps>obb(0,0,40,40)</CollidesExps><DropGold>3</DropGold></enemy>";
 
-class BulletFlight : public LevelTest {
+class BulletFlight : public LevelBattleFixture {
  protected:
   void SetUp() override {
-    writeLevel("<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
+    writeLevel(0, "<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
     writeTable("enemy.xml", kEnemy);
   }
   // A bullet of the expression made for creator, placed and added.
@@ -34,13 +34,13 @@ class BulletFlight : public LevelTest {
     auto* bullet = dynamic_cast<T*>(CFightScene::createToOne(creator, exps, false));
     if (!bullet) return nullptr;
     bullet->setPositionOut(at);
-    m_battle->addChild(bullet);
+    battle->addChild(bullet);
     return bullet;
   }
   CFSEnemy* addEnemy(const Vec2& at) {
     CFSEnemy* enemy = CFSEnemy::create(1);
     enemy->setPosition(at);
-    m_battle->addChild(enemy);
+    battle->addChild(enemy);
     return enemy;
   }
 };

@@ -26,22 +26,16 @@
 #include "game/profile/User.h"
 #include "game/ui/dialogs/CAccountsUI.h"
 #include "game/ui/dialogs/CResurrectionUI.h"
+#include "tests/game/battle/level/CountedEnemies.h"
 #include "tests/game/data/ContentPack.h"
+#include "tests/support/world/FindNode.h"
 #include "tests/support/world/HeadlessWorld.h"
 
 using engine::KeyCode;
 using engine::Vec2;
+using testing_support::findNode;
 
 namespace {
-
-// Every enemy the level made, kept to count the kills at the end.
-std::vector<engine::RefPtr<CFSEnemy>> g_enemies;
-
-CFSObject* makeCountedEnemy(int id) {
-  CFSEnemy* enemy = id < 0 ? nullptr : CFSEnemy::create(unsigned(id));
-  if (enemy) g_enemies.emplace_back(enemy);
-  return enemy;
-}
 
 class Copy0Play : public ::testing::Test {
  protected:
@@ -50,13 +44,12 @@ class Copy0Play : public ::testing::Test {
     engine::globalRandom().seed(11);
     loadContentPack();
     prepareLevelPlay(0);  // stage 0 plays copy0
-    registerFightKind("enemy", makeCountedEnemy, FightKindForm::Id);
-    g_enemies.clear();
+    counted_enemies::install();
     world.run(CFightScene::scene());
     battle = CFightScene::instance();
   }
   ~Copy0Play() override {
-    g_enemies.clear();
+    counted_enemies::all().clear();
     world.director()->end();
     engine::SpriteFrameCache::instance().removeSpriteFrames();
     engine::TextureCache::instance().removeAllTextures();
@@ -64,18 +57,8 @@ class Copy0Play : public ::testing::Test {
     resetSingletons();
   }
   CFSBaseHero* dragon() const { return battle ? dynamic_cast<CFSBaseHero*>(battle->getHero()) : nullptr; }
-  int kills() const {
-    int n = 0;
-    for (const auto& enemy : g_enemies) n += enemy->isDead() && enemy->getCurHP() < 1;
-    return n;
-  }
-  int killedScore() const {
-    int score = 0;
-    for (const auto& enemy : g_enemies) {
-      if (enemy->isDead() && enemy->getCurHP() < 1) score += enemy->getScore();
-    }
-    return score;
-  }
+  static int kills() { return counted_enemies::kills(); }
+  static int killedScore() { return counted_enemies::killedScore(); }
   // The most the coins of the killed enemies can be worth: a boss drops its
   // "DropGold" coins of gold 1 and one of gold 2, others drop only in awake mode.
   int killedCoinsWorth() const {
@@ -83,32 +66,19 @@ class Copy0Play : public ::testing::Test {
     const int one = gold->m_goldMap.find(1) ? gold->m_goldMap.find(1)->m_Value : 0;
     const int two = gold->m_goldMap.find(2) ? gold->m_goldMap.find(2)->m_Value : 0;
     int worth = 0;
-    for (const auto& enemy : g_enemies) {
-      if (enemy->isBoss() && enemy->isDead() && enemy->getCurHP() < 1)
+    for (const auto& enemy : counted_enemies::all()) {
+      if (enemy->isBoss() && counted_enemies::shotDown(*enemy))
         worth += enemy->getTEnemy()->m_DropGold * one + two;
     }
     return worth;
   }
   int score() const { return battle->getPendingScore() + battle->getShownScore(); }
-  // The first node of that class in the tree below the node.
-  template <class T>
-  static const T* find(const engine::Node* node) {
-    if (const T* found = dynamic_cast<const T*>(node)) return found;
-    for (const engine::Node* child : node->getChildren())
-      if (const T* found = find<T>(child)) return found;
-    return nullptr;
-  }
   // The level's own coins the dragon took: its coin set holds coins of id 1.
   int treasureWorth() const {
     const CTGold* one = CTGoldManager::instance()->m_goldMap.find(1);
     return ResultManager::instance()->getTreasureCollected() * (one ? one->m_Value : 0);
   }
-  bool bossKilled() const {
-    for (const auto& enemy : g_enemies) {
-      if (enemy->isBoss() && enemy->isDead() && enemy->getCurHP() < 1) return true;
-    }
-    return false;
-  }
+  static bool bossKilled() { return counted_enemies::bossShotDown(); }
   // Steps until the battle ends (or the limit), calling steer before each frame.
   int playUntilEnd(int limit, const std::function<void(int)>& steer) {
     int frame = 0;
@@ -155,8 +125,8 @@ TEST_F(Copy0Play, AimingAtTheEnemiesWinsTheLevel) {
   EXPECT_GT(battle->getElapsedSeconds(), 30);
   // Eleven enemies come, and those the boss calls; the aimed fire brings down
   // nearly all, the young boss among them.
-  EXPECT_GE(g_enemies.size(), 11u);
-  EXPECT_GE(kills(), int(g_enemies.size()) - 3);
+  EXPECT_GE(counted_enemies::all().size(), 11u);
+  EXPECT_GE(kills(), int(counted_enemies::all().size()) - 3);
   EXPECT_TRUE(bossKilled());
   // The score is what the killed enemies were worth, the coins they left and
   // the level's own coins (of value 1) the dragon flew through.
@@ -165,7 +135,7 @@ TEST_F(Copy0Play, AimingAtTheEnemiesWinsTheLevel) {
   EXPECT_GE(killedScore(), 3000 + (kills() - 1) * 100);
   // The results follow: the aimed play beats the stage's time and score.
   world.stepSeconds(3.f);
-  const CAccountsUI* results = find<CAccountsUI>(battle);
+  const CAccountsUI* results = findNode<CAccountsUI>(battle);
   ASSERT_NE(results, nullptr);
   const CAccountsUI::Values shown = results->getValues();
   EXPECT_EQ(shown[2], int(ResultManager::instance()->getScore()));
@@ -233,8 +203,8 @@ TEST_F(Copy0Play, StayingOnTheBossLosesTheLevel) {
   EXPECT_EQ((score() - killedScore() - treasureWorth()) % 1000, 0);
   // The battle stops at the revive offer.
   world.stepSeconds(3.f);
-  EXPECT_NE(find<CResurrectionUI>(battle), nullptr);
-  EXPECT_EQ(find<CAccountsUI>(battle), nullptr);
+  EXPECT_NE(findNode<CResurrectionUI>(battle), nullptr);
+  EXPECT_EQ(findNode<CAccountsUI>(battle), nullptr);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include "game/data/AiTable.h"
 #include "game/data/BarrierTable.h"
 #include "game/data/EnemySkillTable.h"
-#include "tests/game/battle/level/LevelFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
-class EnemyBattle : public LevelTest {
+class EnemyBattle : public LevelBattleFixture {
  protected:
   EnemyBattle() {
     world.writeContent("spine/e.json", R"json({"skeleton":{"width":40,"height":40},
@@ -32,7 +32,7 @@ class EnemyBattle : public LevelTest {
     world.writeContent("spine/e.atlas", "\ne.png\nsize: 2,2\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n");
     writeTable("bullet.xml", commonRecord(1, 50.f, 180.f, 5));
     writeTable("enemy.xml", enemy(1, "1000"));
-    writeLevel("<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(1000)end()</BatchLinked>");
+    writeLevel(0, "<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(1000)end()</BatchLinked>");
   }
 
   static std::string enemy(int tid, const std::string& hp) {
@@ -53,20 +53,12 @@ class EnemyBattle : public LevelTest {
            "</effect_radius><expsEffectList>" + effects + "</expsEffectList></" + set + ">";
   }
 
-  // Loads the AI and enemy skill tables too, then enters the battle.
-  LevelBattle* enterBattle(StandInHero* hero = nullptr) {
-    CTAIManager::instance()->loadXml("xml/ai.xml");
-    CTEnemySkillManager::instance()->loadXml("xml/enemy_skill.xml");
-    CTBarrierManager::instance()->loadXml("xml/barrier.xml");
-    return enter(hero);
-  }
-
   // An enemy of record 1 in the battle at p, its AI started with the text.
   CFSEnemy* spawn(const engine::Vec2& p, const std::string& aiText = "", const std::string& effects = "") {
     CFSEnemy* enemy = CFSEnemy::create(1);
     enemy->setPosition(p);
     enemy->m_effectExps = effects;
-    m_battle->addChild(enemy);
+    battle->addChild(enemy);
     if (!aiText.empty()) enemy->AI(aiText);
     return enemy;
   }

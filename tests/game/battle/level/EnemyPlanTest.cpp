@@ -24,7 +24,7 @@ class EnemyPlan : public EnemyBattle {
 TEST_F(EnemyPlan, ThePathIsFlownToAndFroUntilTheLegLimit) {
   writeTable("ai.xml", ai(1, "", "path(p,3,2)", 1.f) + ai(2, "", "path(p,3,0)", 1.f) + point("p", 1, 600, 400) +
                            point("p", 2, 600, 100));
-  enterBattle();
+  enter();
   engine::RefPtr<CFSEnemy> limited(spawn(Vec2(600.f, 400.f), "ai(1)"));
   engine::RefPtr<CFSEnemy> endless(spawn(Vec2(600.f, 400.f), "ai(2)"));
   // Three control points of a path of two: 3 / 3 x 3 s per leg.
@@ -41,7 +41,7 @@ TEST_F(EnemyPlan, ThePathIsFlownToAndFroUntilTheLegLimit) {
   // The second leg's end removes it, without explosion or score.
   EXPECT_EQ(enemies(), 1u);
   EXPECT_TRUE(limited->isDead());
-  EXPECT_EQ(m_battle->getPendingScore(), 0);
+  EXPECT_EQ(battle->getPendingScore(), 0);
   world.stepSeconds(6.f);
   EXPECT_EQ(enemies(), 1u);
   EXPECT_EQ(endless->getPathLegs(), 0);
@@ -50,7 +50,7 @@ TEST_F(EnemyPlan, ThePathIsFlownToAndFroUntilTheLegLimit) {
 TEST_F(EnemyPlan, ALegLastsItsControlPointsOverThePointsPlusOneOfTheDuration) {
   writeTable("ai.xml", ai(1, "", "path(p,5,0)", 1.f) + point("p", 1, 600, 400) + point("p", 2, 650, 300) +
                            point("p", 3, 600, 200) + point("p", 4, 650, 100));
-  enterBattle();
+  enter();
   CFSEnemy* enemy = spawn(Vec2(700.f, 400.f), "ai(1)");
   // Five control points (the start and 4 points): 5 / 5 x 5 s.
   world.stepSeconds(4.6f);
@@ -62,7 +62,7 @@ TEST_F(EnemyPlan, ALegLastsItsControlPointsOverThePointsPlusOneOfTheDuration) {
 TEST_F(EnemyPlan, ThePathResumesFromTheNearestPointOrTheGivenOne) {
   writeTable("ai.xml", ai(1, "", "path(p,4,0)", 1.f) + point("p", 1, 600, 400) + point("p", 2, 600, 240) +
                            point("p", 3, 600, 80));
-  enterBattle();
+  enter();
   {
     CFSEnemy* enemy = spawn(Vec2(600.f, 400.f), "ai(1)");
     world.step(1);
@@ -90,7 +90,7 @@ TEST_F(EnemyPlan, ThePathResumesFromTheNearestPointOrTheGivenOne) {
 TEST_F(EnemyPlan, ARoutePointStopsOncePerEntryAndMovesOn) {
   writeTable("ai.xml", ai(1, "", "path(p,8,0)", 1.f) + point("p", 1, 600, 400, 60.f, "stop(1,0.5)stopMove(1,3)") +
                            point("p", 2, 600, 240) + point("p", 3, 300, 240));
-  enterBattle();
+  enter();
   CFSEnemy* enemy = spawn(Vec2(600.f, 400.f), "ai(1)");
   world.step(1);
   ASSERT_TRUE(enemy->inRouteEffect());
@@ -112,7 +112,7 @@ TEST_F(EnemyPlan, ARoutePointStopsOncePerEntryAndMovesOn) {
 
 TEST_F(EnemyPlan, AnHPBandSwitchesThePlanAndTheChoiceSticks) {
   writeTable("ai.xml", ai(1, "", "", 1.f) + ai(2, "", "", 1.f));
-  enterBattle();
+  enter();
   for (const char* text : {"ai(1)hp_ai(0,0.5,2)", "ai(1)hp_ai(0.5,0,2)"}) {
     SCOPED_TRACE(text);
     CFSEnemy* enemy = spawn(Vec2(600.f, 240.f), text);
@@ -135,29 +135,29 @@ TEST_F(EnemyPlan, AnHPBandSwitchesThePlanAndTheChoiceSticks) {
 
 TEST_F(EnemyPlan, PlotsFireOnePerFrameAndOnceEach) {
   writeTable("ai.xml", ai(1, "", "", 1.f) + ai(2, "", "", 1.f));
-  enterBattle();
+  enter();
   CFSEnemy* enemy = spawn(Vec2(600.f, 240.f), "ai(1)", "plot_hp(1,0.8)plot_hp(2,0.5)plot_hp_ai(3,0.3,2)");
   world.step(1);
   enemy->toHP(-600);
   world.step(1);
-  EXPECT_EQ(m_battle->m_plots, (std::vector<unsigned>{1}));
+  EXPECT_EQ(battle->m_plots, (std::vector<unsigned>{1}));
   world.step(1);
-  EXPECT_EQ(m_battle->m_plots, (std::vector<unsigned>{1, 2}));
+  EXPECT_EQ(battle->m_plots, (std::vector<unsigned>{1, 2}));
   world.step(3);
-  EXPECT_EQ(m_battle->m_plots, (std::vector<unsigned>{1, 2}));
+  EXPECT_EQ(battle->m_plots, (std::vector<unsigned>{1, 2}));
   EXPECT_EQ(enemy->getAIId(), 1u);
   enemy->toHP(-200);
   world.step(2);
-  EXPECT_EQ(m_battle->m_plots, (std::vector<unsigned>{1, 2, 3}));
+  EXPECT_EQ(battle->m_plots, (std::vector<unsigned>{1, 2, 3}));
   EXPECT_EQ(enemy->getAIId(), 2u);
   // A later plan change reads no plot again.
   world.step(5);
-  EXPECT_EQ(m_battle->m_plots, (std::vector<unsigned>{1, 2, 3}));
+  EXPECT_EQ(battle->m_plots, (std::vector<unsigned>{1, 2, 3}));
 }
 
 TEST_F(EnemyPlan, ADeathPlotThatRefillsHoldsOneHitPointUntilTheRefill) {
   writeTable("ai.xml", ai(1, "", "", 1.f));
-  enterBattle();
+  enter();
   {
     CFSEnemy* enemy = spawn(Vec2(600.f, 240.f), "ai(1)", "plot_hp_max(3,0)");
     world.step(1);
@@ -167,7 +167,7 @@ TEST_F(EnemyPlan, ADeathPlotThatRefillsHoldsOneHitPointUntilTheRefill) {
     EXPECT_TRUE(enemy->isInvincible());
     world.stepSeconds(0.125f);
     EXPECT_EQ(enemy->getCurHP(), 1000);
-    EXPECT_EQ(m_battle->m_plots, (std::vector<unsigned>{3}));
+    EXPECT_EQ(battle->m_plots, (std::vector<unsigned>{3}));
     enemy->removeFromParentAndCleanup(true);
   }
   {
@@ -183,16 +183,16 @@ TEST_F(EnemyPlan, ADeathPlotThatRefillsHoldsOneHitPointUntilTheRefill) {
 TEST_F(EnemyPlan, TheFlashExitLeavesWithoutExplosionOrDrops) {
   picture("blink.png");
   writeTable("ai.xml", ai(1, "", "", 1.f));
-  enterBattle();
+  enter();
   engine::RefPtr<CFSEnemy> enemy(spawn(Vec2(600.f, 240.f), "ai(1)", "plot_flash(5,0.1)"));
   world.stepSeconds(0.2f);
-  EXPECT_EQ(m_battle->m_plots, (std::vector<unsigned>{5}));
+  EXPECT_EQ(battle->m_plots, (std::vector<unsigned>{5}));
   world.stepSeconds(0.3f);
   EXPECT_TRUE(enemy->isNihility());
   EXPECT_EQ(enemies(), 1u);
   world.stepSeconds(0.25f);
   EXPECT_EQ(enemies(), 0u);
-  EXPECT_EQ(m_battle->getPendingScore(), 0);
+  EXPECT_EQ(battle->getPendingScore(), 0);
   EXPECT_TRUE(all<CFSObject>().empty());
 }
 
@@ -200,9 +200,9 @@ TEST_F(EnemyPlan, APlanChangeStandsTheDiscardedStepsDown) {
   picture("blink.png");
   writeTable("ai.xml", ai(1, "effect(1,\"delayTime(0.5)bullet_common(1,0,0)\")", "", 0.05f) +
                            ai(2, "effect(1,\"lockFlash(1)delayTime(3)\")", "", 0.05f) + ai(3, "", "", 1.f));
-  enterBattle(StandInHero::make());
-  m_battle->getHero()->unscheduleUpdate();
-  m_battle->getHero()->setPosition(Vec2(200.f, 100.f));
+  enter(StandInHero::make());
+  battle->getHero()->unscheduleUpdate();
+  battle->getHero()->setPosition(Vec2(200.f, 100.f));
   {
     CFSEnemy* enemy = spawn(Vec2(600.f, 240.f), "ai(1)", "plot_hp_ai(7,0.5,3)");
     world.stepSeconds(0.2f);
@@ -234,7 +234,7 @@ TEST_F(EnemyPlan, APlanChangeDuringARouteStopResumesTheEnemy) {
   writeTable("ai.xml", ai(1, "", "path(p,8,0)", 1.f) + ai(2, "", "path(q,2,0)", 1.f) +
                            point("p", 1, 600, 400, 60.f, "stop(1,5)") + point("p", 2, 600, 240) +
                            point("q", 1, 600, 400) + point("q", 2, 300, 400));
-  enterBattle();
+  enter();
   CFSEnemy* enemy = spawn(Vec2(600.f, 400.f), "ai(1)", "plot_hp_ai(7,0.5,2)");
   world.step(1);
   ASSERT_TRUE(enemy->inRouteEffect());
@@ -250,7 +250,7 @@ TEST_F(EnemyPlan, APlanChangeDuringARouteStopResumesTheEnemy) {
 TEST_F(EnemyPlan, APausedEnemysTimersStandStill) {
   writeTable("ai.xml", ai(1, "effect(1,\"delayTime(0.2)\")", "path(p,2,0)", 0.3f) + point("p", 1, 600, 400) +
                            point("p", 2, 600, 100));
-  enterBattle();
+  enter();
   CFSEnemy* enemy = spawn(Vec2(600.f, 400.f), "ai(1)");
   world.step(1);
   enemy->pause();

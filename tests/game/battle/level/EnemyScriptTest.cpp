@@ -47,7 +47,7 @@ class EnemyScript : public EnemyBattle {
 };
 
 TEST_F(EnemyScript, TheListGivesOneScriptPerValidEffectItem) {
-  enterBattle();
+  enter();
   _CSELinkedManager manager;
   manager.init(
       "effect(0.5,\"delayTime(1)\")effect(0.5,\"cd(0,3)\",\"bullet_common(1,0,0)\")effect(0,\"delayTime(1)\")"
@@ -83,7 +83,7 @@ TEST_F(EnemyScript, TheListGivesOneScriptPerValidEffectItem) {
 }
 
 TEST_F(EnemyScript, EveryItemOfTheLanguageMakesItsStep) {
-  enterBattle();
+  enter();
   struct Case {
     const char* script;
     const char* kinds;
@@ -106,7 +106,7 @@ TEST_F(EnemyScript, EveryItemOfTheLanguageMakesItsStep) {
 }
 
 TEST_F(EnemyScript, StepsTakeTheirArgumentsAndTheirRecordsWork) {
-  enterBattle();
+  enter();
   _CSELinked linked;
   linked._init(
       "skill_impact(1,7,8)skill_callMeteo(1)skill_callEnemy(1)skill_callBullet(1)skill_trackingExplosive(1)"
@@ -163,7 +163,7 @@ TEST_F(EnemyScript, StepsTakeTheirArgumentsAndTheirRecordsWork) {
 }
 
 TEST_F(EnemyScript, TheDrawWalksUnnormalisedWeightsAndPassesOnToTheNextReady) {
-  enterBattle();
+  enter();
   _CSELinkedManager manager;
   manager.init("effect(0.3,\"delayTime(1)\")effect(0.3,\"cd(0,5)\",\"delayTime(2)\")effect(0.3,\"delayTime(3)\")");
   _CSELinked* a = manager.getLinkeds()[0].get();
@@ -189,7 +189,7 @@ TEST_F(EnemyScript, TheDrawWalksUnnormalisedWeightsAndPassesOnToTheNextReady) {
 
 TEST_F(EnemyScript, ScriptsWithAShieldAreLeftOutWhileAShieldIsUp) {
   writeTable("enemy_skill.xml", std::string(kSkills) + "<shield><TID>1</TID><Duration>1</Duration></shield>");
-  enterBattle();
+  enter();
   _CSELinkedManager manager;
   manager.init("effect(0.5,\"skill_shield(1,0,0)\")effect(0.5,\"delayTime(1)\")");
   seedNextDraw(0.f, 0.4f);
@@ -203,29 +203,29 @@ TEST_F(EnemyScript, ScriptsWithAShieldAreLeftOutWhileAShieldIsUp) {
 }
 
 TEST_F(EnemyScript, ACallWithABatchLimitWaitsForTheBatchToDieOut) {
-  enterBattle();
+  enter();
   _CSELinked linked;
   linked._init("skill_callEnemy(1)");
   // MaxCount 3, BatchEnd, two items: 0 + 2 <= 3 is allowed without filling the batch.
-  EXPECT_TRUE(linked.canCallEnemy(m_battle));
+  EXPECT_TRUE(linked.canCallEnemy(battle));
   auto* step = static_cast<_CSECallEnemy*>(linked.m_effects[0].get());
   EXPECT_FALSE(step->m_batchFull);
   for (int i = 0; i < 2; ++i) spawn(Vec2(500.f, 100.f + 50.f * i))->m_skillCallId = 1;
-  EXPECT_FALSE(linked.canCallEnemy(m_battle));  // 2 + 2 > 3
+  EXPECT_FALSE(linked.canCallEnemy(battle));  // 2 + 2 > 3
   for (CFSObject* o : all<CFSObject>()) o->removeFromParentAndCleanup(true);
   spawn(Vec2(500.f, 100.f))->m_skillCallId = 1;
   // 1 + 2 = 3 fills the batch: allowed once, then not until none is left.
-  EXPECT_TRUE(linked.canCallEnemy(m_battle));
+  EXPECT_TRUE(linked.canCallEnemy(battle));
   EXPECT_TRUE(step->m_batchFull);
   for (CFSObject* o : all<CFSObject>()) o->removeFromParentAndCleanup(true);
   spawn(Vec2(500.f, 100.f))->m_skillCallId = 1;
-  EXPECT_FALSE(linked.canCallEnemy(m_battle));
+  EXPECT_FALSE(linked.canCallEnemy(battle));
   for (CFSObject* o : all<CFSObject>()) o->removeFromParentAndCleanup(true);
-  EXPECT_TRUE(linked.canCallEnemy(m_battle));
+  EXPECT_TRUE(linked.canCallEnemy(battle));
 }
 
 TEST_F(EnemyScript, CallLimitsByMaximumAndBatch) {
-  enterBattle();
+  enter();
   struct Case {
     int maxCount;
     bool batch;
@@ -246,12 +246,12 @@ TEST_F(EnemyScript, CallLimitsByMaximumAndBatch) {
     _CSECallEnemy step;
     step.m_record = &record;
     _expressions("call(\"\",\"enemy(1)\",\"\")delayTime(1)", step.m_items);  // pauses count too
-    EXPECT_EQ(step.canCallEnemy(m_battle), c.allowed);
+    EXPECT_EQ(step.canCallEnemy(battle), c.allowed);
   }
 }
 
 TEST_F(EnemyScript, AnAttackEventJumpsToTheNearestAttackStep) {
-  enterBattle();
+  enter();
   struct Case {
     const char* script;
     int index;
@@ -300,7 +300,7 @@ TEST_F(EnemyScript, RandomIntLiesInTheHalfOpenRange) {
 // end of the attack animation; then "idle" and the next draw after EffectDelay.
 TEST_F(EnemyScript, AScriptRunsFrameByFrameWithTheAnimation) {
   writeTable("ai.xml", ai(1, "effect(1,\"action(attack,0)bullet_common(1,0,0)\")", "", 0.5f));
-  enterBattle();
+  enter();
   CFSEnemy* enemy = spawn(Vec2(600.f, 240.f), "ai(1)");
   world.step(1);  // the first frame chooses the plan
   EXPECT_EQ(enemy->getAIId(), 1u);
@@ -343,7 +343,7 @@ TEST_F(EnemyScript, ParticleEventsPlaceTheirFilesFromInsideTheContent) {
 <plist version="1.0"><dict><key>maxParticles</key><integer>4</integer><key>duration</key><real>-1</real>
 <key>particleLifespan</key><real>1</real><key>emitterType</key><integer>0</integer></dict></plist>)");
   writeTable("ai.xml", ai(1, "effect(1,\"action(cast,0)delayTime(5)\")", "", 0.1f));
-  enterBattle();
+  enter();
   CFSEnemy* enemy = spawn(Vec2(600.f, 240.f), "ai(1)");
   auto particles = [enemy] {
     std::vector<engine::Vec2> at;

@@ -77,7 +77,7 @@ class EnemySteps : public EnemyBattle {
       plans += ai(int(i + 1), "effect(1,\"cd(100,100)\",\"" + scripts[i] + "\")", "", 0.05f);
     writeTable("ai.xml", plans);
     const Vec2 heroPosition = hero ? hero->getPosition() : Vec2();
-    enterBattle(hero);
+    enter(hero);
     if (hero) {
       hero->unscheduleUpdate();
       placeHero(heroPosition);
@@ -116,7 +116,7 @@ class EnemySteps : public EnemyBattle {
   }
   // The dragon's weak box (box 0, the one the steps aim at) centred on p.
   void placeHero(const Vec2& p) {
-    CFSObject* hero = m_battle->getHero();
+    CFSObject* hero = battle->getHero();
     if (!hero) return;
     hero->updateOBB(0.f);
     hero->setPosition(hero->getPosition() + (p - hero->getCollideCentrePosition(0)));
@@ -287,7 +287,7 @@ TEST_F(EnemySteps, TheTrackingExplosiveEndsByCountOrByContact) {
     EXPECT_TRUE(enemy->isDead());
     world.step(2);
     EXPECT_EQ(enemies(), 0u);
-    EXPECT_EQ(m_battle->getPendingScore(), 0);
+    EXPECT_EQ(battle->getPendingScore(), 0);
   }
   {
     // No count limit: it flies into the dragon and blows there.

@@ -10,7 +10,7 @@
 #include "game/battle/objects/CFSDrop.h"
 #include "game/battle/objects/CFSEnemy.h"
 #include "game/battle/scene/FightKinds.h"
-#include "tests/game/battle/level/LevelFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 
@@ -45,18 +45,18 @@ class Pickup : public CFSDrop {
   Pickup() = default;
 };
 
-class Enemy : public LevelTest {
+class Enemy : public LevelBattleFixture {
  protected:
   void SetUp() override {
     g_gold.clear();
     g_drops.clear();
     writeTable("enemy.xml", enemyRecord(1, 0, "3000,2000", 3) + enemyRecord(2, 4, "20000", 4));
-    writeLevel("<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
+    writeLevel(0, "<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
   }
   CFSEnemy* add(unsigned tid) {
     CFSEnemy* enemy = CFSEnemy::create(tid);
     enemy->setPosition(Vec2(600.f, 240.f));
-    m_battle->addChild(enemy);
+    battle->addChild(enemy);
     return enemy;
   }
   void registerPickups() {
@@ -114,7 +114,7 @@ TEST_F(Enemy, MaximumHitPointsAreHeldInTheIntRange) {
 }
 
 TEST_F(Enemy, TheFactoryScalesHitPointsByTheLevel) {
-  writeLevel("<BatchSpeed>0</BatchSpeed><BaseHPScale>1.5</BaseHPScale><BatchLinked>delayTime(100)end()</BatchLinked>");
+  writeLevel(0, "<BatchSpeed>0</BatchSpeed><BaseHPScale>1.5</BaseHPScale><BatchLinked>delayTime(100)end()</BatchLinked>");
   enter();
   auto* enemy = dynamic_cast<CFSEnemy*>(CFightScene::createToOne(nullptr, "enemy(1)", false));
   ASSERT_NE(enemy, nullptr);

@@ -6,7 +6,7 @@
 #include "engine/director/Scheduler.h"
 #include "game/battle/objects/CFSBulletCommon.h"
 #include "game/battle/scene/FightKinds.h"
-#include "tests/game/battle/level/LevelFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 
@@ -20,11 +20,11 @@ CFSObject* makeTracking(int id) {
   return CFSBulletCommon::create(1);
 }
 
-class Firing : public LevelTest {
+class Firing : public LevelBattleFixture {
  protected:
   void SetUp() override {
     g_tracking.clear();
-    writeLevel("<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
+    writeLevel(0, "<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
     writeTable("bullet.xml", commonRecord(1, 10.f, 0.f, 5));
     // Stand-ins for the lasting kinds: plain straight bullets under their names.
     registerFightKind("bullet_laser", makeCommon, FightKindForm::Bullet);
@@ -94,13 +94,13 @@ TEST_F(Firing, LastingBulletsLiveInSlots) {
   world.step(1);
   const unsigned laser = hero->getOneBullets()[0].m_objectId;
   ASSERT_NE(laser, 0u);
-  auto* bullet = dynamic_cast<CFSBulletCommon*>(m_battle->findFSObject(laser));
+  auto* bullet = dynamic_cast<CFSBulletCommon*>(battle->findFSObject(laser));
   ASSERT_NE(bullet, nullptr);
   EXPECT_EQ(bullet->getHeroLaunchInfo(), 1);
   world.step(3);
   EXPECT_EQ(hero->getOneBullets()[0].m_objectId, laser);  // one object per slot
   hero->removeOneResetBullet(laser, true);
-  EXPECT_EQ(m_battle->findFSObject(laser), nullptr);
+  EXPECT_EQ(battle->findFSObject(laser), nullptr);
   world.step(1);
   EXPECT_NE(hero->getOneBullets()[0].m_objectId, 0u);
   EXPECT_NE(hero->getOneBullets()[0].m_objectId, laser);
@@ -114,13 +114,13 @@ TEST_F(Firing, ASlotFiresAgainWhenItsBulletLeavesTheBattleAnyWay) {
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     const unsigned id = hero->getOneBullets()[0].m_objectId;
-    CFSObject* bullet = m_battle->findFSObject(id);
+    CFSObject* bullet = battle->findFSObject(id);
     ASSERT_NE(bullet, nullptr);
     bullet->removeFromParentAndCleanup(true);
     world.step(1);
     const unsigned next = hero->getOneBullets()[0].m_objectId;
     EXPECT_NE(next, id);
-    EXPECT_NE(m_battle->findFSObject(next), nullptr);
+    EXPECT_NE(battle->findFSObject(next), nullptr);
     EXPECT_EQ(shots(), 1u);
   }
 }

@@ -4,16 +4,16 @@
 #include "engine/render/Image.h"
 #include "game/battle/objects/CFSBaseGold.h"
 #include "game/data/GoldTable.h"
-#include "tests/game/battle/level/LevelFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 
 namespace {
 
-class GoldCollect : public LevelTest {
+class GoldCollect : public LevelBattleFixture {
  protected:
   void SetUp() override {
-    writeLevel("<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
+    writeLevel(0, "<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
     writeTable("gold.xml",
                "<AddGoldSpeed>200</AddGoldSpeed><gold><TID>1</TID><Value>12</Value>"
                "<CollidesExps>obb(0,0,10,10)</CollidesExps></gold>");
@@ -30,7 +30,7 @@ class GoldCollect : public LevelTest {
   CFSBaseGold* coinOnTheDragon() {
     CFSBaseGold* coin = CFSBaseGold::create(1);
     coin->setPosition(hero->getPosition());
-    m_battle->addChild(coin);
+    battle->addChild(coin);
     return coin;
   }
   StandInHero* hero = nullptr;
@@ -40,25 +40,25 @@ TEST_F(GoldCollect, ScriptCoinIsTreasureAndItsValueCountsUpStepByStep) {
   coinOnTheDragon();
   world.step(1);
   EXPECT_TRUE(all<CFSBaseGold>().empty());
-  EXPECT_EQ(m_battle->getTreasureCount(), 1);
+  EXPECT_EQ(battle->getTreasureCount(), 1);
   // 200 points a second: 5 a frame, the rest in the third frame.
-  EXPECT_EQ(m_battle->getShownScore() + m_battle->getPendingScore(), 12);
-  const int shownAfterCollect = m_battle->getShownScore();
+  EXPECT_EQ(battle->getShownScore() + battle->getPendingScore(), 12);
+  const int shownAfterCollect = battle->getShownScore();
   EXPECT_EQ(shownAfterCollect, 5);
   const int expected[] = {10, 12, 12};
   for (int shown : expected) {
     world.step(1);
-    EXPECT_EQ(m_battle->getShownScore(), shown);
+    EXPECT_EQ(battle->getShownScore(), shown);
   }
-  EXPECT_EQ(m_battle->getPendingScore(), 0);
+  EXPECT_EQ(battle->getPendingScore(), 0);
 }
 
 TEST_F(GoldCollect, ReleasedCoinIsNoTreasure) {
   CFSBaseGold* coin = coinOnTheDragon();
   coin->setEntered(false);
   world.step(1);
-  EXPECT_EQ(m_battle->getTreasureCount(), 0);
-  EXPECT_EQ(m_battle->getShownScore() + m_battle->getPendingScore(), 12);
+  EXPECT_EQ(battle->getTreasureCount(), 0);
+  EXPECT_EQ(battle->getShownScore() + battle->getPendingScore(), 12);
 }
 
 TEST_F(GoldCollect, InvincibleCoinIsLeftAndADeadDragonStillCollects) {
@@ -66,12 +66,12 @@ TEST_F(GoldCollect, InvincibleCoinIsLeftAndADeadDragonStillCollects) {
   coin->addStatus(FS_INVINCIBLE);
   world.step(1);
   EXPECT_EQ(all<CFSBaseGold>().size(), 1u);
-  EXPECT_EQ(m_battle->getPendingScore(), 0);
+  EXPECT_EQ(battle->getPendingScore(), 0);
   coin->delStatus(FS_INVINCIBLE);
   hero->addStatus(FS_DEAD | FS_NIHILITY);
   world.step(1);
   EXPECT_TRUE(all<CFSBaseGold>().empty());
-  EXPECT_EQ(m_battle->getShownScore() + m_battle->getPendingScore(), 12);
+  EXPECT_EQ(battle->getShownScore() + battle->getPendingScore(), 12);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "game/data/ItemTable.h"
 #include "game/profile/Item.h"
 #include "game/profile/User.h"
-#include "tests/game/battle/level/LevelFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 
@@ -42,11 +42,11 @@ class StandInBarrier : public CFSObject {
   bool isBarrier() const override { return true; }
 };
 
-class HeroCollide : public LevelTest {
+class HeroCollide : public LevelBattleFixture {
  protected:
   void SetUp() override {
     g_counterShots.clear();
-    writeLevel("<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
+    writeLevel(0, "<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
     writeTable("enemy.xml",
                "<invincible_duration>0.5</invincible_duration><enemy><TID>1</TID><HP>100</HP>"
                "<CollideHurt>12</CollideHurt><AbsorbEN>3</AbsorbEN><Score>40</Score>"
@@ -74,14 +74,14 @@ class HeroCollide : public LevelTest {
   CFSEnemy* enemyAt(const Vec2& p) {
     CFSEnemy* enemy = CFSEnemy::create(1);
     enemy->setPosition(p);
-    m_battle->addChild(enemy);
+    battle->addChild(enemy);
     return enemy;
   }
   CFSBulletCommon* enemyBulletAt(const Vec2& p, CFSObject* creator, int tid = 1) {
     auto* bullet = dynamic_cast<CFSBulletCommon*>(
         CFightScene::createToOne(creator, "bullet_common(" + std::to_string(tid) + ",0,0)", false));
     bullet->setPositionOut(p);
-    m_battle->addChild(bullet);
+    battle->addChild(bullet);
     return bullet;
   }
   StandInHero* hero = nullptr;
@@ -139,7 +139,7 @@ TEST_F(HeroCollide, EnemyBulletOnAnAbsorbingBoxFiresACounterShot) {
 TEST_F(HeroCollide, BarrierHurtsByItsDamageAndGivesEnergy) {
   StandInBarrier* barrier = StandInBarrier::make(15.f);
   barrier->setPosition(weak());
-  m_battle->addChild(barrier);
+  battle->addChild(barrier);
   world.step(1);
   EXPECT_EQ(hero->getCurHP(), 85);
   barrier->setPosition(absorbing());
@@ -151,22 +151,22 @@ TEST_F(HeroCollide, BarrierHurtsByItsDamageAndGivesEnergy) {
 TEST_F(HeroCollide, ArmourTakesTheHitEvenOfAHarmlessBarrier) {
   engine::Image stamp = engine::Image::filled(40, 20, 200, 200, 255, 255);
   ASSERT_TRUE(stamp.savePng(world.writeContent("armour_r.png", "")));
-  const size_t hudChildren = m_battle->getFightUI()->getChildrenCount();
+  const size_t hudChildren = battle->getFightUI()->getChildrenCount();
   CUser::instance()->addItem(4, 1);
   StandInBarrier* barrier = StandInBarrier::make(0.f);
   barrier->setPosition(weak());
-  m_battle->addChild(barrier);
+  battle->addChild(barrier);
   world.step(1);
   EXPECT_EQ(CUser::instance()->getItem(4)->getCount(), 0);
   EXPECT_EQ(hero->getCurHP(), 100);
   EXPECT_TRUE(hero->isInvincible());
   // The armour's stamp flies in the heads-up layer, five copies of its picture.
-  EXPECT_EQ(m_battle->getFightUI()->getChildrenCount(), hudChildren + 5);
+  EXPECT_EQ(battle->getFightUI()->getChildrenCount(), hudChildren + 5);
   // The armour's shield stands at the weak point for its lifetime while the scene shakes.
   const std::vector<aoe_Armour*> shields = all<aoe_Armour>();
   ASSERT_EQ(shields.size(), 1u);
   EXPECT_EQ(shields[0]->getPosition(), weak());
-  EXPECT_NE(m_battle->getActionByTag(1000), nullptr);
+  EXPECT_NE(battle->getActionByTag(1000), nullptr);
   world.step(int(std::ceil(shields[0]->getLife() / 0.025f)) + 1);
   EXPECT_TRUE(all<aoe_Armour>().empty());
 }
@@ -191,7 +191,7 @@ TEST_F(HeroCollide, AwakeKillScoresTheEnemy) {
   hero->m_record.m_awakeAttack = 500.f;
   enemyAt(absorbing());
   world.step(1);
-  EXPECT_EQ(m_battle->getPendingScore(), 40);
+  EXPECT_EQ(battle->getPendingScore(), 40);
 }
 
 TEST_F(HeroCollide, ContactValuesBeyondAnIntAreHeldInTheIntRange) {
@@ -202,13 +202,13 @@ TEST_F(HeroCollide, ContactValuesBeyondAnIntAreHeldInTheIntRange) {
   enemy->retain();
   world.step(1);
   EXPECT_EQ(enemy->getCurHP(), 0);
-  EXPECT_EQ(m_battle->getPendingScore(), 40);
+  EXPECT_EQ(battle->getPendingScore(), 40);
   enemy->release();
   hero->m_awake = false;
   // Energy and damage of a barrier's record.
   StandInBarrier* barrier = StandInBarrier::make(3e9f, 3e9f);
   barrier->setPosition(absorbing());
-  m_battle->addChild(barrier);
+  battle->addChild(barrier);
   world.step(1);
   EXPECT_FLOAT_EQ(hero->m_en, float(INT_MAX));
   barrier->setPosition(weak());

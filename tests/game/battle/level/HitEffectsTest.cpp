@@ -16,7 +16,7 @@
 #include "game/battle/objects/HitStatuses.h"
 #include "game/battle/objects/SkillProjectiles.h"
 #include "game/data/HeroTable.h"
-#include "tests/game/battle/level/LevelFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 
@@ -33,10 +33,10 @@ const char kParticle[] =
     "<key>particleLifespan</key><real>0.1</real><key>speed</key><real>10</real>"
     "<key>textureFileName</key><string>dot.png</string></dict></plist>";
 
-class HitEffects : public LevelTest {
+class HitEffects : public LevelBattleFixture {
  protected:
   void SetUp() override {
-    writeLevel("<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
+    writeLevel(0, "<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
     writeTable("enemy.xml",
                "<invincible_duration>0</invincible_duration>"
                "<enemy><TID>1</TID><HP>1000</HP><Type>0</Type><CollidesExps>obb(0,0,40,40)</CollidesExps></enemy>"
@@ -60,7 +60,7 @@ class HitEffects : public LevelTest {
   CFSEnemy* enemyAt(const Vec2& p, unsigned tid = 1) {
     CFSEnemy* enemy = CFSEnemy::create(tid);
     enemy->setPosition(p);
-    m_battle->addChild(enemy);
+    battle->addChild(enemy);
     world.step(1);  // its boxes placed
     return enemy;
   }
@@ -68,7 +68,7 @@ class HitEffects : public LevelTest {
   void shoot(CFSEnemy* enemy, int tid) {
     CFSObject* bullet = CFightScene::createToOne(hero, "bullet_common(" + std::to_string(tid) + ",0,0)", false);
     bullet->setPositionOut(enemy->getCenterPosition());
-    m_battle->addChild(bullet);
+    battle->addChild(bullet);
     world.step(1);
   }
   template <class T>
@@ -132,7 +132,7 @@ TEST_F(HitEffects, ThunderStrikesWithABoltFromTheTopAndAFlashOfTheDragons) {
   EXPECT_TRUE(all<CFSThunder>().empty());
   // Above the bolt's start the bolt has no length.
   CFSEnemy* high = enemyAt(Vec2(300.f, 600.f));
-  m_battle->_BulletEffect(CFightScene::createToOne(hero, "bullet_common(3,0,0)", false), high);
+  battle->_BulletEffect(CFightScene::createToOne(hero, "bullet_common(3,0,0)", false), high);
   ASSERT_EQ(all<CFSThunder>().size(), 1u);
   EXPECT_FLOAT_EQ(all<CFSThunder>()[0]->getLength(), 0.f);
 }
@@ -147,14 +147,14 @@ TEST_F(HitEffects, DarkGivesEnergyWithAnOrbUnlessTheEnergyIsFull) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.energy);
     hero->m_en = c.energy;
-    const int before = childrenOf<Effect_Energy>(m_battle->getFightUI());
+    const int before = childrenOf<Effect_Energy>(battle->getFightUI());
     shoot(enemy, 2);
     EXPECT_FLOAT_EQ(hero->m_en, c.after);
-    EXPECT_EQ(childrenOf<Effect_Energy>(m_battle->getFightUI()) - before, c.orbs);
+    EXPECT_EQ(childrenOf<Effect_Energy>(battle->getFightUI()) - before, c.orbs);
   }
   // The orb flies to the energy bar and leaves.
   world.step(80);
-  EXPECT_EQ(childrenOf<Effect_Energy>(m_battle->getFightUI()), 0);
+  EXPECT_EQ(childrenOf<Effect_Energy>(battle->getFightUI()), 0);
 }
 
 TEST_F(HitEffects, AnElementlessHitLeavesNothing) {
@@ -167,31 +167,31 @@ TEST_F(HitEffects, AnElementlessHitLeavesNothing) {
 
 TEST_F(HitEffects, TheParticlePoolHoldsSixPerFileAndReusesFinishedOnes) {
   std::vector<engine::ParticleSystem*> shown;
-  for (int i = 0; i < 6; ++i) shown.push_back(m_battle->_setParticle(m_battle, "spark.plist", Vec2(float(i), 0.f), 5));
+  for (int i = 0; i < 6; ++i) shown.push_back(battle->_setParticle(battle, "spark.plist", Vec2(float(i), 0.f), 5));
   for (engine::ParticleSystem* s : shown) ASSERT_NE(s, nullptr);
-  EXPECT_EQ(m_battle->_setParticle(m_battle, "spark.plist", Vec2(), 5), nullptr);  // all six busy
-  EXPECT_EQ(m_battle->_setParticle(hero, "spark.plist", Vec2(), 5), nullptr);      // only on the battle itself
-  EXPECT_EQ(m_battle->_setParticle(m_battle, "missing.plist", Vec2(), 5), nullptr);
+  EXPECT_EQ(battle->_setParticle(battle, "spark.plist", Vec2(), 5), nullptr);  // all six busy
+  EXPECT_EQ(battle->_setParticle(hero, "spark.plist", Vec2(), 5), nullptr);      // only on the battle itself
+  EXPECT_EQ(battle->_setParticle(battle, "missing.plist", Vec2(), 5), nullptr);
   world.step(20);  // every one has finished, and stays in the battle
-  engine::ParticleSystem* again = m_battle->_setParticle(m_battle, "spark.plist", Vec2(70.f, 80.f), 9);
+  engine::ParticleSystem* again = battle->_setParticle(battle, "spark.plist", Vec2(70.f, 80.f), 9);
   EXPECT_EQ(again, shown[0]);
   EXPECT_EQ(again->getPosition(), Vec2(70.f, 80.f));
   EXPECT_EQ(again->getLocalZOrder(), 9);
   EXPECT_TRUE(again->isActive());
-  EXPECT_EQ(again->getParent(), m_battle);
+  EXPECT_EQ(again->getParent(), battle);
 }
 
 TEST_F(HitEffects, ParticleDefinitionsAreReadOnceAndTheirPicturesFoundBesideThem) {
   ASSERT_TRUE(engine::Image::filled(8, 8, 255, 0, 0, 255).savePng(world.writeContent("fx/dot.png", "")));
   const std::string file = world.writeContent("fx/burst.plist", kParticle);
-  engine::RefPtr<engine::ParticleSystem> first(m_battle->createParticleFromBuff("fx/burst.plist"));
+  engine::RefPtr<engine::ParticleSystem> first(battle->createParticleFromBuff("fx/burst.plist"));
   ASSERT_NE(first, nullptr);
   ASSERT_NE(first->getTexture(), nullptr);  // "dot.png" under fx/
   std::filesystem::remove(file);
   // Built from memory: the file is no longer read.
-  engine::RefPtr<engine::ParticleSystem> second(m_battle->createParticleFromBuff("fx/burst.plist"));
+  engine::RefPtr<engine::ParticleSystem> second(battle->createParticleFromBuff("fx/burst.plist"));
   EXPECT_NE(second, nullptr);
-  EXPECT_EQ(m_battle->createParticleFromBuff("fx/none.plist"), nullptr);
+  EXPECT_EQ(battle->createParticleFromBuff("fx/none.plist"), nullptr);
 }
 
 }  // namespace

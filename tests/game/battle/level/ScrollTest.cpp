@@ -5,7 +5,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "game/data/SpeedLineTable.h"
-#include "tests/game/battle/level/LevelFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 
@@ -17,14 +17,14 @@ std::string bgRecord(int tid, const std::string& file, float x, float y, int chi
          "</child><speed>" + std::to_string(speed) + "</speed></Background>";
 }
 
-class Scroll : public LevelTest {
+class Scroll : public LevelBattleFixture {
  protected:
   void picture(const std::string& name, int w, int h) {
     engine::Image image = engine::Image::filled(w, h, 90, 120, 200, 255);
     ASSERT_TRUE(image.savePng(world.writeContent(name, "")));
   }
   void level(const std::string& backgrounds, const std::string& script = "delayTime(100)end()") {
-    writeLevel("<BatchSpeed>0</BatchSpeed>" + backgrounds + "<BatchLinked>" + script + "</BatchLinked>");
+    writeLevel(0, "<BatchSpeed>0</BatchSpeed>" + backgrounds + "<BatchLinked>" + script + "</BatchLinked>");
   }
 };
 
@@ -34,7 +34,7 @@ TEST_F(Scroll, LayersGroupBySpeedInChildOrderAndWrapTheirTiles) {
   level(bgRecord(1, "bg/near.png", 0, 0, 2, 20) + bgRecord(2, "bg/far.png", 0, 0, 1, 60) +
         bgRecord(3, "bg/near.png", 300, 0, 3, 20));
   enter();
-  const auto& layers = m_battle->getBackgrounds();
+  const auto& layers = battle->getBackgrounds();
   ASSERT_EQ(layers.size(), 2u);
   // The far group's first record has child 1, the near group's child 2.
   EXPECT_FLOAT_EQ(layers[0].m_speed, 60.f);
@@ -67,8 +67,8 @@ TEST_F(Scroll, LayersGroupBySpeedInChildOrderAndWrapTheirTiles) {
 TEST_F(Scroll, WithoutPicturesTheFieldKeepsTheScreenHeight) {
   level(bgRecord(1, "bg/missing.png", 0, 0, 0, 20));
   enter();
-  ASSERT_EQ(m_battle->getBackgrounds().size(), 1u);
-  EXPECT_FLOAT_EQ(m_battle->getBackgrounds()[0].m_width, -0.5f);
+  ASSERT_EQ(battle->getBackgrounds().size(), 1u);
+  EXPECT_FLOAT_EQ(battle->getBackgrounds()[0].m_width, -0.5f);
   EXPECT_FLOAT_EQ(CFightScene::contentSize().height, 480.f);
   world.step(10);  // a layer of no width wraps every frame without harm
 }
@@ -76,21 +76,21 @@ TEST_F(Scroll, WithoutPicturesTheFieldKeepsTheScreenHeight) {
 TEST_F(Scroll, RampRaisesHoldsAndLowersTheSpeedThenHidesTheLines) {
   level("");
   enter();
-  m_battle->_speedChange(2.f, 100.f, 3.f);
-  EXPECT_TRUE(m_battle->getSpeedLines(0)->isVisible());
+  battle->_speedChange(2.f, 100.f, 3.f);
+  EXPECT_TRUE(battle->getSpeedLines(0)->isVisible());
   world.step(40);
-  EXPECT_NEAR(m_battle->getExtraSpeed(), 50.f, 0.01f);
+  EXPECT_NEAR(battle->getExtraSpeed(), 50.f, 0.01f);
   world.step(40);
-  EXPECT_NEAR(m_battle->getExtraSpeed(), 100.f, 0.01f);
+  EXPECT_NEAR(battle->getExtraSpeed(), 100.f, 0.01f);
   world.stepSeconds(2.9f);
-  EXPECT_NEAR(m_battle->getExtraSpeed(), 100.f, 0.01f);  // held
+  EXPECT_NEAR(battle->getExtraSpeed(), 100.f, 0.01f);  // held
   world.stepSeconds(1.1f);
-  EXPECT_NEAR(m_battle->getExtraSpeed(), 100.f - 50.f * 1.0f, 3.f);
+  EXPECT_NEAR(battle->getExtraSpeed(), 100.f - 50.f * 1.0f, 3.f);
   world.stepSeconds(1.2f);
-  EXPECT_FLOAT_EQ(m_battle->getExtraSpeed(), 0.f);
-  EXPECT_TRUE(m_battle->getSpeedRamps().empty());
-  EXPECT_FALSE(m_battle->getSpeedLines(0)->isVisible());
-  EXPECT_FALSE(m_battle->getSpeedLines(1)->isVisible());
+  EXPECT_FLOAT_EQ(battle->getExtraSpeed(), 0.f);
+  EXPECT_TRUE(battle->getSpeedRamps().empty());
+  EXPECT_FALSE(battle->getSpeedLines(0)->isVisible());
+  EXPECT_FALSE(battle->getSpeedLines(1)->isVisible());
 }
 
 TEST_F(Scroll, OverlappingRampsAddUpAndShowTheLinesFully) {
@@ -101,11 +101,11 @@ TEST_F(Scroll, OverlappingRampsAddUpAndShowTheLinesFully) {
   CTSpeedLineManager::instance()->loadXml("xml/speed_line.xml");
   level("");
   enter();
-  m_battle->_speedChange(0.5f, 100.f, 5.f);
-  m_battle->_speedChange(0.5f, 100.f, 5.f);
+  battle->_speedChange(0.5f, 100.f, 5.f);
+  battle->_speedChange(0.5f, 100.f, 5.f);
   world.step(21);
-  EXPECT_NEAR(m_battle->getExtraSpeed(), 200.f, 0.01f);
-  engine::Node* strip = m_battle->getSpeedLines(0);
+  EXPECT_NEAR(battle->getExtraSpeed(), 200.f, 0.01f);
+  engine::Node* strip = battle->getSpeedLines(0);
   engine::Node* line = nullptr;
   for (engine::Node* child : strip->getChildren()) {
     if (dynamic_cast<engine::Sprite*>(child)) line = child;
@@ -118,19 +118,19 @@ TEST_F(Scroll, OverlappingRampsAddUpAndShowTheLinesFully) {
 TEST_F(Scroll, SlowingRampLowersTheSpeedAndComesBack) {
   level("");
   enter();
-  m_battle->_speedChange(0.f, -30.f, 0.5f);
+  battle->_speedChange(0.f, -30.f, 0.5f);
   world.step(1);
-  EXPECT_FLOAT_EQ(m_battle->getExtraSpeed(), -30.f);
+  EXPECT_FLOAT_EQ(battle->getExtraSpeed(), -30.f);
   world.stepSeconds(0.6f);
-  EXPECT_FLOAT_EQ(m_battle->getExtraSpeed(), 0.f);
-  EXPECT_TRUE(m_battle->getSpeedRamps().empty());
+  EXPECT_FLOAT_EQ(battle->getExtraSpeed(), 0.f);
+  EXPECT_TRUE(battle->getSpeedRamps().empty());
 }
 
 TEST_F(Scroll, LevelScriptSpeedEventStartsARamp) {
   level("", "speed(1.0,200,2.0)delayTime(100)end()");
   enter();
   world.step(20);
-  EXPECT_NEAR(m_battle->getExtraSpeed(), 200.f * 20 * 0.025f, 6.f);
+  EXPECT_NEAR(battle->getExtraSpeed(), 200.f * 20 * 0.025f, 6.f);
 }
 
 TEST_F(Scroll, CameraFollowsTheDragonsRequestWithinTheField) {
@@ -144,13 +144,13 @@ TEST_F(Scroll, CameraFollowsTheDragonsRequestWithinTheField) {
   world.touchMoved(0, Vec2(400.f, 340.f));
   EXPECT_FLOAT_EQ(hero->cameraRequest(), -100.f);
   world.step(20);
-  EXPECT_NEAR(m_battle->getPositionY(), -40.f, 0.01f);
+  EXPECT_NEAR(battle->getPositionY(), -40.f, 0.01f);
   EXPECT_NEAR(hero->cameraRequest(), -60.f, 0.01f);
-  EXPECT_NEAR(m_battle->getFightUI()->getPositionY(), 40.f, 0.01f);
+  EXPECT_NEAR(battle->getFightUI()->getPositionY(), 40.f, 0.01f);
   EXPECT_NEAR(hero->getParent()->getPositionY(), 40.f, 0.01f);  // the dragon stays put on screen
   world.step(40);
   // Limited by half the height the field has beyond the screen.
-  EXPECT_NEAR(m_battle->getPositionY(), -80.f, 0.01f);
+  EXPECT_NEAR(battle->getPositionY(), -80.f, 0.01f);
   EXPECT_FLOAT_EQ(hero->cameraRequest(), 0.f);
 }
 
@@ -161,18 +161,18 @@ TEST_F(Scroll, FieldAsHighAsTheScreenNeverMovesTheCameraOrShakesVertically) {
   world.touchBegan(0, Vec2(400.f, 240.f));
   world.touchMoved(0, Vec2(400.f, 340.f));
   world.step(20);
-  EXPECT_FLOAT_EQ(m_battle->getPositionY(), 0.f);
-  m_battle->shakeScene(0.5f, 0.f, 10.f);
+  EXPECT_FLOAT_EQ(battle->getPositionY(), 0.f);
+  battle->shakeScene(0.5f, 0.f, 10.f);
   for (int i = 0; i < 10; ++i) {
     world.step(1);
-    EXPECT_FLOAT_EQ(m_battle->getPositionY(), 0.f);
+    EXPECT_FLOAT_EQ(battle->getPositionY(), 0.f);
   }
 }
 
 TEST_F(Scroll, FieldGeometry) {
   level("");
   enter();
-  EXPECT_EQ(m_battle->getRealCenterPosition(), Vec2(400.f, 240.f));
+  EXPECT_EQ(battle->getRealCenterPosition(), Vec2(400.f, 240.f));
   engine::LayerColor* black = CFightScene::createBlack(200, engine::Size(1000.f, 600.f));
   ASSERT_NE(black, nullptr);
   EXPECT_EQ(black->getPosition(), Vec2(-100.f, -60.f));

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "tests/game/battle/level/LevelFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::KeyCode;
 using engine::Vec2;
@@ -13,10 +13,10 @@ namespace {
 
 constexpr float kBobPerFrame = 35.f * 0.025f;
 
-class Steering : public LevelTest {
+class Steering : public LevelBattleFixture {
  protected:
   void SetUp() override {
-    writeLevel("<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
+    writeLevel(0, "<BatchSpeed>0</BatchSpeed><BatchLinked>delayTime(100)end()</BatchLinked>");
     hero = StandInHero::make();
     enter(hero);
     ASSERT_EQ(hero->getPosition(), Vec2(400.f, 240.f));

@@ -8,13 +8,13 @@
 
 #include "game/battle/objects/CFSDrop.h"
 #include "game/data/DropTable.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 
 namespace {
 
-class DropDrift : public BattleTest {
+class DropDrift : public WaitingBattleFixture {
  protected:
   DropDrift() {
     // Drop 1 repels, drop 2 does not; both have a 20 x 20 box and no picture,

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/director/Scheduler.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
-class Entrance : public BattleTest {
+class Entrance : public WaitingBattleFixture {
  protected:  FightObject* object() {
     FightObject* o = FightObject::make(FightObject::ENEMY);
     o->setInit(engine::Vec2(5.f, 0.f));

@@ -5,7 +5,7 @@
 
 #include "game/battle/scene/ResultManager.h"
 #include "game/data/GoldTable.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -18,7 +18,7 @@ CFSObject* makeCoin(int id) {
   return coin;
 }
 
-class Factory : public FightTest {
+class Factory : public BattleFixture {
  protected:
   Factory() {
     registerFightKind("enemy", makeEnemy, FightKindForm::Id);

@@ -18,11 +18,11 @@
 #include "game/data/SkillTable.h"
 #include "game/profile/Skill.h"
 #include "game/profile/User.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
-class FrameLoop : public BattleTest {
+class FrameLoop : public WaitingBattleFixture {
  protected:
   FightEnemy* enemyAt(float x, float y, int hp = 50) { return enemyIn(battle, x, y, hp); }
   FightBullet* heroBulletAt(float x, float y, float hurt, bool penetrate) {
@@ -131,7 +131,7 @@ TEST_F(FrameLoop, HitsBeyondAnIntAreHeldInTheIntRange) {
   }
 }
 
-TEST_F(FightTest, TheEquippedSkillScalesEveryHitOfTheDragonsBullets) {
+TEST_F(BattleFixture, TheEquippedSkillScalesEveryHitOfTheDragonsBullets) {
   world.writeContent("xml/skill.xml", "<Skill><TID>3</TID><additionToHero>1.5</additionToHero></Skill>");
   CTSkillHeroManager::instance()->loadXml("xml/skill.xml");
   CUser::instance()->Addskill(CSkill::create(3));

@@ -13,7 +13,7 @@
 #include "game/battle/scene/SkillButton.h"
 #include "game/data/EnemyTable.h"
 #include "game/data/InfoTable.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 #include "tests/game/battle/scene/HudContent.h"
 
 namespace {
@@ -21,7 +21,7 @@ namespace {
 // Each digit strip has a height of its own, so a number tells its picture.
 constexpr float kJump = 16.f, kDiamond = 22.f, kHurt = 18.f, kDamage = 20.f, kCrit = 24.f;
 
-class HudNumbers : public FightTest {
+class HudNumbers : public BattleFixture {
  protected:
   HudNumbers() {
     writeLevel(0, "delayTime(1000)end()", "");

@@ -12,12 +12,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/LabelAtlas.h"
 #include "game/data/InfoTable.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 #include "tests/support/ContentFolders.h"
 
 namespace {
 
-class Hud : public FightTest {
+class Hud : public BattleFixture {
  protected:
   Hud() { writeLevel(0, "delayTime(100)end()", ""); }
   ~Hud() override { engine::TextureCache::instance().removeAllTextures(); }

@@ -17,7 +17,7 @@
 #include "game/data/Singleton.h"
 #include "game/profile/Item.h"
 #include "game/profile/User.h"
-#include "tests/game/battle/scene/FightDoubles.h"
+#include "tests/support/battle/BattleObjects.h"
 #include "tests/game/battle/scene/HudContent.h"
 #include "tests/support/world/HeadlessWorld.h"
 

@@ -5,11 +5,11 @@
 #include "engine/director/Transition.h"
 #include "game/ui/screens/CDragLevelup.h"
 #include "game/ui/screens/ui_StageSelect.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
-class Leaving : public BattleTest {
+class Leaving : public WaitingBattleFixture {
  protected:
   template <class Screen>
   Screen* showing() const {

@@ -15,7 +15,7 @@
 #include "game/data/GamelevelTable.h"
 #include "game/data/InfoTable.h"
 #include "game/data/ItemTable.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 #include "tests/game/battle/scene/StandInFlow.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -50,7 +50,7 @@ bool recorded(std::initializer_list<std::string> fields) {
 // rewards 1, 2, 3, 4), the revive item 1 and its battle-item record 3, a
 // telemetry server, a profile past the tutorial (status 8) on stage 1, and a
 // battle whose own ends run.
-class LevelEnd : public FightTest {
+class LevelEnd : public BattleFixture {
  protected:
   LevelEnd() {
     std::string levels;

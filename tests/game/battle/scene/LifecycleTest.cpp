@@ -6,11 +6,11 @@
 #include "engine/director/Scheduler.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
-class Lifecycle : public FightTest {};
+class Lifecycle : public BattleFixture {};
 
 TEST_F(Lifecycle, ABattleOnTheStageIsTheInstance) {
   writeLevel(0, "delayTime(100)end()", "");

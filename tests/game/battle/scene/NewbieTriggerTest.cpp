@@ -8,7 +8,7 @@
 #include "game/app/FightGuideBattle.h"
 #include "game/data/NewbieTable.h"
 #include "game/ui/dialogs/CNewbiLevelup.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 #include "tests/game/battle/scene/StandInFlow.h"
 
 namespace {
@@ -18,7 +18,7 @@ std::string levelup(int tid, const std::string& need, float delay) {
          "</NeedToDelay><expsNeed>" + need + "</expsNeed></Levelup>";
 }
 
-class Triggers : public FightTest {
+class Triggers : public BattleFixture {
  protected:
   void start(const std::string& records) {
     world.writeContent("xml/newbie.xml", records);
@@ -107,7 +107,7 @@ class GuideFlow : public StandInFlow {
   }
 };
 
-class GuidedBattle : public FightTest {
+class GuidedBattle : public BattleFixture {
  protected:
   GuideFlow flow;
 };

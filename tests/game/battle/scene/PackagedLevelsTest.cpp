@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 #include "tests/support/ContentFolders.h"
 
 namespace {
@@ -57,12 +57,12 @@ class Gunner : public FightHero {
   }
 };
 
-class Copy0Run : public FightTest {
+class Copy0Run : public BattleFixture {
  protected:
   Copy0Run() { writeLevel(0, packagedLevel("copy0.xml")); }
 };
 
-class EveryCommandLevel : public FightTest {};
+class EveryCommandLevel : public BattleFixture {};
 
 TEST_F(Copy0Run, TheDragonClearsTheLevelAndWins) {
   registerFightKind("enemy", makeEnemy, FightKindForm::Id);

@@ -10,7 +10,7 @@
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 #include "tests/game/battle/scene/StandInFlow.h"
 #include "tests/support/LogCapture.h"
 
@@ -20,7 +20,7 @@ constexpr int kRunningTag = 20150529, kPausedTag = 20150530;
 
 // A battle past the tutorial (status 8), with a drifting object that also
 // runs a move of its own, and a pause button of the test's making.
-class Pause : public FightTest {
+class Pause : public BattleFixture {
  protected:
   Pause() {
     CUser::instance()->setUInewbieStatus(8);

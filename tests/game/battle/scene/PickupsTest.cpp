@@ -17,7 +17,7 @@
 #include "game/data/DropTable.h"
 #include "game/data/ItemTable.h"
 #include "game/profile/Item.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 #include "tests/game/battle/scene/HudContent.h"
 
 namespace {
@@ -44,7 +44,7 @@ class ContactHero : public FightHero, public IHeroContact {
   float m_enPer = 1.f;
 };
 
-class Pickups : public FightTest {
+class Pickups : public BattleFixture {
  protected:
   Pickups() {
     writeLevel(0, "delayTime(1000)end()", "");

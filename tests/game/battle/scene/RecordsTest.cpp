@@ -5,7 +5,7 @@
 
 #include "engine/platform/Analytics.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct LevelCase {
 
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.level; }
 
-class LevelChoice : public FightTest, public ::testing::WithParamInterface<LevelCase> {};
+class LevelChoice : public BattleFixture, public ::testing::WithParamInterface<LevelCase> {};
 
 TEST_P(LevelChoice, PlaysAndRecordsTheLevelOfTheProfile) {
   const LevelCase& c = GetParam();
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, LevelChoice,
                                            LevelCase{true, true, 4, "level_999", "xml/copy/copy999.xml"},
                                            LevelCase{true, false, 4, "level_5", "xml/copy/copy4.xml"}));
 
-TEST_F(FightTest, ADefeatRecordsWhereTheDragonDied) {
+TEST_F(BattleFixture, ADefeatRecordsWhereTheDragonDied) {
   writeLevel(1, "delayTime(100)end()", "");
   FightHero* hero = FightHero::make(10);
   enter(hero, 1);

@@ -7,11 +7,11 @@
 
 #include "engine/base/Random.h"
 #include "game/data/EnemyTable.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
-class Registry : public BattleTest {
+class Registry : public WaitingBattleFixture {
  protected:
   FightObject* add(FightObject::Kind kind, float x = 400, float y = 240) {
     FightObject* object = FightObject::make(kind);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 CFSObject* makeEnemy(int id) { return id > 0 ? FightEnemy::make(id, 100) : nullptr; }
 CFSObject* makeBullet(int id) { return FightBullet::make(float(id), false); }
 
-class ScriptTiming : public FightTest {
+class ScriptTiming : public BattleFixture {
  protected:
   ScriptTiming() { registerFightKind("enemy", makeEnemy, FightKindForm::Id); }
 

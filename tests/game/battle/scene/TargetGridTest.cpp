@@ -11,11 +11,11 @@
 
 #include "engine/base/Random.h"
 #include "game/battle/scene/TargetGrid.h"
-#include "tests/game/battle/scene/FightFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
-using TargetGridTest = BattleTest;
+using TargetGridTest = WaitingBattleFixture;
 
 struct Layout {
   const char* name;

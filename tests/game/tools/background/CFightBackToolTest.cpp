@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/director/Transition.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/ScrollView.h"
 #include "game/data/FightBackCellTable.h"
@@ -14,36 +15,14 @@
 #include "game/tools/background/CBackToolbar.h"
 #include "game/tools/background/CMainScene.h"
 #include "game/tools/background/_BackToolbarSelectList.h"
-#include "tests/game/app/FrontEndFixture.h"
+#include "tests/game/tools/background/BackToolFixture.h"
 #include "tests/support/LogCapture.h"
 
 using engine::Size;
 using engine::Vec2;
 
 namespace {
-
-// The canvas starts at the left of its inner space, so a point on the canvas
-// is the same point on the screen; the toolbar covers x 360 onwards.
-class BackTool : public front_end_test::FrontEnd {
- protected:
-  BackTool() {
-    world.run(CFightBackTool::scene());
-    tool = showing<CFightBackTool>();
-    // The picker's rows took the first names; the placed cells count from 1 here.
-    CBackCell::resetNamesForTests();
-  }
-  // Places a cell record (256 x 256) at a point.
-  CBackCell* place(unsigned tid, const Vec2& at) {
-    tool->addTouchBackCell(tid, false, false);
-    CBackCell* cell = tool->placedCells().back();
-    cell->setPosition(at);
-    world.tap(Vec2(10, 470));  // a touch on no cell lets go of the one placing selected
-    return cell;
-  }
-  static bool lit(const CBackCell* cell) { return cell->getChildByTag(CFightBackTool::kHighlightTag) != nullptr; }
-
-  CFightBackTool* tool = nullptr;
-};
+using back_tool_test::BackTool;
 
 TEST_F(BackTool, OpensAWideCanvasThatTakesNoTouchesAndIsFoundWhileOnTheStage) {
   ASSERT_NE(tool, nullptr);
@@ -192,6 +171,9 @@ TEST_F(BackTool, TheBackButtonLeadsToTheMenuThroughAShortTransition) {
   tool->_menuBack();
   world.step();
   EXPECT_EQ(showing<CMainScene>(), nullptr) << "the menu came at once";
+  auto* progress = dynamic_cast<engine::TransitionProgressInOut*>(world.director()->getRunningScene());
+  ASSERT_NE(progress, nullptr);
+  EXPECT_FLOAT_EQ(progress->getDuration(), 0.3f);
   world.stepSeconds(0.35f);
   EXPECT_NE(showing<CMainScene>(), nullptr);
   EXPECT_EQ(CFightBackTool::instance(), nullptr);

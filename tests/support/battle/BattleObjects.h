@@ -1,14 +1,17 @@
 #pragma once
-// Battle objects and a battle for the scene's tests: plain objects of each
-// kind with a centred box, hit points and a score, that record what the
-// battle asks of them; and a battle whose dragon and ends the test observes.
+// Battle objects for the battle tests: plain objects of each kind with a
+// centred box, hit points and a score, that record what the battle asks of
+// them; and a stand-in dragon that steers, fires and reports its contacts.
 
 #include <string>
 #include <vector>
 
+#include "engine/base/Create.h"
+#include "game/battle/objects/CFSHeroFiring.h"
+#include "game/battle/objects/CFSHeroSteering.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/objects/FightRoles.h"
-#include "game/battle/scene/CFightScene.h"
+#include "game/battle/objects/IHeroContact.h"
 #include "game/data/HeroTable.h"
 
 // An object of a chosen kind.
@@ -49,6 +52,8 @@ class FightObject : public CFSObject {
   std::vector<std::string> m_ais;
 
  protected:
+  friend class engine::Creator;
+  FightObject() = default;
   explicit FightObject(Kind kind) : m_kind(kind) {}
 };
 
@@ -65,6 +70,7 @@ class FightEnemy : public FightObject, public IFightEnemy {
   std::vector<float> m_hits;
 
  private:
+  friend class engine::Creator;
   FightEnemy() : FightObject(ENEMY) {}
 };
 
@@ -90,6 +96,7 @@ class FightBullet : public FightObject, public IFightBullet {
   int m_losses = 0;
 
  private:
+  friend class engine::Creator;
   FightBullet() : FightObject(BULLET) {}
 };
 
@@ -109,39 +116,62 @@ class FightHero : public FightObject, public IFightHero {
   int m_revives = 0;
 
  protected:
+  friend class engine::Creator;
   FightHero() : FightObject(PLAIN) {}
 };
 
-// A battle with a dragon of the test's making and ends the test can see.
-class TestFightScene : public CFightScene {
+// The dragon's stand-in: a 20 x 20 weak box at its centre, a head and two
+// pearls as children.
+class StandInHero : public CFSObject,
+                    public IFightHero,
+                    public IHeroContact,
+                    public CFSHeroSteering,
+                    public CFSHeroFiring {
  public:
-  // hero: the dragon the battle makes when it enters (may be null).
-  static TestFightScene* create(FightHero* hero, bool preview = false);
-  static engine::Scene* scene(FightHero* hero);
+  static StandInHero* make();
 
-  void usePlot(unsigned id) override { m_plots.push_back(id); }
-  using CFightScene::_levelUpBack;
-  using CFightScene::_menuBack;
+  bool isHero() const override { return true; }
+  const CTHero* getTHero() const override { return &m_record; }
+  void SetDragonPostion(const engine::Vec2& p) override { setPosition(p); }
+  float Dead() override { return 1.f; }
+  void setTouchEnble(bool on) override { CFSHeroSteering::setTouchEnble(on); }
+  void Revive() override { ++m_revives; }
+  int m_revives = 0;
 
-  int m_gameOvers = 0;
-  int m_completions = 0;
-  // Whether the battle's own revive offer and results follow the counts.
-  bool m_realEnds = false;
-  std::vector<unsigned> m_plots;
+  bool isAwake() const override { return m_awake; }
+  bool toEN(int delta) override {
+    m_en += delta;
+    return delta != 0;
+  }
+  float getENPer() const override { return m_en / 100.f; }
+  void _collideHpAnim(int, float, int) override {}
+  void playHurtParticalSystem() override {}
+  engine::Vec2 getWeakWorldPosition() const override { return getCenterPosition(); }
+
+  // The dragon's frame: steering, then the bullet slots.
+  void onEnter() override;
+  void onExit() override;
+  void update(float dt) override;
+
+  CTHero m_record;
+  bool m_awake = false;
+  float m_en = 0.f;
+  int m_attr = 0;
+  bool m_preview = false;
+  engine::Node* m_head = nullptr;
+  engine::Node* m_balls[2] = {nullptr, nullptr};
+  std::vector<engine::Vec2> m_anchors;
 
  protected:
-  CFSObject* _createHero() override { return m_heroToMake.get(); }
-  void _gameOver() override {
-    ++m_gameOvers;
-    if (m_realEnds) CFightScene::_gameOver();
-  }
-  void _missonComplete() override {
-    ++m_completions;
-    if (m_realEnds) CFightScene::_missonComplete();
-  }
+  CFSObject* _steeredHero() override { return this; }
+  void _setHeadAnchor(const engine::Vec2& p) override { m_anchors.push_back(p); }
+  CFSObject* _firingHero() override { return this; }
+  const engine::Node* _launchHead() const override { return m_head; }
+  const engine::Node* _launchBall(int i) const override { return i == 0 || i == 1 ? m_balls[i] : nullptr; }
+  int _firingAttr() const override { return m_attr; }
+  bool _firingPreview() const override { return m_preview; }
 
  private:
   friend class engine::Creator;
-  TestFightScene() = default;
-  engine::RefPtr<FightHero> m_heroToMake;
+  StandInHero() = default;
 };
