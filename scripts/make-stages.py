@@ -30,6 +30,17 @@ BOSS = [17, 11, 18, 19, 20, 21, 16, 22, 23, 24, 13, 25, 15, 12, 26, 27]
 POOLS = [[1, 2], [1, 2, 3], [2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7],
          [6, 7, 8], [7, 8, 9], [8, 9, 10], [9, 10, 7]]
 
+# Each stage's own look for enemies of its band: enemy id -> the stand-in of
+# that stage's theme with the same hit points, fire and score (enemy.xml 28-35).
+LOOKS = [{}, {}, {2: 28}, {2: 28}, {3: 29}, {3: 29}, {}, {4: 30}, {7: 31}, {7: 31},
+         {7: 32}, {6: 33}, {}, {7: 34}, {8: 35}, {8: 35}]
+
+
+def pool_of(n, band):
+    """The enemies of a band of stages, as stage n shows them."""
+    return [LOOKS[n].get(eid, eid) for eid in POOLS[min(len(POOLS) - 1, band)]]
+
+
 # Plans of holding waves (fly for ever until shot) and of passing waves
 # (leave after their legs), gentlest fire first.
 HOLD_AI = [1, 2, 3, 4]
@@ -194,7 +205,7 @@ def treasure(stage):
 
 def elite(stage, x):
     """A strong enemy that shoots seekers for a while and flashes away."""
-    eid = POOLS[min(len(POOLS) - 1, stage // 2 + 1)][-1]
+    eid = pool_of(stage, stage // 2 + 1)[-1]
     return enemy(eid, x, "EaseIn(1.5,2,640,%d)" % LANES[stage % 3], "ai(8)", WAVE_DROPS + RARE_DROPS,
                  effectExpsList="plot_flash(%d,%d)" % (7 + stage % 3, 9 + stage // 3))
 
@@ -202,7 +213,7 @@ def elite(stage, x):
 def stage(n):
     theme = THEME[n]
     level = Level("Stage %d: %s." % (n + 1, NAMES[n]), 60 + 2 * n, 1.0 + 0.05 * n, theme)
-    pool = POOLS[min(len(POOLS) - 1, n // 2 + 1)]
+    pool = pool_of(n, n // 2 + 1)
     size = 3 + n // 3
     spacing = max(30, 70 - 2 * n)
     waves = 2 + n // 6

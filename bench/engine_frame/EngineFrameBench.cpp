@@ -1,18 +1,19 @@
 // Cost of one engine frame for 10,000 nodes, each with a running action and a
 // per-frame update, beside a plain loop that does the same work on a flat
-// array, timed right after in the same run ("x_plain_loop" is the ratio). Allocations inside the measured frames are counted: the steady state
-// must not allocate per node.
+// array, timed right after in the same run on the same clock (the thread's CPU
+// time; "x_plain_loop" is the ratio). Allocations inside the measured frames
+// are counted: the steady state must not allocate per node.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <new>
 #include <vector>
 
+#include "bench/support/ThreadCpuClock.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
@@ -85,7 +86,7 @@ struct PlainNode {
 double plainLoopSeconds(long frames) {
   std::vector<PlainNode> nodes(kNodes);
   for (int i = 0; i < kNodes; ++i) nodes[i] = PlainNode{float(i % 100), float(i / 100), 0, 0, 1, 0, 0, 1, 0, 0, i % kParents};
-  const auto start = std::chrono::steady_clock::now();
+  const double start = threadCpuSeconds();
   for (long f = 0; f < frames; ++f) {
     for (PlainNode& n : nodes) {
       n.elapsed += kFrame;
@@ -105,7 +106,7 @@ double plainLoopSeconds(long frames) {
     benchmark::DoNotOptimize(nodes.data());
     benchmark::ClobberMemory();
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / double(frames);
+  return (threadCpuSeconds() - start) / double(frames);
 }
 
 void BM_EngineFrame(benchmark::State& state) {

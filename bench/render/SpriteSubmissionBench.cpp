@@ -1,17 +1,17 @@
 // 5,000 sprites in one frame: the scene walk, the sprites' quads and the
 // batching into draw calls (headless backend, statistics only), beside a plain
 // copy of the same vertex data into a buffer, the floor, timed right after in
-// the same run: "x_floor" is the ratio of the two. Still frames walk as the
-// director does (nodes that did not move reuse their quads); moving frames
-// flag every transform as changed.
+// the same run on the same clock (the thread's CPU time): "x_floor" is the
+// ratio of the two. Still frames walk as the director does (nodes that did not
+// move reuse their quads); moving frames flag every transform as changed.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <vector>
 
+#include "bench/support/ThreadCpuClock.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture2D.h"
@@ -56,10 +56,6 @@ struct Frame {
   }
 };
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Seconds per copy of the frame's vertex data into a buffer, warm in the cache.
 // Both buffers start on a cache line: copies between unaligned buffers run
 // several times slower on some processors and would flatter the ratio.
@@ -69,13 +65,13 @@ double floorSeconds(int copies) {
   };
   constexpr size_t kLines = kSprites * sizeof(V3F_C4B_T2F_Quad) / sizeof(Line);
   std::vector<Line> source(kLines), target(kLines);
-  const auto start = std::chrono::steady_clock::now();
+  const double start = threadCpuSeconds();
   for (int i = 0; i < copies; ++i) {
     std::memcpy(target.data(), source.data(), kLines * sizeof(Line));
     benchmark::DoNotOptimize(target.data());
     benchmark::ClobberMemory();
   }
-  return secondsSince(start) / copies;
+  return (threadCpuSeconds() - start) / copies;
 }
 
 void submit(benchmark::State& state, Frame::Sheets sheets, uint32_t flags) {

@@ -54,17 +54,18 @@ struct TrianglesCommand : RenderCommand {
   Mat4 modelView;
 };
 
-// One rectangle already in world space, batched like triangles. The renderer
-// owns these: a node hands over its quad with Renderer::addQuad, which copies
-// its corners into the frame's quad store, where a run of quads drawn
-// together is handed to the backend as it lies.
+// One rectangle already in world space, batched like triangles: made by
+// Renderer::addQuad (its corners copied into the frame's quad store) or kept
+// by a node between frames (a slot of QuadSlots); a run of quads that lie one after another is handed to the backend
+// as it lies.
 struct QuadCommand : RenderCommand {
   QuadCommand() : RenderCommand(Type::Quad) {}
 
   Texture2D* texture = nullptr;
   Program* program = nullptr;
   BlendFunc blendFunc;
-  uint32_t firstVertex = 0;  // of the four in the renderer's quad store
+  bool kept = false;         // a slot of QuadSlots, its corners there, not in the frame's quad store
+  uint32_t firstVertex = 0;  // of the four, in the quad store or QuadSlots' vertices
 };
 
 // A mesh with its own program state (uniforms and attribute layout); never batched.

@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/render/QuadSlots.h"
 #include "engine/render/TextureAtlas.h"
 
 namespace engine {
+namespace {
 
-Renderer::Renderer() {
+uint32_t g_lastFrameSerial = 0;
+
+}  // namespace
+
+Renderer::Renderer() : m_slots(QuadSlots::instance()) {
   m_batchVertices.resize(kMaxBatchVertices);
   m_batchIndices.resize(kMaxBatchVertices * 3);
   const uint32_t quads = kMaxBatchVertices / 4;
@@ -41,6 +47,8 @@ void Renderer::beginFrame() {
   m_groupsUsed = 0;
   m_quadsUsed = 0;
   m_quadStoreUsed = 0;
+  m_frameSerial = ++g_lastFrameSerial;
+  QuadSlots::instance().recycle();
   m_groupStack.clear();
   m_groupStack.push_back(newQueue());
   m_stats = RenderStats{};
@@ -54,22 +62,21 @@ void Renderer::addCommand(RenderCommand* command) {
 }
 
 void Renderer::addQuad(float globalZ, Texture2D* texture, Program* program, const BlendFunc& blendFunc,
-                       const V3F_C4B_T2F_Quad& quad) {
+                       const V3F_C4B_T2F* corners) {
   if (m_groupStack.empty()) beginFrame();
   const size_t block = m_quadsUsed / kQuadBlock;
   if (block == m_quadBlocks.size()) m_quadBlocks.push_back(std::make_unique<QuadCommand[]>(kQuadBlock));
   QuadCommand& command = m_quadBlocks[block][m_quadsUsed++ % kQuadBlock];
   command.globalZ = globalZ;
-  command.texture = texture;
+  command.texture = atlasBatchTexture(texture);
   command.program = program;
   command.blendFunc = blendFunc;
+  command.kept = false;
   command.firstVertex = static_cast<uint32_t>(m_quadStoreUsed);
   if (m_quadStoreUsed + 4 > m_quadStore.size()) m_quadStore.resize(m_quadStore.size() * 2 + 4);
-  V3F_C4B_T2F* out = m_quadStore.data() + m_quadStoreUsed;
-  out[0] = quad.bl;
-  out[1] = quad.br;
-  out[2] = quad.tl;
-  out[3] = quad.tr;
+  V3F_C4B_T2F* stored = m_quadStore.data() + m_quadStoreUsed;
+  std::copy_n(corners, 4, stored);
+  if (command.texture != texture) mapToAtlasPage(*texture, stored, 4);
   m_quadStoreUsed += 4;
   currentQueue().push_back(&command);
 }
@@ -134,22 +141,24 @@ void Renderer::executeQueue(size_t index) {
   auto byZ = [](const RenderCommand* a, const RenderCommand* b) { return a->globalZ < b->globalZ; };
   if (!std::is_sorted(queue.begin(), queue.end(), byZ)) std::stable_sort(queue.begin(), queue.end(), byZ);
   // Index-based: drawing a group may add queues, which can move m_queues.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0; i < m_queues[index].size(); ++i) {
+    // Commands lie scattered (nodes keep theirs): fetch a few ahead.
+    if (i + kAhead < m_queues[index].size()) __builtin_prefetch(m_queues[index][i + kAhead]);
     RenderCommand* command = m_queues[index][i];
     switch (command->type) {
       case RenderCommand::Type::Triangles:
-        ++m_stats.commands;
-        onCommand(*command);
+        report(*command);
         executeTriangles(*static_cast<TrianglesCommand*>(command));
         break;
-      case RenderCommand::Type::Quad:
-        ++m_stats.commands;
-        onCommand(*command);
-        executeQuad(*static_cast<QuadCommand*>(command));
+      case RenderCommand::Type::Quad: {
+        report(*command);
+        const auto& quad = *static_cast<QuadCommand*>(command);
+        if (!growsRun(quad)) executeQuad(quad);
         break;
+      }
       case RenderCommand::Type::Mesh: {
-        ++m_stats.commands;
-        onCommand(*command);
+        report(*command);
         flush();
         const auto& mesh = *static_cast<MeshCommand*>(command);
         if (!mesh.mesh || !mesh.programState) break;
@@ -161,8 +170,7 @@ void Renderer::executeQueue(size_t index) {
         executeQueue(static_cast<GroupCommand*>(command)->queue);
         break;
       case RenderCommand::Type::Stencil: {
-        ++m_stats.commands;
-        onCommand(*command);
+        report(*command);
         flush();
         const auto& stencil = *static_cast<StencilCommand*>(command);
         if (stencil.phase == StencilCommand::Phase::BeginMask) {
@@ -184,7 +192,7 @@ void Renderer::executeQueue(size_t index) {
 V3F_C4B_T2F* Renderer::appendToBatch(Texture2D* texture, Program* program, const BlendFunc& blendFunc,
                                     uint32_t vertexCount, uint32_t indexCount, uint16_t** indices, uint16_t* base) {
   bool same = m_batchOpen && m_batch.texture == texture && m_batch.program == program && m_batch.blendFunc == blendFunc;
-  if (same && m_batchInStore) copyStoreRunToBatch();
+  if (same && m_batchInPlace) copyRunToBatch();
   if (!same || m_batch.vertexCount + vertexCount > kMaxBatchVertices ||
       m_batch.indexCount + indexCount > m_batchIndices.size()) {
     flush();
@@ -209,21 +217,14 @@ Texture2D* Renderer::batchTextureFor(Texture2D* texture, Program* program, const
     *white = true;
     return m_batch.texture;
   }
-  if (batched && batched->isAtlasPage() && !m_batch.texture) {
-    // The open untextured batch carries on from the page's white block.
-    V3F_C4B_T2F* vertices = m_batchInStore ? m_quadStore.data() + m_storeFirst : m_batchVertices.data();
+  // An open untextured batch carries on from the page's white block (it never
+  // lies among kept quads, which always have a picture).
+  if (batched && batched->isAtlasPage() && !m_batch.texture && !(m_batchInPlace && m_runKept)) {
+    V3F_C4B_T2F* vertices = m_batchInPlace ? m_quadStore.data() + m_runFirst : m_batchVertices.data();
     mapToAtlasWhite(*batched, vertices, m_batch.vertexCount);
     m_batch.texture = batched;
   }
   return batched;
-}
-
-void Renderer::mapCoordinates(Texture2D* texture, Texture2D* batched, bool white, V3F_C4B_T2F* vertices,
-                              uint32_t count) {
-  if (white)
-    mapToAtlasWhite(*batched, vertices, count);
-  else if (batched != texture)
-    mapToAtlasPage(*texture, vertices, count);
 }
 
 void Renderer::executeTriangles(const TrianglesCommand& cmd) {
@@ -240,30 +241,37 @@ void Renderer::executeTriangles(const TrianglesCommand& cmd) {
   V3F_C4B_T2F* out = appendToBatch(texture, cmd.program, cmd.blendFunc, cmd.vertexCount, cmd.indexCount, &idx, &base);
   const float* m = cmd.modelView.m;
   for (uint32_t i = 0; i < cmd.vertexCount; ++i) out[i] = transformVertex(m, cmd.vertices[i]);
-  mapCoordinates(cmd.texture, texture, white, out, cmd.vertexCount);
+  if (white)
+    mapToAtlasWhite(*texture, out, cmd.vertexCount);
+  else if (texture != cmd.texture)
+    mapToAtlasPage(*cmd.texture, out, cmd.vertexCount);
   for (uint32_t i = 0; i < cmd.indexCount; ++i) idx[i] = static_cast<uint16_t>(cmd.indices[i] + base);
 }
 
+bool Renderer::growsRun(const QuadCommand& cmd) {
+  if (!m_batchInPlace || cmd.firstVertex != m_runFirst + m_batch.vertexCount || cmd.kept != m_runKept ||
+      cmd.texture != m_batch.texture || cmd.program != m_batch.program || !(cmd.blendFunc == m_batch.blendFunc) ||
+      m_batch.vertexCount + 4 > kMaxBatchVertices)
+    return false;
+  m_batch.vertexCount += 4;
+  m_batch.indexCount += 6;
+  return true;
+}
+
 void Renderer::executeQuad(const QuadCommand& cmd) {
-  // Mapped here rather than when the quad is added, so a page that grows
-  // during the frame is seen at its final size.
+  // Quads come with their page and coordinates in it already; an untextured
+  // one of the frame's store may join a page's batch.
   bool white = false;
   Texture2D* texture = batchTextureFor(cmd.texture, cmd.program, cmd.blendFunc, &white);
-  mapCoordinates(cmd.texture, texture, white, m_quadStore.data() + cmd.firstVertex, 4);
+  if (white) mapToAtlasWhite(*texture, m_quadStore.data() + cmd.firstVertex, 4);
   bool same =
       m_batchOpen && m_batch.texture == texture && m_batch.program == cmd.program && m_batch.blendFunc == cmd.blendFunc;
-  if (same && m_batchInStore && cmd.firstVertex == m_storeFirst + m_batch.vertexCount &&
-      m_batch.vertexCount + 4 <= kMaxBatchVertices) {
-    // The next quad of the store's run: the batch grows where it lies.
-    m_batch.vertexCount += 4;
-    m_batch.indexCount += 6;
-    return;
-  }
   if (!same || m_batch.vertexCount + 4 > kMaxBatchVertices) {
     flush();
     m_batchOpen = true;
-    m_batchInStore = true;
-    m_storeFirst = cmd.firstVertex;
+    m_batchInPlace = true;
+    m_runKept = cmd.kept;
+    m_runFirst = cmd.firstVertex;
     m_batch.texture = texture;
     m_batch.program = cmd.program;
     m_batch.blendFunc = cmd.blendFunc;
@@ -274,24 +282,28 @@ void Renderer::executeQuad(const QuadCommand& cmd) {
   uint16_t* idx = nullptr;
   uint16_t base = 0;
   V3F_C4B_T2F* out = appendToBatch(texture, cmd.program, cmd.blendFunc, 4, 6, &idx, &base);
-  std::copy_n(m_quadStore.data() + cmd.firstVertex, 4, out);
+  std::copy_n((cmd.kept ? m_slots.vertices() : m_quadStore.data()) + cmd.firstVertex, 4, out);
   for (int i = 0; i < 6; ++i) idx[i] = static_cast<uint16_t>(kQuadIndices[i] + base);
 }
 
-void Renderer::copyStoreRunToBatch() {
-  m_batchInStore = false;
-  std::copy_n(m_quadStore.data() + m_storeFirst, m_batch.vertexCount, m_batchVertices.data());
+void Renderer::copyRunToBatch() {
+  m_batchInPlace = false;
+  std::copy_n(runVertices(), m_batch.vertexCount, m_batchVertices.data());
   std::copy_n(m_quadIndices.data(), m_batch.indexCount, m_batchIndices.data());
+}
+
+const V3F_C4B_T2F* Renderer::runVertices() const {
+  return (m_runKept ? m_slots.vertices() : m_quadStore.data()) + m_runFirst;
 }
 
 void Renderer::flush() {
   if (!m_batchOpen) return;
   m_batchOpen = false;
-  const bool inStore = m_batchInStore;
-  m_batchInStore = false;
+  const bool inPlace = m_batchInPlace;
+  m_batchInPlace = false;
   if (m_batch.indexCount == 0) return;
-  m_batch.vertices = inStore ? m_quadStore.data() + m_storeFirst : m_batchVertices.data();
-  m_batch.indices = inStore ? m_quadIndices.data() : m_batchIndices.data();
+  m_batch.vertices = inPlace ? runVertices() : m_batchVertices.data();
+  m_batch.indices = inPlace ? m_quadIndices.data() : m_batchIndices.data();
   countDraw(m_batch.texture, m_batch.program, m_batch.blendFunc);
   m_stats.vertices += m_batch.vertexCount;
   drawBatch(m_batch);

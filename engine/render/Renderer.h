@@ -4,8 +4,11 @@
 // Nodes add commands while they are visited; endFrame() sorts each queue by
 // global z (stable, so local z and insertion order stand among equals),
 // batches consecutive triangles with the same texture, program and blend
-// function, and hands the draws to the backend (gles2 or headless). Pictures
-// packed into a shared atlas page batch under the page (TextureAtlas.h).
+// function, and hands the draws to the backend (gles2 or headless). Quads
+// whose corners lie one after another (nodes' kept quads, see QuadSlots, or
+// the frame's copied ones) are handed over where they lie.
+// Pictures packed into a shared atlas page batch under the page, with their
+// texture coordinates moved into it (TextureAtlas.h).
 // Statistics are counted here, so both backends report the same numbers.
 
 #include <cstdint>
@@ -21,6 +24,8 @@
 #include "engine/render/RenderTarget.h"
 
 namespace engine {
+
+class QuadSlots;
 
 class Renderer {
  public:
@@ -39,10 +44,21 @@ class Renderer {
   void beginFrame();
   // The command must stay alive until the frame ends.
   void addCommand(RenderCommand* command);
-  // A rectangle already in world space, copied into a command the renderer
+  // A rectangle already in world space (four corners: bottom-left,
+  // bottom-right, top-left, top-right), copied into a command the renderer
   // keeps for this frame; ordered and batched as if added with addCommand.
   void addQuad(float globalZ, Texture2D* texture, Program* program, const BlendFunc& blendFunc,
-               const V3F_C4B_T2F_Quad& quad);
+               const V3F_C4B_T2F* corners);
+  // A quad a node keeps between frames (a slot of QuadSlots), queued as it is;
+  // it must stay unchanged until the frame ends. A packed picture's quad names
+  // its atlas page, with coordinates in it (mapToAtlasPage).
+  void addKeptQuad(QuadCommand* slot) {
+    if (m_groupStack.empty()) beginFrame();
+    currentQueue().push_back(slot);
+  }
+  // Different for every frame any renderer begins, so a node can tell whether
+  // it has already queued its kept quad in this one.
+  uint32_t getFrameSerial() const { return m_frameSerial; }
   // Commands added between these form one unit in the current queue: sorted among
   // themselves and drawn together (clipping nodes and render textures use it).
   void pushGroup(float globalZ = 0.f);
@@ -88,8 +104,9 @@ class Renderer {
   // previous: the target drawing returns to when a pass ends (null: the window).
   virtual void applyTarget(const TargetCommand& command, RenderTarget* previous) = 0;
   virtual void onEndFrame() {}
-  // Every executed command in order (the headless backend keeps them).
+  // Every executed command in order, while m_reportCommands (the headless backend keeps them).
   virtual void onCommand(const RenderCommand& command) { (void)command; }
+  bool m_reportCommands = false;
 
   Mat4 m_projection;
   Color4F m_clearColor{0.f, 0.f, 0.f, 1.f};
@@ -99,24 +116,30 @@ class Renderer {
   std::vector<RenderCommand*>& currentQueue() { return m_queues[m_groupStack.back()]; }
   size_t newQueue();
   void executeQueue(size_t index);
+  void report(const RenderCommand& command) {
+    ++m_stats.commands;
+    if (m_reportCommands) onCommand(command);
+  }
   void executeTriangles(const TrianglesCommand& command);
+  // The next quad of the open run, lying right after it: the batch grows where it lies.
+  bool growsRun(const QuadCommand& command);
   void executeQuad(const QuadCommand& command);
   // Room for the vertices and indices of one command in the open batch (a new
   // batch when the state differs or it is full); returns the first vertex.
-  // A batch that was a run of the quad store is copied out first.
   // The texture a command batches under: its atlas page when it is drawn
   // from one. Untextured draws join an open batch of a page through the
-  // page's white block (*white), and an open untextured batch moves onto the
-  // page of a picture that follows it.
+  // page's white block (*white: their coordinates must point there), and an
+  // open untextured batch moves onto the page of a picture that follows it.
   Texture2D* batchTextureFor(Texture2D* texture, Program* program, const BlendFunc& blendFunc, bool* white);
-  // Moves the command's texture coordinates to where batchTextureFor put it.
-  static void mapCoordinates(Texture2D* texture, Texture2D* batched, bool white, V3F_C4B_T2F* vertices, uint32_t count);
+  // A batch that was a run of quads in place is copied out first.
   V3F_C4B_T2F* appendToBatch(Texture2D* texture, Program* program, const BlendFunc& blendFunc,
                              uint32_t vertexCount, uint32_t indexCount, uint16_t** indices, uint16_t* base);
-  void copyStoreRunToBatch();
+  void copyRunToBatch();
+  const V3F_C4B_T2F* runVertices() const;
   void flush();
   void countDraw(Texture2D* texture, Program* program, const BlendFunc& blendFunc);
 
+  QuadSlots& m_slots;
   std::vector<std::vector<RenderCommand*>> m_queues;
   size_t m_queuesUsed = 0;
   std::vector<size_t> m_groupStack;
@@ -126,16 +149,20 @@ class Renderer {
   static constexpr size_t kQuadBlock = 1024;
   std::vector<std::unique_ptr<QuadCommand[]>> m_quadBlocks;
   size_t m_quadsUsed = 0;
-  std::vector<V3F_C4B_T2F> m_quadStore;  // world-space corners of this frame's quads (the first m_quadStoreUsed)
+  std::vector<V3F_C4B_T2F> m_quadStore;  // world-space corners of this frame's copied quads (the first m_quadStoreUsed)
   size_t m_quadStoreUsed = 0;
-  std::vector<uint16_t> m_quadIndices;   // kQuadIndices repeated for a batch of store quads
+  std::vector<uint16_t> m_quadIndices;  // kQuadIndices repeated for a batch that is a run of quads
 
   std::vector<V3F_C4B_T2F> m_batchVertices;
   std::vector<uint16_t> m_batchIndices;
   Batch m_batch;
   bool m_batchOpen = false;
-  bool m_batchInStore = false;  // the open batch is the store's vertices from m_storeFirst on
-  uint32_t m_storeFirst = 0;
+  // The open batch is a run of quads lying from vertex m_runFirst on, of
+  // QuadSlots when m_runKept, else of the quad store.
+  bool m_batchInPlace = false;
+  bool m_runKept = false;
+  uint32_t m_runFirst = 0;
+  uint32_t m_frameSerial = 0;
   bool m_haveLastDraw = false;
   Texture2D* m_lastTexture = nullptr;
   Program* m_lastProgram = nullptr;

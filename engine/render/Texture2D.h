@@ -55,7 +55,8 @@ class Texture2D : public Ref {
   void setAliasTexParameters();      // nearest filtering
   // The GL texture name; 0 until the GL backend has uploaded it.
   uint32_t getName() const { return m_name; }
-  // Premultiplied RGBA rows from the top (empty for target textures).
+  // Premultiplied RGBA rows from the top (empty for target textures; for an
+  // atlas page, the rows in use only).
   const std::vector<uint8_t>& getPixels() const { return m_pixels; }
   // The shared page the texture cache packed this picture into, or null
   // (TextureAtlas.h); its rectangle there in pixels, padding left out.
@@ -70,9 +71,8 @@ class Texture2D : public Ref {
   bool gpuParamsValid = false;
   bool gpuPowerOfTwo = false;
   // Rows changed since the last upload, [top, bottom): an atlas page gains
-  // pictures after it was uploaded. The height of the uploaded copy.
+  // pictures after it was uploaded.
   int gpuDirtyTop = 0, gpuDirtyBottom = 0;
-  int gpuHeight = 0;
 
  private:
   friend class TextureAtlas;

@@ -31,7 +31,7 @@ bool TextureAtlas::add(Texture2D* picture) {
     if (!place(*page, boxW, boxH, &x, &y)) return false;
   }
   Texture2D& texture = *page->texture;
-  if (y + boxH > texture.m_height) grow(texture, y + boxH);
+  keepRows(texture, y + boxH);
   copyPadded(*picture, texture, x, y);
   picture->m_atlasPage = page->texture;
   picture->m_atlasRect = Rect(static_cast<float>(x + kPadding), static_cast<float>(y + kPadding), static_cast<float>(w),
@@ -40,12 +40,12 @@ bool TextureAtlas::add(Texture2D* picture) {
 }
 
 TextureAtlas::Page& TextureAtlas::newPage() {
-  auto* texture = new Texture2D(kPageWidth, 0, {}, "atlas page " + std::to_string(m_pages.size()));
+  auto* texture = new Texture2D(kPageWidth, kPageHeight, {}, "atlas page " + std::to_string(m_pages.size()));
   texture->m_isAtlasPage = true;
   Page& page = m_pages.emplace_back();
   page.texture = texture;
   texture->release();  // the page holds the only reference
-  grow(*texture, kWhiteSide);
+  keepRows(*texture, kWhiteSide);
   for (int row = 0; row < kWhiteSide; ++row)
     std::memset(texture->m_pixels.data() + row * kRowBytes, 255, static_cast<size_t>(kWhiteSide) * 4);
   page.shelves.push_back(Shelf{0, kWhiteSide, kWhiteSide});
@@ -55,7 +55,7 @@ TextureAtlas::Page& TextureAtlas::newPage() {
 
 bool TextureAtlas::place(Page& page, int width, int height, int* x, int* y) {
   if (width > kPageWidth) return false;
-  const bool roomBelow = page.bottom + height <= kPageMaxHeight;
+  const bool roomBelow = page.bottom + height <= kPageHeight;
   // The lowest shelf the box fits on; while there is room below, only one
   // whose height wastes little, so shelves stay alike.
   Shelf* best = nullptr;
@@ -76,12 +76,11 @@ bool TextureAtlas::place(Page& page, int width, int height, int* x, int* y) {
   return true;
 }
 
-void TextureAtlas::grow(Texture2D& page, int rows) {
-  int height = std::max(page.m_height, kMinPageHeight);
-  while (height < rows) height *= 2;
-  if (height == page.m_height) return;
-  page.m_pixels.resize(static_cast<size_t>(height) * kRowBytes, 0);
-  page.m_height = height;
+void TextureAtlas::keepRows(Texture2D& page, int rows) {
+  const size_t kept = page.m_pixels.size() / kRowBytes;
+  if (static_cast<size_t>(rows) <= kept) return;
+  const int stepped = std::min(kPageHeight, (rows + kRowStep - 1) / kRowStep * kRowStep);
+  page.m_pixels.resize(static_cast<size_t>(stepped) * kRowBytes, 0);
 }
 
 void TextureAtlas::copyPadded(const Texture2D& picture, Texture2D& page, int x, int y) {

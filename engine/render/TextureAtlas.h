@@ -8,8 +8,10 @@
 // edge pixels, so filtering at its border reads what clamping would. Every
 // page starts with a block of white that untextured draws can use.
 //
-// Pages are 2048 pixels wide and grow in height (powers of two) up to 2048;
-// pictures go onto shelves of similar height; a full page starts a new one.
+// Pages are 2048 x 2048 pixels, so a picture's texture coordinates in its page
+// never change (nodes keep them from frame to frame); a page keeps pixels only
+// for the rows its shelves take. Pictures go onto shelves of similar height; a
+// full page starts a new one.
 
 #include <cstdint>
 #include <vector>
@@ -23,8 +25,8 @@ namespace engine {
 class TextureAtlas {
  public:
   static constexpr int kPageWidth = 2048;
-  static constexpr int kPageMaxHeight = 2048;
-  static constexpr int kMinPageHeight = 256;
+  static constexpr int kPageHeight = 2048;
+  static constexpr int kRowStep = 64;   // rows of pixels are kept in steps of this many
   static constexpr int kPadding = 2;    // copied edge pixels on each side of a picture
   static constexpr int kMaxSide = 512;  // larger pictures stay on their own
   static constexpr int kWhiteSide = 8;  // the white block in each page's corner
@@ -51,7 +53,8 @@ class TextureAtlas {
   Page& newPage();
   // A place for a padded box in the page; false when it does not fit.
   static bool place(Page& page, int width, int height, int* x, int* y);
-  static void grow(Texture2D& page, int rows);
+  // Keeps pixels for the first rows of the page (at least).
+  static void keepRows(Texture2D& page, int rows);
   static void copyPadded(const Texture2D& picture, Texture2D& page, int x, int y);
 
   std::vector<Page> m_pages;

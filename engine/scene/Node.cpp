@@ -11,6 +11,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -556,12 +557,25 @@ void Node::setActionManager(ActionManager* manager) {
 
 // --- drawing ---
 
-uint32_t Node::processParentFlags(const Mat4& parentTransform, uint32_t parentFlags) {
-  uint32_t flags = parentFlags;
-  if (m_transformUpdated) flags |= FLAGS_TRANSFORM_DIRTY;
-  if (flags & FLAGS_TRANSFORM_DIRTY) m_modelView = concatLocal(parentTransform, getNodeToParentAffineTransform(), m_scaleZ);
+uint32_t Node::updateModelView(const Mat4& parentTransform, uint32_t parentFlags) {
+  m_modelView = concatLocal(parentTransform, getNodeToParentAffineTransform(), m_scaleZ);
   m_transformUpdated = false;
-  return flags;
+  return parentFlags | FLAGS_TRANSFORM_DIRTY;
+}
+
+void Node::visitChildren(size_t from, size_t to, Renderer* renderer, uint32_t flags) {
+  // Children lie scattered in memory: fetching the front of one a few places
+  // ahead lets the walk overlap those waits instead of taking them one by one.
+  constexpr size_t kAhead = 6;
+  const size_t count = m_children.size();
+  for (size_t i = from; i < to; ++i) {
+    if (i + kAhead < count) {
+      const char* ahead = reinterpret_cast<const char*>(m_children[i + kAhead]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 63);
+    }
+    m_children[i]->visit(renderer, m_modelView, flags);
+  }
 }
 
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
@@ -571,12 +585,26 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     return;
   }
   uint32_t flags = processParentFlags(parentTransform, parentFlags);
+  if (m_children.empty()) {
+    drawOrQueueKeptQuad(renderer, flags);
+    return;
+  }
   sortAllChildren();
-  size_t i = 0;
-  for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i)
-    m_children[i]->visit(renderer, m_modelView, flags);
-  draw(renderer, m_modelView, flags);
-  for (; i < m_children.size(); ++i) m_children[i]->visit(renderer, m_modelView, flags);
+  size_t firstAtOrAboveZero = 0;
+  while (firstAtOrAboveZero < m_children.size() && m_children[firstAtOrAboveZero]->m_localZOrder < 0)
+    ++firstAtOrAboveZero;
+  visitChildren(0, firstAtOrAboveZero, renderer, flags);
+  drawOrQueueKeptQuad(renderer, flags);
+  visitChildren(firstAtOrAboveZero, m_children.size(), renderer, flags);
+}
+
+void Node::drawOrQueueKeptQuad(Renderer* renderer, uint32_t flags) {
+  if (m_keptQuadCurrent && !(flags & FLAGS_TRANSFORM_DIRTY)) {
+    m_keptQuadFrame = renderer->getFrameSerial();
+    renderer->addKeptQuad(m_keptQuad);
+  } else {
+    draw(renderer, m_modelView, flags);
+  }
 }
 
 void Node::draw(Renderer*, const Mat4&, uint32_t) {}

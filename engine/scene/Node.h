@@ -25,6 +25,7 @@ class EventDispatcher;
 class Renderer;
 class Scene;
 class Scheduler;
+struct QuadCommand;
 
 // Flags handed down the drawing walk.
 enum NodeVisitFlags : uint32_t {
@@ -114,7 +115,10 @@ class Node : public Ref {
   virtual void setLocalZOrder(int z);
   int getLocalZOrder() const { return m_localZOrder; }
   // Drawing order across the whole scene, before local order; 0 by default.
-  virtual void setGlobalZOrder(float z) { m_globalZOrder = z; }
+  virtual void setGlobalZOrder(float z) {
+    m_globalZOrder = z;
+    m_keptQuadCurrent = false;
+  }
   float getGlobalZOrder() const { return m_globalZOrder; }
   // Insertion stamp used to keep equal z in insertion order.
   uint64_t getOrderOfArrival() const { return m_orderOfArrival; }
@@ -206,7 +210,8 @@ class Node : public Ref {
   // Skips invisible nodes; sorts children, visits those with negative z,
   // draws itself, then visits the rest. Nodes keep their model-view matrix
   // between walks; a caller that changes parentTransform without a node
-  // changing must pass FLAGS_TRANSFORM_DIRTY.
+  // changing must pass FLAGS_TRANSFORM_DIRTY. A node with a current kept
+  // quad and no transform change hands that quad over in place of drawing.
   virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
   virtual void draw(Renderer* renderer, const Mat4& transform, uint32_t flags);
 
@@ -216,19 +221,38 @@ class Node : public Ref {
   ~Node() override;
 
   // Called by the drawing walk; nodes with no transform change since the last walk reuse it.
-  uint32_t processParentFlags(const Mat4& parentTransform, uint32_t parentFlags);
+  uint32_t processParentFlags(const Mat4& parentTransform, uint32_t parentFlags) {
+    if (!m_transformUpdated && !(parentFlags & FLAGS_TRANSFORM_DIRTY)) return parentFlags;
+    return updateModelView(parentTransform, parentFlags);
+  }
   void markTransformDirty();
   const Mat4& getModelViewTransform() const { return m_modelView; }
+
+  // A node whose whole drawing is one quad kept between frames (a slot of
+  // QuadSlots it holds) sets it here, and the flag while it is what draw()
+  // would queue with the node's own model-view.
+  QuadCommand* m_keptQuad = nullptr;
+  uint32_t m_keptQuadFrame = 0;  // the renderer frame it was last queued in
+  bool m_keptQuadCurrent = false;
 
  private:
   void insertChild(Node* child, int localZOrder);
   void detachChild(size_t index, bool cleanup);
   void propagateOpacityToChild(Node* child) const;
+  uint32_t updateModelView(const Mat4& parentTransform, uint32_t parentFlags);
+  // The drawing walk over children [from, to).
+  void visitChildren(size_t from, size_t to, Renderer* renderer, uint32_t flags);
+  void drawOrQueueKeptQuad(Renderer* renderer, uint32_t flags);
+
+  // What the drawing walk reads of every node, beside the kept quad above at the object's front.
+  bool m_visible = true;
+  bool m_childrenSorted = true;
+  bool m_transformUpdated = true;  // since the last drawing walk
+  int m_localZOrder = 0;
+  float m_globalZOrder = 0.f;
+  std::vector<Node*> m_children;  // each retained
 
   Node* m_parent = nullptr;
-  std::vector<Node*> m_children;  // each retained
-  bool m_childrenSorted = true;
-
   Vec2 m_position;
   Vec2 m_anchorPoint;
   Size m_contentSize;
@@ -236,12 +260,9 @@ class Node : public Ref {
   float m_scaleX = 1.f, m_scaleY = 1.f, m_scaleZ = 1.f;
   float m_skewX = 0.f, m_skewY = 0.f;
   bool m_ignoreAnchorPointForPosition = false;
-  int m_localZOrder = 0;
-  float m_globalZOrder = 0.f;
   uint64_t m_orderOfArrival = 0;
   int m_tag = INVALID_TAG;
   std::string m_name;
-  bool m_visible = true;
   bool m_running = false;
 
   uint8_t m_realOpacity = 255, m_displayedOpacity = 255;
@@ -250,7 +271,6 @@ class Node : public Ref {
 
   mutable AffineTransform m_transform;
   mutable bool m_transformDirty = true;
-  bool m_transformUpdated = true;  // since the last drawing walk
   Mat4 m_modelView;
 
   RefPtr<Scheduler> m_scheduler;

@@ -5,11 +5,15 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/render/Program.h"
+#include "engine/render/QuadSlots.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 namespace engine {
+
+Sprite::~Sprite() { QuadSlots::instance().release(m_keptQuad); }
 
 Sprite* Sprite::create() {
   return engine::create<Sprite>();
@@ -123,6 +127,7 @@ void Sprite::setFlippedY(bool flipped) {
 void Sprite::setProgram(Program* program) {
   // The standard program is kept as null, so the sprite still batches with the others.
   m_program = program == Program::getStandard(Program::Standard::PositionTextureColorNoMvp) ? nullptr : program;
+  m_keptQuadCurrent = false;
 }
 
 void Sprite::updateQuadPositions() {
@@ -135,12 +140,12 @@ void Sprite::updateQuadPositions() {
   m_quad.br.x = x1, m_quad.br.y = y0;
   m_quad.tl.x = x0, m_quad.tl.y = y1;
   m_quad.tr.x = x1, m_quad.tr.y = y1;
-  m_worldQuadDirty = true;
+  m_keptQuadCurrent = false;
 }
 
 void Sprite::updateQuadTexCoords() {
   if (!m_texture) return;
-  m_worldQuadDirty = true;
+  m_keptQuadCurrent = false;
   float tw = static_cast<float>(m_texture->getPixelsWide()), th = static_cast<float>(m_texture->getPixelsHigh());
   // A rotated frame lies in the sheet turned a quarter clockwise: its width runs down.
   float sw = m_rectRotated ? m_rect.size.height : m_rect.size.width;
@@ -178,7 +183,7 @@ void Sprite::updateQuadColor() {
   Color4B color(static_cast<uint8_t>(c.r * a / 255), static_cast<uint8_t>(c.g * a / 255),
                 static_cast<uint8_t>(c.b * a / 255), a);
   m_quad.bl.color = m_quad.br.color = m_quad.tl.color = m_quad.tr.color = color;
-  m_worldQuadDirty = true;
+  m_keptQuadCurrent = false;
 }
 
 void Sprite::updateDisplayedOpacity(uint8_t parentOpacity) {
@@ -191,19 +196,39 @@ void Sprite::updateDisplayedColor(const Color3B& parentColor) {
   updateQuadColor();
 }
 
-void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
+// Always builds the quad afresh: the walk calls draw only when the kept one is out of date.
+void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
+  m_keptQuadCurrent = false;
   if (!m_texture || m_rect.size.width <= 0.f || m_rect.size.height <= 0.f) return;
-  // The walk passes the node's own model-view and flags it when it changed;
-  // any other matrix is used as given.
-  if (m_worldQuadDirty || (flags & FLAGS_TRANSFORM_DIRTY) || &transform != &getModelViewTransform()) {
-    const float* m = transform.m;
-    m_worldQuad.bl = transformVertex(m, m_quad.bl);
-    m_worldQuad.br = transformVertex(m, m_quad.br);
-    m_worldQuad.tl = transformVertex(m, m_quad.tl);
-    m_worldQuad.tr = transformVertex(m, m_quad.tr);
-    m_worldQuadDirty = &transform != &getModelViewTransform();
+  // The walk passes the node's own model-view; any other matrix is used as
+  // given. A kept quad queued in this frame already must stay as it is.
+  const uint32_t frame = renderer->getFrameSerial();
+  if (&transform != &getModelViewTransform() || (m_keptQuad && m_keptQuadFrame == frame)) {
+    V3F_C4B_T2F corners[4];
+    transformQuad(transform, corners);
+    renderer->addQuad(getGlobalZOrder(), m_texture.get(), m_program.get(), m_blendFunc, corners);
+    return;
   }
-  renderer->addQuad(getGlobalZOrder(), m_texture.get(), m_program.get(), m_blendFunc, m_worldQuad);
+  QuadSlots& slots = QuadSlots::instance();
+  if (!m_keptQuad) m_keptQuad = slots.acquire();
+  m_keptQuad->globalZ = getGlobalZOrder();
+  m_keptQuad->texture = atlasBatchTexture(m_texture.get());  // queued as it is: already in the picture's page
+  m_keptQuad->program = m_program.get();
+  m_keptQuad->blendFunc = m_blendFunc;
+  V3F_C4B_T2F* corners = slots.corners(*m_keptQuad);
+  transformQuad(transform, corners);
+  if (m_keptQuad->texture != m_texture.get()) mapToAtlasPage(*m_texture, corners, 4);
+  m_keptQuadCurrent = true;
+  m_keptQuadFrame = frame;
+  renderer->addKeptQuad(m_keptQuad);
+}
+
+void Sprite::transformQuad(const Mat4& transform, V3F_C4B_T2F* corners) const {
+  const float* m = transform.m;
+  corners[0] = transformVertex(m, m_quad.bl);
+  corners[1] = transformVertex(m, m_quad.br);
+  corners[2] = transformVertex(m, m_quad.tl);
+  corners[3] = transformVertex(m, m_quad.tr);
 }
 
 }  // namespace engine

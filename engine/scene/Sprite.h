@@ -54,7 +54,10 @@ class Sprite : public Node {
   bool isFlippedX() const { return m_flippedX; }
   bool isFlippedY() const { return m_flippedY; }
 
-  void setBlendFunc(const BlendFunc& blendFunc) { m_blendFunc = blendFunc; }
+  void setBlendFunc(const BlendFunc& blendFunc) {
+    m_blendFunc = blendFunc;
+    m_keptQuadCurrent = false;
+  }
   const BlendFunc& getBlendFunc() const { return m_blendFunc; }
   // Null, or the standard position-texture-colour program without model-view:
   // drawn with the standard program (and batched with every other such sprite).
@@ -70,23 +73,25 @@ class Sprite : public Node {
  protected:
   friend class Creator;
   Sprite() = default;
+  ~Sprite() override;
   void updateQuadPositions();
   void updateQuadTexCoords();
   void updateQuadColor();
+  // The node-space quad moved by the matrix, as four corners.
+  void transformQuad(const Mat4& transform, V3F_C4B_T2F* corners) const;
 
+  // The kept quad (a slot taken at the first draw) holds the quad in world
+  // space as last drawn with the node's own model-view; it is rebuilt when the
+  // quad, its drawing state or the model-view changes.
   RefPtr<Texture2D> m_texture;
-  RefPtr<SpriteFrame> m_frame;
   RefPtr<Program> m_program;
+  BlendFunc m_blendFunc = BlendFunc::alphaPremultiplied();
   Rect m_rect;
+  RefPtr<SpriteFrame> m_frame;
   bool m_rectRotated = false;
   Vec2 m_frameOffset;  // of the trimmed rectangle's centre from the untrimmed centre
   bool m_flippedX = false, m_flippedY = false;
-  BlendFunc m_blendFunc = BlendFunc::alphaPremultiplied();
   V3F_C4B_T2F_Quad m_quad;
-  // The quad in world space as last drawn; rebuilt when the quad or the node's
-  // model-view changes.
-  V3F_C4B_T2F_Quad m_worldQuad;
-  bool m_worldQuadDirty = true;
 };
 
 }  // namespace engine

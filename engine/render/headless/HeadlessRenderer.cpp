@@ -5,7 +5,10 @@
 
 namespace engine {
 
-HeadlessRenderer::HeadlessRenderer() { setViewport(0, 0, 800, 480); }
+HeadlessRenderer::HeadlessRenderer() {
+  setViewport(0, 0, 800, 480);
+  m_reportCommands = true;
+}
 
 bool HeadlessRenderer::initRenderTarget(RenderTarget* target, int width, int height) {
   if (!target || width <= 0 || height <= 0) return false;
@@ -27,9 +30,7 @@ void HeadlessRenderer::onBeginFrame() {
   m_target = nullptr;
 }
 
-void HeadlessRenderer::onCommand(const RenderCommand& command) {
-  if (m_recording) m_commands.push_back(&command);
-}
+void HeadlessRenderer::onCommand(const RenderCommand& command) { m_commands.push_back(&command); }
 
 void HeadlessRenderer::drawBatch(const Batch& batch) {
   if (!m_recording) return;

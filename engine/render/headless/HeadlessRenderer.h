@@ -32,7 +32,10 @@ class HeadlessRenderer : public Renderer {
   HeadlessRenderer();
 
   // Off: only the statistics are kept (benchmarks).
-  void setRecording(bool on) { m_recording = on; }
+  void setRecording(bool on) {
+    m_recording = on;
+    m_reportCommands = on;
+  }
   // The draws and the executed commands of the last frame (or the current one while it runs).
   const std::vector<Draw>& getDraws() const { return m_draws; }
   const std::vector<const RenderCommand*>& getCommands() const { return m_commands; }

@@ -89,15 +89,12 @@ TEST_F(RendererBatching, EachChangeOfTextureBlendOrProgramBreaksTheBatch) {
 
 // Two pictures of one atlas page, one as a triangles command and one as a
 // renderer quad, draw together from the page; a packed picture sampled
-// otherwise than the page draws on its own with its own coordinates. The page
-// grows after the draws are added: the coordinates follow its final size.
+// otherwise than the page draws on its own with its own coordinates.
 TEST_F(RendererBatching, PicturesOfOneAtlasPageAreOneDrawCallWithCoordinatesInThePage) {
   TextureAtlas atlas;
   RefPtr<Texture2D> first = Texture2D::createSolid(4, 4, 255, 0, 0, 255, "first");
   RefPtr<Texture2D> second = Texture2D::createSolid(8, 2, 0, 0, 255, 255, "second");
   RefPtr<Texture2D> nearest = Texture2D::createSolid(2, 2, 0, 255, 0, 255, "nearest");
-  RefPtr<Texture2D> large =
-      Texture2D::createSolid(TextureAtlas::kMaxSide, TextureAtlas::kMaxSide, 1, 1, 1, 255, "large");
   for (Texture2D* t : {first.get(), second.get(), nearest.get()}) ASSERT_TRUE(atlas.add(t));
   nearest->setAliasTexParameters();
   Texture2D* page = first->getAtlasPage();
@@ -109,9 +106,6 @@ TEST_F(RendererBatching, PicturesOfOneAtlasPageAreOneDrawCallWithCoordinatesInTh
   renderer.addQuad(0.f, second.get(), nullptr, BlendFunc::alphaPremultiplied(), quads[1].quad);
   quads[2].init(nearest.get(), BlendFunc::alphaPremultiplied(), 9, 0);
   renderer.addCommand(&quads[2].command);
-  const int heightBefore = page->getPixelsHigh();
-  ASSERT_TRUE(atlas.add(large.get()));
-  ASSERT_GT(page->getPixelsHigh(), heightBefore);
   renderer.endFrame();
 
   ASSERT_EQ(renderer.getDraws().size(), 2u);

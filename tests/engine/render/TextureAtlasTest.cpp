@@ -91,24 +91,30 @@ TEST_F(AtlasPacking, PicturesThatCannotBePackedStayOnTheirOwn) {
   EXPECT_EQ(atlas.getPageCount(), 1u);
 }
 
-TEST_F(AtlasPacking, APageGrowsInHeightAsShelvesFillAndAFullOneStartsAnother) {
+TEST_F(AtlasPacking, APageKeepsPixelsForTheRowsItUsesAndAFullOneStartsAnother) {
   const int side = TextureAtlas::kMaxSide, box = side + 2 * kPad;
   const int perRow = TextureAtlas::kPageWidth / box;
-  const int rows = (TextureAtlas::kPageMaxHeight - TextureAtlas::kWhiteSide) / box;
+  const int rows = (TextureAtlas::kPageHeight - TextureAtlas::kWhiteSide) / box;
+  auto keptRows = [](const Texture2D* page) {
+    return static_cast<int>(page->getPixels().size() / (static_cast<size_t>(TextureAtlas::kPageWidth) * 4));
+  };
+  auto stepped = [](int used) { return (used + TextureAtlas::kRowStep - 1) / TextureAtlas::kRowStep * TextureAtlas::kRowStep; };
   std::vector<RefPtr<Texture2D>> pictures;
-  for (int i = 0; i < perRow * rows + 1; ++i) {
+  pictures.push_back(solid(side, side));
+  ASSERT_TRUE(atlas.add(pictures.back().get()));
+  Texture2D* page = pictures[0]->getAtlasPage();
+  EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kPageHeight);  // always: coordinates in it never change
+  EXPECT_EQ(keptRows(page), stepped(TextureAtlas::kWhiteSide + box));
+  for (int i = 1; i < perRow * rows + 1; ++i) {
     pictures.push_back(solid(side, side));
     ASSERT_TRUE(atlas.add(pictures.back().get())) << i;
   }
-  Texture2D* page = pictures[0]->getAtlasPage();
-  // One shelf below the white block: the page is the next power of two above it.
-  EXPECT_EQ(page->getPixelsHigh(), TextureAtlas::kPageMaxHeight);
-  EXPECT_EQ(page->getPixels().size(), static_cast<size_t>(TextureAtlas::kPageWidth) * TextureAtlas::kPageMaxHeight * 4);
   EXPECT_EQ(pictures[perRow * rows - 1]->getAtlasPage(), page);
+  EXPECT_EQ(keptRows(page), stepped(TextureAtlas::kWhiteSide + rows * box));
   Texture2D* next = pictures.back()->getAtlasPage();
   ASSERT_NE(next, page);
   EXPECT_EQ(atlas.getPageCount(), 2u);
-  EXPECT_EQ(next->getPixelsHigh(), 1024);  // the white block and one shelf of 516 rows
+  EXPECT_EQ(keptRows(next), stepped(TextureAtlas::kWhiteSide + box));
   // The rows a page gained are marked for the next upload.
   EXPECT_EQ(next->gpuDirtyTop, TextureAtlas::kWhiteSide);
   EXPECT_EQ(next->gpuDirtyBottom, TextureAtlas::kWhiteSide + box);

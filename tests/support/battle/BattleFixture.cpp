@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/SpriteFrameCache.h"
 #include "game/battle/scene/LevelKinds.h"
 #include "tests/game/data/ContentPack.h"
 
@@ -63,11 +64,38 @@ TestFightScene* BattleFixture::enter(CFSObject* hero, int stage) {
   return battle;
 }
 
+void BattleFixture::loadDragonSheets() {
+  for (const char* sheet : {"dragon.plist", "dragon_awake.plist", "weak.plist"})
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+}
+
+engine::Layer* BattleFixture::enterLayer() {
+  engine::Scene* scene = engine::Scene::create();
+  layer = engine::Layer::create();
+  scene->addChild(layer);
+  world.run(scene);
+  return layer;
+}
+
 LevelBattleFixture::LevelBattleFixture() { registerLevelKinds(); }
 
 WaitingBattleFixture::WaitingBattleFixture() {
   writeLevel(0, "delayTime(1000)end()", "");
   enter(hero);
+}
+
+void FieldBattleFixture::SetUp() {
+  engine::Scene* scene = engine::Scene::create();
+  field = objects_test::TestField::create();
+  scene->addChild(field);
+  world.run(scene);
+}
+
+void FieldBattleFixture::frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    ++frame;
+    world.step(1);
+  }
 }
 
 FightEnemy* enemyIn(CFightScene* battle, float x, float y, int hp) {

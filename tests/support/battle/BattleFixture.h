@@ -15,6 +15,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/BatchLinked.h"
@@ -25,6 +26,7 @@
 #include "game/profile/User.h"
 #include "tests/support/battle/BattleObjects.h"
 #include "tests/support/battle/LevelRecords.h"
+#include "tests/support/battle/TestField.h"
 #include "tests/support/battle/TestFightScene.h"
 #include "tests/support/world/HeadlessWorld.h"
 
@@ -46,6 +48,10 @@ class BattleFixture : public ::testing::Test {
   // the stage (without a dragon when hero is null) and steps the frame that
   // enters it.
   TestFightScene* enter(CFSObject* hero = nullptr, int stage = 0);
+  // The dragon's sprite sheets of the built pack.
+  void loadDragonSheets();
+  // Runs a scene of one layer, for battle nodes outside a battle.
+  engine::Layer* enterLayer();
   // Every registered object of the battle that is a T.
   template <class T>
   std::vector<T*> all() const {
@@ -60,6 +66,7 @@ class BattleFixture : public ::testing::Test {
 
   testing_support::HeadlessWorld world;
   TestFightScene* battle = nullptr;  // the battle entered last
+  engine::Layer* layer = nullptr;    // the layer entered last
 
  private:
   std::set<std::string> m_writtenTables;
@@ -79,6 +86,17 @@ class WaitingBattleFixture : public BattleFixture {
 
   engine::RefPtr<FightHero> m_hero{FightHero::make(100)};
   FightHero* hero = m_hero.get();
+};
+
+// A field of battle objects without a battle (objects_test::TestField) running
+// on the stage, stepped by frames of 0.025 s counted in frame.
+class FieldBattleFixture : public BattleFixture {
+ protected:
+  void SetUp() override;
+  void frames(int n);
+
+  objects_test::TestField* field = nullptr;
+  int frame = 0;
 };
 
 // An enemy of the hit points at a point of the battle.

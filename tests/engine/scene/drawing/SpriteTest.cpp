@@ -249,3 +249,89 @@ TEST_F(SpriteDrawing, AChangeAfterADrawnFrameShowsInTheNextFrame) {
     scene->removeChild(parent);
   }
 }
+
+// The drawing state is kept with the quad too: a change of picture, blend,
+// program or global z after a drawn frame shows in the next one.
+TEST_F(SpriteDrawing, AChangeOfDrawingStateAfterADrawnFrameShowsInTheNextFrame) {
+  writePicture("other.png", 8, 8, 255, 0, 0);
+  writePicture("sibling.png", 4, 4, 0, 0, 255);
+  Program* alphaTest = Program::getStandard(Program::Standard::AlphaTest);
+  struct Case {
+    const char* name;
+    std::function<void(Sprite* sprite)> change;
+    std::function<bool(const HeadlessRenderer::Draw& sprite, bool drawnFirst)> shows;
+  } cases[] = {
+      {"other picture", [](Sprite* s) { s->setTexture("other.png"); },
+       [](const HeadlessRenderer::Draw& d, bool) {
+         return d.texture == TextureCache::instance().getTextureForKey("other.png");
+       }},
+      {"additive", [](Sprite* s) { s->setBlendFunc(BlendFunc::additive()); },
+       [](const HeadlessRenderer::Draw& d, bool) { return d.blendFunc == BlendFunc::additive(); }},
+      {"own program", [alphaTest](Sprite* s) { s->setProgram(alphaTest); },
+       [alphaTest](const HeadlessRenderer::Draw& d, bool) { return d.program == alphaTest; }},
+      {"behind its sibling", [](Sprite* s) { s->setGlobalZOrder(-1.f); },
+       [](const HeadlessRenderer::Draw&, bool drawnFirst) { return drawnFirst; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sprite* s = Sprite::createWithSpriteFrameName("a.png");
+    Sprite* sibling = Sprite::create("sibling.png");
+    scene->addChild(sibling);
+    scene->addChild(s);
+    world.step();
+    ASSERT_EQ(renderer.getDraws().size(), 2u);
+    EXPECT_FALSE(c.shows(renderer.getDraws()[1], false));
+    c.change(s);
+    world.step();
+    ASSERT_EQ(renderer.getDraws().size(), 2u);
+    // The sibling's draw is the one 4 wide.
+    const bool drawnFirst = renderer.getDraws()[0].vertices[1].x - renderer.getDraws()[0].vertices[0].x != 4.f;
+    EXPECT_TRUE(c.shows(renderer.getDraws()[drawnFirst ? 0 : 1], drawnFirst));
+    scene->removeChild(s);
+    scene->removeChild(sibling);
+  }
+}
+
+// A sprite keeps its world quad in place between frames and hands the
+// renderer that place. Within one frame the quad must stay as it was handed
+// over: a second draw of a changed sprite, or a sprite made after another
+// went, must not rewrite what the frame already holds.
+TEST_F(SpriteDrawing, AQuadHandedToAFrameStaysAsItWasUntilTheFrameEnds) {
+  Sprite* s = Sprite::createWithSpriteFrameName("a.png");
+  s->setPosition(100, 100);
+  scene->addChild(s);
+  world.step();
+  // The left edge of every quad of the frame, which must be one draw call.
+  const auto leftEdges = [this] {
+    std::vector<float> edges;
+    if (renderer.getDraws().size() != 1u) return edges;
+    const std::vector<V3F_C4B_T2F>& v = renderer.getDraws()[0].vertices;
+    for (size_t i = 0; i + 3 < v.size(); i += 4) edges.push_back(v[i].x);
+    return edges;
+  };
+
+  // Drawn, moved, drawn again in the same frame: both places show.
+  renderer.beginFrame();
+  scene->visit(&renderer, Mat4::identity(), 0);
+  s->setPosition(200, 100);
+  scene->visit(&renderer, Mat4::identity(), 0);
+  renderer.endFrame();
+  EXPECT_EQ(leftEdges(), (std::vector<float>{92.f, 192.f}));
+  world.step();
+  EXPECT_EQ(leftEdges(), (std::vector<float>{192.f}));
+
+  // Drawn, then gone, and a new sprite drawn in the same frame: the first quad still shows where it was.
+  s->setPosition(300, 100);
+  world.step();
+  renderer.beginFrame();
+  scene->visit(&renderer, Mat4::identity(), 0);
+  scene->removeChild(s);
+  Sprite* newcomer = Sprite::createWithSpriteFrameName("a.png");
+  newcomer->setPosition(50, 100);
+  scene->addChild(newcomer);
+  newcomer->visit(&renderer, Mat4::identity(), FLAGS_TRANSFORM_DIRTY);
+  renderer.endFrame();
+  EXPECT_EQ(leftEdges(), (std::vector<float>{292.f, 42.f}));
+  world.step();
+  EXPECT_EQ(leftEdges(), (std::vector<float>{42.f}));
+}

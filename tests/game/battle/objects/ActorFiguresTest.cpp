@@ -4,21 +4,24 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/battle/objects/Actor_Skill.h"
 #include "game/battle/objects/Actor_dragon.h"
-#include "tests/game/battle/objects/DragonWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
-class Figures : public testing::Test {
+class Figures : public BattleFixture {
  protected:
-  DragonWorld world;
+  Figures() : BattleFixture(Content::Pack) {
+    loadDragonSheets();
+    enterLayer();
+  }
 };
 
 }  // namespace
 
 TEST_F(Figures, RiderKeepsItsAwakePictureThroughTheFlash) {
   Actor_dragon* rider = Actor_dragon::create(2);
-  world.layer->addChild(rider);
+  layer->addChild(rider);
   ASSERT_NE(rider->getNormalPicture(), nullptr);
   EXPECT_TRUE(rider->getNormalPicture()->isVisible());
   EXPECT_FALSE(rider->getAwakePicture()->isVisible());
@@ -26,7 +29,7 @@ TEST_F(Figures, RiderKeepsItsAwakePictureThroughTheFlash) {
   rider->setSuper(true);
   rider->disappear();
   EXPECT_EQ(rider->getChildrenCount(), 3u);  // the flash
-  world.world.step(9);
+  world.step(9);
   EXPECT_EQ(rider->getChildrenCount(), 2u);
   EXPECT_FALSE(rider->getNormalPicture()->isVisible());
   EXPECT_TRUE(rider->getAwakePicture()->isVisible());
@@ -35,7 +38,7 @@ TEST_F(Figures, RiderKeepsItsAwakePictureThroughTheFlash) {
 TEST_F(Figures, RiderOfAnUnknownActorShowsPlaceholders) {
   testing_support::LogCapture log;
   Actor_dragon* rider = Actor_dragon::create(77);
-  world.layer->addChild(rider);
+  layer->addChild(rider);
   ASSERT_NE(rider->getNormalPicture(), nullptr);
   EXPECT_TRUE(log.contains("77"));
   rider->setSuper(true);
@@ -44,12 +47,12 @@ TEST_F(Figures, RiderOfAnUnknownActorShowsPlaceholders) {
 
 TEST_F(Figures, SkillFigureBurstsInAfterItsFlash) {
   Actor_Skill* figure = Actor_Skill::create(2);
-  world.layer->addChild(figure);
+  layer->addChild(figure);
   ASSERT_NE(figure->getSpine(), nullptr);
   EXPECT_FALSE(figure->getSpine()->isVisible());
-  world.world.step(7);
+  world.step(7);
   EXPECT_FALSE(figure->getSpine()->isVisible());
-  world.world.step(2);
+  world.step(2);
   EXPECT_TRUE(figure->getSpine()->isVisible());
   ASSERT_NE(figure->getSpine()->getCurrent(0), nullptr);
   EXPECT_EQ(figure->getSpine()->getCurrent(0)->animationName(), "atk");
@@ -58,17 +61,17 @@ TEST_F(Figures, SkillFigureBurstsInAfterItsFlash) {
   figure->retain();
   figure->disappear();
   EXPECT_FALSE(figure->getSpine()->isVisible());
-  world.world.step(9);
+  world.step(9);
   EXPECT_EQ(figure->getParent(), nullptr);
   figure->release();
 }
 
 TEST_F(Figures, SkillFigureOfAnUnknownActorOnlyFlashes) {
   Actor_Skill* figure = Actor_Skill::create(99);
-  world.layer->addChild(figure);
+  layer->addChild(figure);
   EXPECT_EQ(figure->getSpine(), nullptr);
   EXPECT_EQ(figure->getChildrenCount(), 1u);
-  world.world.step(9);
+  world.step(9);
   EXPECT_EQ(figure->getChildrenCount(), 0u);
   figure->appear();
   EXPECT_EQ(figure->getChildrenCount(), 0u);
@@ -77,7 +80,7 @@ TEST_F(Figures, SkillFigureOfAnUnknownActorOnlyFlashes) {
 TEST_F(Figures, SkillFigureBobsTenDegreesPerCall) {
   Actor_Skill* figure = Actor_Skill::create(2);
   figure->setPosition(300, 200);
-  world.layer->addChild(figure);
+  layer->addChild(figure);
   for (int call = 0; call < 9; ++call) figure->update(0.025f);
   EXPECT_NEAR(figure->getPositionY(), 220.f, 1e-3f);
   for (int call = 0; call < 18; ++call) figure->update(1.f);

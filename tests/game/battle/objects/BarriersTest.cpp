@@ -18,7 +18,7 @@
 #include "game/data/BarrierTable.h"
 #include "game/data/Singleton.h"
 #include "tests/game/battle/objects/BarrierContent.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 
@@ -36,10 +36,10 @@ const char* const kBarrierXml =
     "<LockRevolveSpeed>400</LockRevolveSpeed><Clockwise>1</Clockwise><AttackProbability>1</AttackProbability>"
     "</emitter>";
 
-class Barriers : public objects_test::BattleTest {
+class Barriers : public FieldBattleFixture {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    FieldBattleFixture::SetUp();
     engine::globalRandom().seed(11);
     world.writeContent("xml/barrier.xml", kBarrierXml);
     ASSERT_TRUE(CTBarrierManager::instance()->loadXml("xml/barrier.xml"));

@@ -10,7 +10,7 @@
 #include "game/data/BulletTable.h"
 #include "game/data/Singleton.h"
 #include "tests/game/battle/objects/BarrierContent.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 using objects_test::TestObject;
@@ -28,10 +28,10 @@ std::string laser(int tid, bool flare, bool black) {
          "<ScreenToBlack>" + (black ? "1" : "0") + "</ScreenToBlack></laser>";
 }
 
-class BeamBullets : public objects_test::BattleTest {
+class BeamBullets : public FieldBattleFixture {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    FieldBattleFixture::SetUp();
     objects_test::writePicture(world, "beam.png", 32, 16);
     objects_test::writePicture(world, "spark.png", 8, 8);
     objects_test::writePicture(world, "flame.png", 200, 40);

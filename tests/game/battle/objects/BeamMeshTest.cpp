@@ -12,7 +12,7 @@
 #include "game/battle/objects/VertexVector.h"
 #include "game/battle/objects/WaveFragment.h"
 #include "tests/game/battle/objects/BarrierContent.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
@@ -44,10 +44,10 @@ TEST(VertexVectorTest, GrowsByWholeStepsAndOffsetsIndices) {
   EXPECT_EQ(fixed.indexCount(), 6u);
 }
 
-class BeamMesh : public objects_test::BattleTest {
+class BeamMesh : public FieldBattleFixture {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    FieldBattleFixture::SetUp();
     objects_test::writePicture(world, "band.png", 16, 64);
   }
   WaveFragment* beam(float total, float step, float growth, bool withTexture = true) {

@@ -18,7 +18,7 @@
 #include "game/battle/objects/RotationAt.h"
 #include "game/data/Singleton.h"
 #include "tests/game/battle/objects/BarrierContent.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 using objects_test::TestObject;
@@ -44,10 +44,10 @@ bool collinear(const Vec2& a, const Vec2& b, const Vec2& c) {
   return std::fabs(u.x * v.y - u.y * v.x) <= 0.02f * std::hypot(u.x, u.y) * std::hypot(v.x, v.y);
 }
 
-class BulletKinds : public objects_test::BattleTest {
+class BulletKinds : public FieldBattleFixture {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    FieldBattleFixture::SetUp();
     objects_test::writePicture(world, "burst.png", 20, 20);
     world.writeContent(
         "xml/bullet.xml",

@@ -21,8 +21,8 @@
 #include "game/data/HeroTable.h"
 #include "game/profile/Hero.h"
 #include "game/profile/User.h"
-#include "tests/game/battle/objects/DragonWorld.h"
 #include "tests/game/data/ContentPack.h"
+#include "tests/support/battle/BattleFixture.h"
 #include "tests/support/world/HeadlessWorld.h"
 
 using engine::Vec2;
@@ -32,25 +32,25 @@ namespace {
 engine::Scheduler* mainScheduler() { return engine::Director::instance()->getScheduler(); }
 
 // The player's equipped dragon (fire) in a holder of the battle layer, laid out at (200, 240).
-class BattleDragon : public testing::Test {
+class BattleDragon : public BattleFixture {
  protected:
+  BattleDragon() : BattleFixture(Content::Pack) {
+    loadDragonSheets();
+    enterLayer();
+  }
   void SetUp() override {
-    loadContentPack();
     hero = CUser::instance()->getequipedHero();
     ASSERT_NE(hero, nullptr);
     holder = engine::Node::create();
     holder->setPosition(10, 5);
-    world.layer->addChild(holder);
+    layer->addChild(holder);
     dragon = CFSBaseHero::create(hero);
     ASSERT_NE(dragon, nullptr);
-    dragon->retain();
+    m_dragonHeld = dragon;
     holder->addChild(dragon);
     dragon->SetDragonPostion(Vec2(200, 240));
   }
-  void TearDown() override {
-    if (dragon) dragon->release();
-  }
-  void step(int frames = 1) { world.world.step(frames); }
+  void step(int frames = 1) { world.step(frames); }
   engine::Sprite* segmentSprite(size_t i) const { return dragon->getDragon()->GetDragonNode(i)->getSprite(); }
   // Segments 1..k carry the grey program and the rest not: k, or -1 when the grey is not a prefix.
   int greyPrefix() const {
@@ -63,10 +63,10 @@ class BattleDragon : public testing::Test {
     return k;
   }
 
-  DragonWorld world;
   CHero* hero = nullptr;
   engine::Node* holder = nullptr;
   CFSBaseHero* dragon = nullptr;
+  engine::RefPtr<CFSBaseHero> m_dragonHeld;
 };
 
 }  // namespace
@@ -97,7 +97,7 @@ TEST_F(BattleDragon, EnteringBuildsBodyPearlsBoxesAndItsOwnClock) {
 }
 
 TEST_F(BattleDragon, HeadAnchorFollowsTheDragonAndThePearlsGlideAfterIt) {
-  world.world.touchBegan(0, Vec2(100, 100));  // a finger held on the screen: no bob
+  world.touchBegan(0, Vec2(100, 100));  // a finger held on the screen: no bob
   dragon->setPosition(260, 300);
   step();
   EXPECT_EQ(dragon->getDragon()->getHeadPosition(), Vec2(260, 300));
@@ -114,10 +114,10 @@ TEST_F(BattleDragon, LiveDragonBobsWhileNothingDragsItAndKeysSteerIt) {
   step(20);  // 0.5 s of drifting up at 35 units a second
   EXPECT_NEAR(dragon->getPositionY(), start.y + 17.5f, 0.01f);
   EXPECT_EQ(dragon->getDragon()->getHeadPosition(), dragon->getPosition());
-  world.world.keyDown(engine::KeyCode(27));
+  world.keyDown(engine::KeyCode(27));
   step(20);
   EXPECT_NEAR(dragon->getPositionX(), start.x + 150.f, 0.01f);
-  world.world.keyUp(engine::KeyCode(27));
+  world.keyUp(engine::KeyCode(27));
   dragon->addStatus(FS_DEAD);
   const Vec2 held = dragon->getPosition();
   step(10);
@@ -131,8 +131,8 @@ TEST_F(BattleDragon, BulletTimeSlowsTheBattleButNotTheDragonOrItsAdoptedNodes) {
   ASSERT_LT(scale, 1.f);
   engine::Node* plain = engine::Node::create();
   engine::Node* adopted = engine::Node::create();
-  world.layer->addChild(plain);
-  world.layer->addChild(adopted);
+  layer->addChild(plain);
+  layer->addChild(adopted);
   adopted->setScheduler(dragon->getScheduler());
   adopted->setActionManager(dragon->getActionManager());
 
@@ -186,7 +186,7 @@ TEST_F(BattleDragon, LeavingTheStageStopsItsClockAndRestoresTheBattleSpeed) {
 }
 
 TEST_F(BattleDragon, ReenteringTheStageForgetsADragHeldWhenItLeft) {
-  world.world.touchBegan(0, Vec2(300, 300));
+  world.touchBegan(0, Vec2(300, 300));
   ASSERT_TRUE(dragon->isTouching());
   holder->removeChild(dragon);
   holder->addChild(dragon);
@@ -299,7 +299,7 @@ TEST_F(BattleDragon, DeathShakesFallsAndGreysFromHeadToTail) {
 }
 
 TEST_F(BattleDragon, ReviveKeepsTheBodyAndResetsColoursAndPlace) {
-  world.world.touchBegan(0, Vec2(100, 100));  // a finger held on the screen: no bob
+  world.touchBegan(0, Vec2(100, 100));  // a finger held on the screen: no bob
   DragonHero* body = dragon->getDragon();
   dragon->Dead();
   step(20);  // part of the body grey, the fall not yet begun
@@ -411,7 +411,7 @@ TEST_F(BattleDragon, FadesTakeThePearlsAwayAtOnce) {
 }
 
 TEST_F(BattleDragon, PauseFreezesTheDragonAndItsPearlsAndResumeEndsADrag) {
-  world.world.touchBegan(0, Vec2(300, 300));
+  world.touchBegan(0, Vec2(300, 300));
   EXPECT_TRUE(dragon->isTouching());
   dragon->runAction(engine::MoveBy::create(1.f, Vec2(100, 0)));
   dragon->pauseTo(nullptr, 0);

@@ -7,7 +7,7 @@
 
 #include "engine/base/Create.h"
 #include "game/battle/objects/CFSBaseBullet.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace objects_test {
 namespace {
@@ -22,7 +22,7 @@ class PlainBullet : public CFSBaseBullet {
   PlainBullet() = default;
 };
 
-class BattleFieldTest : public BattleTest {};
+class BattleFieldTest : public FieldBattleFixture {};
 
 TEST_F(BattleFieldTest, ABulletFindsItsCreatorOnlyWhileBothAreInTheField) {
   TestObject* enemy = TestObject::create();

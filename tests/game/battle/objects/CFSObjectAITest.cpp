@@ -8,17 +8,17 @@
 #include "game/data/AiTable.h"
 #include "game/data/Singleton.h"
 #include "tests/support/LogCapture.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 using objects_test::TestObject;
 
 namespace {
 
-class AIPlans : public objects_test::BattleTest {
+class AIPlans : public FieldBattleFixture {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    FieldBattleFixture::SetUp();
     object = TestObject::create();
     object->retain();  // looked at after it has left
     field->addObject(object);

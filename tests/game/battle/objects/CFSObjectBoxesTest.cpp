@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 using objects_test::TestObject;
 
 namespace {
 
-class Boxes : public objects_test::BattleTest {
+class Boxes : public FieldBattleFixture {
  protected:
   // An object at `position` inside a holder at `holder`, boxed and refreshed.
   TestObject* boxed(const std::string& descriptor, const Vec2& holder, const Vec2& position = Vec2()) {

@@ -13,7 +13,7 @@
 #include "game/battle/objects/CFSDrop.h"
 #include "game/data/DropTable.h"
 #include "game/services/CThreadAudio.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 using objects_test::TestObject;
@@ -25,10 +25,10 @@ class TestDrop : public CFSDrop {
   static TestDrop* create(const CTDrop* record) { return engine::create<TestDrop>(record); }
 };
 
-class Death : public objects_test::BattleTest {
+class Death : public FieldBattleFixture {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    FieldBattleFixture::SetUp();
     object = TestObject::create();
     object->setPosition(Vec2(5, 5));
     holder = field->addObject(object, Vec2(100, 200));

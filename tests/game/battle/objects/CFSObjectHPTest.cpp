@@ -4,17 +4,17 @@
 
 #include "engine/render/Image.h"
 #include "engine/scene/Sprite.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 using objects_test::TestObject;
 
 namespace {
 
-class HitPoints : public objects_test::BattleTest {
+class HitPoints : public FieldBattleFixture {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    FieldBattleFixture::SetUp();
     object = TestObject::create();
     object->setBaseHP(200);
     field->addObject(object);

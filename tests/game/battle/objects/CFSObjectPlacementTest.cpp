@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -11,10 +11,10 @@ using objects_test::TestObject;
 
 namespace {
 
-class Placement : public objects_test::BattleTest {
+class Placement : public FieldBattleFixture {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    FieldBattleFixture::SetUp();
     object = TestObject::create();
     child = Node::create();
     grandchild = Node::create();

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using objects_test::TestObject;
 

@@ -11,8 +11,8 @@
 #include "game/battle/objects/Actor_dragon.h"
 #include "game/battle/objects/DragonHero.h"
 #include "game/battle/objects/DragonNode.h"
-#include "tests/game/battle/objects/DragonWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -22,24 +22,22 @@ namespace {
 const Vec2 kStart(400, 240);
 
 // A 21-segment body of a kind in a running layer, laid out straight from kStart.
-class DragonBody : public testing::Test {
+class DragonBody : public BattleFixture {
  protected:
+  DragonBody() : BattleFixture(Content::Pack) {}
   void build(DragonType type, bool withSheets = true) {
-    world = std::make_unique<DragonWorld>(withSheets);
+    if (withSheets) loadDragonSheets();
+    enterLayer();
     body = std::make_unique<DragonHero>(type, 21, true);
-    for (size_t i = 0; i < body->getNodeCount(); ++i) world->layer->addChild(body->GetDragonNode(i), 21 - int(i));
+    for (size_t i = 0; i < body->getNodeCount(); ++i) layer->addChild(body->GetDragonNode(i), 21 - int(i));
     body->SetDragonPostion(kStart);
   }
-  void TearDown() override {
-    body.reset();
-    world.reset();
-  }
+  void TearDown() override { body.reset(); }
   Vec2 at(size_t i) const { return body->GetDragonNode(i)->getPosition(); }
   bool showsFrame(Sprite* sprite, const std::string& frame) const {
     return sprite && sprite->getSpriteFrame() == engine::SpriteFrameCache::instance().getSpriteFrameByName(frame);
   }
 
-  std::unique_ptr<DragonWorld> world;
   std::unique_ptr<DragonHero> body;
 };
 
@@ -185,7 +183,7 @@ TEST_F(DragonBody, KindsBeyondDarkAreFireColouredWithoutLimbs) {
 TEST_F(DragonBody, AwakeLookBlinksTheGlowsAndSwapsTheRider) {
   build(DRAGON_FIRE);
   body->addActor(2);
-  world->world.step();
+  world.step();
   ASSERT_NE(body->getRider(), nullptr);
   EXPECT_EQ(body->getRider()->getParent(), body->GetDragonNode(1));
   ASSERT_NE(body->getWeak(), nullptr);
@@ -200,7 +198,7 @@ TEST_F(DragonBody, AwakeLookBlinksTheGlowsAndSwapsTheRider) {
   EXPECT_FALSE(body->getWeak()->isVisible());
   EXPECT_TRUE(body->getRider()->getAwakePicture()->isVisible());
   EXPECT_FALSE(body->getRider()->getNormalPicture()->isVisible());
-  world->world.step(8);  // 0.2 s: the glows have faded out
+  world.step(8);  // 0.2 s: the glows have faded out
   EXPECT_EQ(body->getGlow(5)->getOpacity(), 0);
 
   body->stopAwake();
@@ -217,13 +215,13 @@ TEST_F(DragonBody, AwakeLookBlinksTheGlowsAndSwapsTheRider) {
 TEST_F(DragonBody, FadeLeavesTheHeadAnchorAndTheGlowsAlone) {
   build(DRAGON_ICE);
   body->fadeOut(0.5f);
-  world->world.step(20);
+  world.step(20);
   EXPECT_EQ(body->GetDragonNode(9)->getSprite()->getOpacity(), 0);
   EXPECT_EQ(body->getHandL()->getOpacity(), 0);
   EXPECT_EQ(body->getCorner()->getOpacity(), 0);
   EXPECT_EQ(body->getGlow(9)->getOpacity(), 255);
   body->fadeIn(0.5f);
-  world->world.step(20);
+  world.step(20);
   EXPECT_EQ(body->GetDragonNode(9)->getSprite()->getOpacity(), 255);
   EXPECT_EQ(body->getLegR()->getOpacity(), 255);
 }
@@ -244,6 +242,6 @@ TEST_F(DragonBody, MissingSheetsGivePlaceholdersAndLogLines) {
   body->startAwake();
   for (int frame = 0; frame < 10; ++frame) {
     body->Update(0.025f);
-    world->world.step();
+    world.step();
   }
 }

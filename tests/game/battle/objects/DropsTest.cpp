@@ -13,7 +13,7 @@
 #include "game/data/ItemTable.h"
 #include "game/data/Singleton.h"
 #include "tests/game/battle/objects/BarrierContent.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ Kind kindOf(const CFSDrop* drop) {
   return Kind::None;
 }
 
-class DropRecords : public objects_test::BattleTest {
+class DropRecords : public FieldBattleFixture {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    FieldBattleFixture::SetUp();
     objects_test::writePicture(world, "d.png", 40, 40);
     objects_test::writePicture(world, "glow.png", 60, 60);
     objects_test::writePicture(world, "coin.png", 24, 24);

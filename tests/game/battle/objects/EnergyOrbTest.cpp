@@ -5,11 +5,11 @@
 
 #include "engine/base/RefPtr.h"
 #include "game/battle/objects/Effect_Energy.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
-class EnergyOrb : public objects_test::BattleTest {};
+class EnergyOrb : public FieldBattleFixture {};
 
 TEST_F(EnergyOrb, ArrivesAfterSixTenthsOfASecondAndIsGone) {
   engine::RefPtr<Effect_Energy> orb(Effect_Energy::create());

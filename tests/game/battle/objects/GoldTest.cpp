@@ -10,7 +10,7 @@
 #include "game/data/GoldTable.h"
 #include "game/data/Singleton.h"
 #include "tests/game/battle/objects/BarrierContent.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 using objects_test::TestObject;
@@ -19,10 +19,10 @@ namespace {
 
 float distance(const Vec2& a, const Vec2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-class Gold : public objects_test::BattleTest {
+class Gold : public FieldBattleFixture {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    FieldBattleFixture::SetUp();
     engine::globalRandom().seed(11);
     objects_test::writePicture(world, "coin.png", 24, 24);
     world.writeContent("xml/gold.xml",

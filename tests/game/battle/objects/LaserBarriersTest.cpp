@@ -11,7 +11,7 @@
 #include "game/data/BarrierTable.h"
 #include "game/data/Singleton.h"
 #include "tests/game/battle/objects/BarrierContent.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 
@@ -41,10 +41,10 @@ const char* const kLaserXml =
     "<BodyCollidesExps>obb(0,0,400,16)</BodyCollidesExps>"
     "<expsLinked>delayTime(0.5)laser(0,0)endTime(1)</expsLinked><HP>50</HP></laserGun>";
 
-class Lasers : public objects_test::BattleTest {
+class Lasers : public FieldBattleFixture {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    FieldBattleFixture::SetUp();
     world.writeContent("xml/barrier.xml", kLaserXml);
     ASSERT_TRUE(CTBarrierManager::instance()->loadXml("xml/barrier.xml"));
     objects_test::writePicture(world, "beam.png", 64, 10);

@@ -11,7 +11,7 @@
 #include "game/battle/objects/LightLineRender.h"
 #include "game/battle/objects/PerlinNoise.h"
 #include "tests/game/battle/objects/BarrierContent.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
@@ -61,10 +61,10 @@ TEST(PerlinNoiseTest, StaysWithinItsRangeAndSurvivesBadCoordinates) {
   }
 }
 
-class LightLines : public objects_test::BattleTest {
+class LightLines : public FieldBattleFixture {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    FieldBattleFixture::SetUp();
     objects_test::writePicture(world, "laser.png", 16, 32);
   }
   LightLineRender* render(const std::vector<LightLineRender::Line>& lines) {

@@ -9,14 +9,14 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/CLightLine.h"
 #include "tests/game/battle/objects/BarrierContent.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
-class LightLine : public objects_test::BattleTest {
+class LightLine : public FieldBattleFixture {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    FieldBattleFixture::SetUp();
     objects_test::writePicture(world, "tile.png", 64, 8);
     objects_test::writePicture(world, "glow.png", 50, 10);
   }

@@ -12,16 +12,16 @@
 #include "game/battle/objects/SkillProjectiles.h"
 #include "game/battle/objects/WaveFragment.h"
 #include "tests/game/battle/objects/BarrierContent.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 
 namespace {
 
-class SkillProjectiles : public objects_test::BattleTest {
+class SkillProjectiles : public FieldBattleFixture {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    FieldBattleFixture::SetUp();
     CFSThunderBall::resetFlashCount();
     for (const char* p : {"flash.png", "wheel.png", "swordTrail.png", "ball/b1.png", "laser.png", "bodybomb/0.png",
                           "ice/hailstone1.png", "ice/hailstone2.png"})

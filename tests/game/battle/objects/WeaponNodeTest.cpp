@@ -5,21 +5,26 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "tests/game/battle/objects/DragonWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 
 namespace {
 
-class Pearl : public testing::Test {
+class Pearl : public BattleFixture {
  protected:
+  Pearl() : BattleFixture(Content::Pack) {
+    loadDragonSheets();
+    enterLayer();
+  }
   WeaponNode* add(float angle, int type) {
     WeaponNode* pearl = WeaponNode::create(angle, type);
-    world.layer->addChild(pearl);
+    layer->addChild(pearl);
     return pearl;
   }
   template <typename T>
@@ -28,8 +33,6 @@ class Pearl : public testing::Test {
     for (engine::Node* child : pearl->getChildren()) n += dynamic_cast<T*>(child) ? 1 : 0;
     return n;
   }
-
-  DragonWorld world;
 };
 
 }  // namespace
@@ -39,7 +42,7 @@ TEST_F(Pearl, StandsOnItsPlaceAndStaysWhileTheCentreStays) {
   above->SetPosImmediately(Vec2(200, 100));
   EXPECT_NEAR(above->getPositionX(), 200.f, 1e-4f);
   EXPECT_FLOAT_EQ(above->getPositionY(), 150.f);
-  world.world.step(5);
+  world.step(5);
   EXPECT_NEAR(above->getPositionX(), 200.f, 1e-4f);
   EXPECT_FLOAT_EQ(above->getPositionY(), 150.f);
 }
@@ -50,7 +53,7 @@ TEST_F(Pearl, GlidesAFifthOfTheRemainingWayEachFrame) {
   below->setCenter(300, 100);
   const float expectedX[] = {220.f, 236.f, 248.8f, 259.04f};
   for (float x : expectedX) {
-    world.world.step();
+    world.step();
     EXPECT_NEAR(below->getPositionX(), x, 1e-3f);
     EXPECT_NEAR(below->getPositionY(), 50.f, 1e-4f);
   }
@@ -62,7 +65,7 @@ TEST_F(Pearl, ARadiusMovesItsPlace) {
   pearl->SetPosImmediately(Vec2(200, 100));
   EXPECT_FLOAT_EQ(pearl->getPositionY(), 180.f);
   pearl->setAroundRadius(30.f);
-  world.world.step();
+  world.step();
   EXPECT_NEAR(pearl->getPositionY(), 170.f, 1e-3f);  // a fifth of the way to 130
 }
 
@@ -72,7 +75,7 @@ TEST_F(Pearl, FadeTakesItsLookToTheOpacity) {
     WeaponNode* pearl = add(0.f, type);
     ASSERT_GT(pearl->getChildrenCount(), 0u);
     pearl->Fade(0.1f, 40);
-    world.world.stepSeconds(0.2f);
+    world.stepSeconds(0.2f);
     for (engine::Node* child : pearl->getChildren()) EXPECT_EQ(child->getOpacity(), 40);
     EXPECT_EQ(pearl->getOpacity(), 255) << "the pearl itself keeps its opacity";
   }
@@ -96,7 +99,7 @@ TEST_F(Pearl, UnknownKindIsInvisibleButStillGlides) {
   WeaponNode* pearl = add(0.f, 7);
   pearl->SetPosImmediately(Vec2(0, 0));
   pearl->setCenter(100, 0);
-  world.world.step();
+  world.step();
   EXPECT_EQ(pearl->getChildrenCount(), 0u);
   EXPECT_NEAR(pearl->getPositionX(), 70.f, 1e-4f);
 }
@@ -108,13 +111,13 @@ TEST_F(Pearl, PauseStopsItsAnimationWithIt) {
     if (auto* s = dynamic_cast<engine::SkeletonAnimation*>(child)) skeleton = s;
   }
   ASSERT_NE(skeleton, nullptr);
-  world.world.step(2);
+  world.step(2);
   const float before = skeleton->getCurrent(0)->time;
   pearl->pause();
-  world.world.step(4);
+  world.step(4);
   EXPECT_FLOAT_EQ(skeleton->getCurrent(0)->time, before);
   pearl->resume();
-  world.world.step(4);
+  world.step(4);
   EXPECT_GT(skeleton->getCurrent(0)->time, before);
 }
 

@@ -18,33 +18,29 @@
 #include "game/data/ScreenInfo.h"
 #include "game/profile/BattleGuide.h"
 #include "game/profile/User.h"
-#include "tests/game/battle/objects/DragonWorld.h"
 #include "tests/game/data/ContentPack.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 
 namespace {
 
-class DragonInBattle : public testing::Test {
+class DragonInBattle : public BattleFixture {
  protected:
-  DragonInBattle() {
-    setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
-    loadContentPack();
+  DragonInBattle() : BattleFixture(Content::Pack) {
+    loadDragonSheets();
     // Past the guided battle: no guide pauses these battles.
     for (const SBattleGuide& guide : kBattleGuides) CUser::instance()->*guide.flag = true;
     CUser::instance()->initLevelupAllEnd();
   }
-  ~DragonInBattle() override { world.world.director()->end(); }
 
   CFSBaseHero* enter(const CTHero* preview) {
     CFightScene* battle = CFightScene::create(preview, preview != nullptr);
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(battle);
-    world.world.run(scene);
+    world.run(scene);
     return dynamic_cast<CFSBaseHero*>(battle->getHero());
   }
-
-  DragonWorld world;
 };
 
 }  // namespace
@@ -64,9 +60,9 @@ TEST_F(DragonInBattle, EveryKindFliesInAPreviewBattle) {
     EXPECT_EQ(dragon->getPosition(), Vec2(400, 240));
 
     // A finger held on the screen keeps the dragon from bobbing.
-    world.world.touchBegan(int(tid), Vec2(100, 100));
+    world.touchBegan(int(tid), Vec2(100, 100));
     dragon->setPosition(500, 300);
-    world.world.step(40);
+    world.step(40);
     EXPECT_EQ(dragon->getPosition(), Vec2(500, 300));
     EXPECT_EQ(body->GetDragonNode(0)->getPosition(), Vec2(500, 300));
     for (size_t i = 1; i < 21; ++i) {
@@ -85,8 +81,8 @@ TEST_F(DragonInBattle, ThePlayersDragonCarriesTheRiderAndDiesInTheBattle) {
   ASSERT_NE(dragon->getDragon()->getRider(), nullptr);
   EXPECT_EQ(dragon->getDragon()->getRider()->getParent(), dragon->getDragon()->GetDragonNode(1));
   EXPECT_EQ(dragon->getHero(), CUser::instance()->getequipedHero());
-  world.world.touchBegan(0, Vec2(100, 100));  // held still: no bob
-  world.world.step(10);
+  world.touchBegan(0, Vec2(100, 100));  // held still: no bob
+  world.step(10);
   // The battle's frame refreshes the boxes on the body's segments, as they
   // stood before the body's own step of that frame.
   const CCollideOBB* neck = dragon->getCollide(1);
@@ -100,10 +96,10 @@ TEST_F(DragonInBattle, ThePlayersDragonCarriesTheRiderAndDiesInTheBattle) {
 
   CUser::instance()->m_guidedBattleDone = true;
   dragon->toHP(-dragon->getCurHP());
-  world.world.step();
+  world.step();
   EXPECT_TRUE(dragon->isDead());
   const float y = dragon->getPositionY();
-  world.world.step(40);
+  world.step(40);
   EXPECT_LT(dragon->getPositionY(), y - 100.f);
 }
 
@@ -117,6 +113,6 @@ TEST_F(DragonInBattle, BattleStampsGoIntoTheHeadsUpLayer) {
     EXPECT_FLOAT_EQ(tip->getSprite(k)->getPositionX(), -200.f);
   }
   tip->startFly3(Vec2(400, 240), 0.f, 0.f);
-  world.world.step(10);
+  world.step(10);
   EXPECT_FLOAT_EQ(tip->getSprite(0)->getScale(), 1.3f);
 }

@@ -8,8 +8,8 @@
 #include "engine/director/Scheduler.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
-#include "tests/game/battle/objects/DragonWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::Vec2;
 
@@ -18,13 +18,12 @@ namespace {
 const Vec2 kAt(400, 300);
 
 // A stamp of "blink.png" in a running layer.
-class Stamp : public testing::Test {
+class Stamp : public BattleFixture {
  protected:
-  std::unique_ptr<effect_tip> make() { return std::make_unique<effect_tip>("blink.png", world.layer); }
+  Stamp() : BattleFixture(Content::Pack) { enterLayer(); }
+  std::unique_ptr<effect_tip> make() { return std::make_unique<effect_tip>("blink.png", layer); }
   // Frames of the battle slowed to a tenth, as the title stamps play: 0.0025 game seconds each.
   void slowTo(float scale) { engine::Director::instance()->getScheduler()->setTimeScale(scale); }
-
-  DragonWorld world{false};
 };
 
 }  // namespace
@@ -33,7 +32,7 @@ TEST_F(Stamp, CopiesParkOutOfSightUntilTheFirstPlay) {
   auto tip = make();
   for (int k = 0; k < 5; ++k) {
     ASSERT_NE(tip->getSprite(k), nullptr);
-    EXPECT_EQ(tip->getSprite(k)->getParent(), world.layer);
+    EXPECT_EQ(tip->getSprite(k)->getParent(), layer);
     EXPECT_EQ(tip->getSprite(k)->getLocalZOrder(), 100);
     EXPECT_FLOAT_EQ(tip->getSprite(k)->getPositionX(), -250.f);
   }
@@ -52,14 +51,14 @@ TEST_F(Stamp, TitleStampLandsThenIsGoneWhateverItsDelay) {
     EXPECT_EQ(main->getOpacity(), 0);
     // Fully visible 0.1 x (delay + 0.15) game seconds in.
     const int landed = int(0.1f * (delay + 0.15f) / 0.0025f + 0.5f);
-    world.world.step(landed);
+    world.step(landed);
     EXPECT_EQ(main->getOpacity(), 255);
     EXPECT_FLOAT_EQ(main->getScale(), 1.f);
     // Gone 0.1 x 0.15 + 0.125 = 0.14 game seconds in, back on its place after the shake.
-    world.world.step(56 - landed);
+    world.step(56 - landed);
     EXPECT_EQ(main->getOpacity(), 0);
     EXPECT_EQ(main->getPosition(), kAt);
-    world.world.step(40);
+    world.step(40);
     for (int k = 1; k < 5; ++k) EXPECT_EQ(tip->getSprite(k)->getOpacity(), 0) << k;
     EXPECT_FLOAT_EQ(tip->getSprite(4)->getScale(), 1.9f);
     slowTo(1.f);
@@ -69,7 +68,7 @@ TEST_F(Stamp, TitleStampLandsThenIsGoneWhateverItsDelay) {
 TEST_F(Stamp, FullTimeStampKeepsItsMainCopy) {
   auto tip = make();
   tip->startFly4(kAt, 0.2f, 0.f);
-  world.world.step(40);
+  world.step(40);
   EXPECT_EQ(tip->getSprite(0)->getOpacity(), 255);
   EXPECT_EQ(tip->getSprite(0)->getPosition(), kAt);
   EXPECT_EQ(tip->getSprite(3)->getOpacity(), 0);
@@ -83,12 +82,12 @@ TEST_F(Stamp, ConvergingAfterimagesMeetOnTheMainCopy) {
   EXPECT_FLOAT_EQ(tip->getSprite(2)->getPositionX(), kAt.x + 10.f);
   EXPECT_EQ(tip->getSprite(0)->getOpacity(), 120);
   EXPECT_EQ(tip->getSprite(4)->getOpacity(), 0);
-  world.world.step(20);
+  world.step(20);
   for (int k = 0; k < 5; ++k) {
     EXPECT_EQ(tip->getSprite(k)->getPosition(), kAt) << k;
     EXPECT_EQ(tip->getSprite(k)->getOpacity(), 255) << k;
   }
-  world.world.step(24);
+  world.step(24);
   for (int k = 0; k < 5; ++k) EXPECT_EQ(tip->getSprite(k)->getOpacity(), 0) << k;
 }
 
@@ -98,7 +97,7 @@ TEST_F(Stamp, BurstRingsIgnoreDurationAndDelay) {
   first->startFly3(kAt, 0.1f, 0.f);
   second->startFly3(kAt, 3.f, 2.f);
   for (int frame = 0; frame < 50; ++frame) {
-    world.world.step();
+    world.step();
     for (int k = 0; k < 5; ++k) {
       EXPECT_EQ(first->getSprite(k)->getOpacity(), second->getSprite(k)->getOpacity()) << frame;
       EXPECT_FLOAT_EQ(first->getSprite(k)->getScale(), second->getSprite(k)->getScale()) << frame;
@@ -112,12 +111,12 @@ TEST_F(Stamp, EchoRingsGrowFromThePictureAsItStands) {
   auto tip = make();
   tip->getSprite(2)->setScale(2.f);
   tip->startFly5(kAt, 0.f, 0.f);
-  world.world.step(10);
+  world.step(10);
   EXPECT_GT(tip->getSprite(0)->getScale(), 1.f);
   EXPECT_LT(tip->getSprite(0)->getScale(), 1.08f);
   EXPECT_GT(tip->getSprite(2)->getScale(), 1.24f);  // shrinking from where it stood
   EXPECT_GT(tip->getSprite(0)->getOpacity(), 0);
-  world.world.step(10);
+  world.step(10);
   const float scales[5] = {1.08f, 1.16f, 1.24f, 1.32f, 1.4f};
   for (int k = 0; k < 5; ++k) {
     EXPECT_FLOAT_EQ(tip->getSprite(k)->getScale(), scales[k]) << k;
@@ -128,29 +127,29 @@ TEST_F(Stamp, EchoRingsGrowFromThePictureAsItStands) {
 TEST_F(Stamp, DeletedMidPlayItDisappearsAtOnce) {
   auto tip = make();
   tip->startFly4(kAt, 0.2f, 0.f);
-  world.world.step(3);
-  const size_t before = world.layer->getChildrenCount();
+  world.step(3);
+  const size_t before = layer->getChildrenCount();
   tip.reset();
-  EXPECT_EQ(world.layer->getChildrenCount(), before - 5);
-  world.world.step(40);
+  EXPECT_EQ(layer->getChildrenCount(), before - 5);
+  world.step(40);
 }
 
 TEST_F(Stamp, DeletedAfterItsParentHasGoneIsSafe) {
   engine::Node* parent = engine::Node::create();
-  world.layer->addChild(parent);
+  layer->addChild(parent);
   auto tip = std::make_unique<effect_tip>("blink.png", parent);
-  world.layer->removeChild(parent);
-  world.world.step();
+  layer->removeChild(parent);
+  world.step();
   tip.reset();
 }
 
 TEST_F(Stamp, MissingPictureStampsAPlaceholder) {
   testing_support::LogCapture log;
-  effect_tip tip("tips/no_such_tip.png", world.layer);
+  effect_tip tip("tips/no_such_tip.png", layer);
   EXPECT_EQ(tip.getSprite(0)->getTexture(), engine::TextureCache::instance().getPlaceholder());
   EXPECT_TRUE(log.contains("tips/no_such_tip.png"));
   tip.startFly3(kAt, 0.f, 0.f);
-  world.world.step(5);
+  world.step(5);
 }
 
 TEST_F(Stamp, WithoutABattleTheBattleStampShowsNothing) {
@@ -163,5 +162,5 @@ TEST_F(Stamp, WithoutABattleTheBattleStampShowsNothing) {
   tip.startFly3(kAt, 0.f, 0.f);
   tip.startFly4(kAt, 0.2f, 0.f);
   tip.startFly5(kAt, 0.f, 0.f);
-  world.world.step(5);
+  world.step(5);
 }

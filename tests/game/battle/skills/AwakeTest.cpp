@@ -39,7 +39,7 @@ class AwakeTest : public SkillTest {
 }  // namespace
 
 TEST_F(AwakeTest, WithoutItemsTheButtonStaysHiddenAndNothingReloads) {
-  enter();
+  enterPlayerBattle();
   ASSERT_NE(awake(), nullptr);
   ASSERT_NE(awake()->getButton(), nullptr);
   EXPECT_FALSE(awake()->getButton()->isVisible());
@@ -53,7 +53,7 @@ TEST_F(AwakeTest, WithoutItemsTheButtonStaysHiddenAndNothingReloads) {
 }
 
 TEST_F(AwakeTest, AFreeGrantRunsForTheAwakeTimeSlowsTheStartAndWavesOnceAtTheEnd) {
-  enter();
+  enterPlayerBattle();
   awake()->Ready(true);
   EXPECT_TRUE(awake()->isFree());
   EXPECT_TRUE(awake()->getFreeBadge()->isVisible());
@@ -104,7 +104,7 @@ TEST_F(AwakeTest, AFreeGrantRunsForTheAwakeTimeSlowsTheStartAndWavesOnceAtTheEnd
 TEST_F(AwakeTest, AnItemLoadsASecondAfterARunAndAFreeGrantIsUsedBeforeIt) {
   holdAwakeItems(2);
   ASSERT_EQ(awakeItems(), 2);
-  enter();
+  enterPlayerBattle();
   EXPECT_FALSE(awake()->isCharged()) << "a battle starts without a loaded awakening";
 
   // A free run; one second after it, the first item is loaded and flies to the button.
@@ -147,6 +147,6 @@ TEST_F(AwakeTest, AnItemLoadsASecondAfterARunAndAFreeGrantIsUsedBeforeIt) {
   EXPECT_TRUE(awake()->isCharged());
 
   // Leaving with an item loaded gives nothing back.
-  world.world.run(engine::Scene::create());
+  world.run(engine::Scene::create());
   EXPECT_EQ(awakeItems(), 0);
 }

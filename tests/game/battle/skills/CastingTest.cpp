@@ -26,7 +26,7 @@
 using engine::Vec2;
 
 TEST_F(SkillTest, TheEquippedIdPicksTheClassAndEveryOtherIdTheDefault) {
-  enter();
+  enterPlayerBattle();
   struct Case {
     unsigned id;
     bool (*is)(Skill*);
@@ -53,15 +53,15 @@ TEST_F(SkillTest, TheEquippedIdPicksTheClassAndEveryOtherIdTheDefault) {
 }
 
 TEST_F(SkillTest, TheSkillKeyAndTheConfirmButtonCastWithAFullGaugeAndPayTheEnergy) {
-  enter();
+  enterPlayerBattle();
   hero->setCurEN(hero->getBaseEN() - 1);
   cast();
-  world.world.controllerKeyDown(engine::ControllerKey::BUTTON_CONFIRM);
+  world.controllerKeyDown(engine::ControllerKey::BUTTON_CONFIRM);
   EXPECT_FALSE(battle->getSkill()->isRun()) << "a gauge short of full casts nothing";
   EXPECT_EQ(hero->getCurEN(), float(hero->getBaseEN() - 1));
 
   fillEnergy();
-  world.world.controllerKeyDown(engine::ControllerKey::BUTTON_CONFIRM);
+  world.controllerKeyDown(engine::ControllerKey::BUTTON_CONFIRM);
   EXPECT_TRUE(battle->getSkill()->isRun());
   EXPECT_EQ(hero->getCurEN(), 0.f);
 
@@ -69,11 +69,11 @@ TEST_F(SkillTest, TheSkillKeyAndTheConfirmButtonCastWithAFullGaugeAndPayTheEnerg
   fillEnergy();
   cast();
   EXPECT_EQ(hero->getCurEN(), float(hero->getBaseEN()));
-  EXPECT_LT(skill()->getElapsed(), 0.01f + world.world.frameInterval());
+  EXPECT_LT(skill()->getElapsed(), 0.01f + world.frameInterval());
 }
 
 TEST_F(SkillTest, AStoppedKeyEventCastsNothing) {
-  enter();
+  enterPlayerBattle();
   // A listener ahead of the battle's marks the key as handled.
   auto* first = engine::EventListenerKeyboard::create();
   first->onKeyPressed = [](engine::KeyCode, engine::Event* event) { event->stopPropagation(); };
@@ -86,7 +86,7 @@ TEST_F(SkillTest, AStoppedKeyEventCastsNothing) {
 }
 
 TEST_F(SkillTest, TheSkillButtonCastsOnlyFromTheButtonAndOnlyOnTouchBegan) {
-  enter();
+  enterPlayerBattle();
   using Type = engine::ui::Widget::TouchEventType;
   // No skill button on the heads-up display: a touch from anything else casts
   // nothing.
@@ -97,7 +97,7 @@ TEST_F(SkillTest, TheSkillButtonCastsOnlyFromTheButtonAndOnlyOnTouchBegan) {
 
 TEST_F(SkillTest, ACastWhileTheAwakeningRunsIsRefusedAndTheAwakeningIsRefusedWhileTheSkillRuns) {
   CUser::instance()->addItem(5, 1);
-  enter();
+  enterPlayerBattle();
   AwakeSkill* awake = battle->getAwakeSkill();
   ASSERT_NE(awake, nullptr);
   awake->Ready(true);
@@ -117,7 +117,7 @@ TEST_F(SkillTest, ACastWhileTheAwakeningRunsIsRefusedAndTheAwakeningIsRefusedWhi
 }
 
 TEST_F(SkillTest, ACastCancelsBulletTimeThenRunsATenthOfItsSpeedFor013SecondsOfGameTime) {
-  enter();
+  enterPlayerBattle();
   hero->enterBulletTime();
   ASSERT_TRUE(hero->isBulletTime());
   cast();
@@ -130,7 +130,7 @@ TEST_F(SkillTest, ACastCancelsBulletTimeThenRunsATenthOfItsSpeedFor013SecondsOfG
 }
 
 TEST_F(SkillTest, TheDragonIsUntouchableDuringTheCastAndInvincibleForTwoAndAHalfSecondsAfter) {
-  enter();
+  enterPlayerBattle();
   cast();
   EXPECT_TRUE(hero->isNihility());
   EXPECT_TRUE(hero->isInvincible());
@@ -162,7 +162,7 @@ TEST_F(SkillTest, TheDragonIsUntouchableDuringTheCastAndInvincibleForTwoAndAHalf
 }
 
 TEST_F(SkillTest, AnExistingDarkeningLayerIsReusedAndRemovedAtTheFlightBack) {
-  enter();
+  enterPlayerBattle();
   engine::LayerColor* other = CFightScene::createBlack(0, engine::Size(820.f, 560.f));
   engine::RefPtr<engine::LayerColor> keep(other);
   battle->Node::addChild(other, -1, std::string(SkillCast::kBlackName));
@@ -175,7 +175,7 @@ TEST_F(SkillTest, AnExistingDarkeningLayerIsReusedAndRemovedAtTheFlightBack) {
 }
 
 TEST_F(SkillTest, ParametersAreTheProfileListTimesTheSkillPowerAndMissingOnesCountAsZeroLoggedOnce) {
-  enter();
+  enterPlayerBattle();
   const std::vector<float> table = CUser::instance()->findSkillWithTID(6)->getSkillParam();
   const float power = CUser::instance()->getequipedHero()->getskillpower();
   ASSERT_EQ(skill()->getParams().size(), table.size());
@@ -188,20 +188,20 @@ TEST_F(SkillTest, ParametersAreTheProfileListTimesTheSkillPowerAndMissingOnesCou
 }
 
 TEST_F(SkillTest, LeavingTheBattleDeletesTheSkillAndItsGlyphsAndRestoresTheTimeScale) {
-  enter();
+  enterPlayerBattle();
   cast();
   ASSERT_FLOAT_EQ(timeScale(), 0.1f);
   battle->retain();
   engine::RefPtr<engine::Node> ui(battle->getFightUI());
   const size_t withGlyphs = ui->getChildrenCount();
-  world.world.run(engine::Scene::create());
+  world.run(engine::Scene::create());
   EXPECT_FLOAT_EQ(timeScale(), 1.f);
   EXPECT_EQ(battle->getSkill(), nullptr);
   EXPECT_EQ(battle->getAwakeSkill(), nullptr);
   EXPECT_EQ(ui->getChildrenCount(), withGlyphs - 4 * 5 - 4 * 5 - 5 * 5)
       << "the skill's, the awakening's and the pick-ups' stamp copies";
   // Actions of the cast that outlive it do nothing.
-  world.world.step(40);
+  world.step(40);
   battle->release();
 }
 
@@ -210,7 +210,7 @@ TEST_F(SkillTest, EveryClassCastsToItsEndWithThePackagedProjectiles) {
   for (unsigned id : {7u, 1u, 2u, 3u, 4u, 5u, 6u}) {
     SCOPED_TRACE(id);
     CUser::instance()->setequipedskillId(id);
-    enter();
+    enterPlayerBattle();
     battle->addChild(Target::make(100000, Vec2(600.f, 300.f)));
     const size_t before = battle->getChildrenCount();
     cast();
@@ -226,7 +226,7 @@ TEST_F(SkillTest, EveryClassCastsToItsEndWithThePackagedProjectiles) {
 
 TEST_F(SkillTest, TheFlightBackLoadsTheNextSkillItemIntoTheButton) {
   CUser::instance()->addItem(3, 2);
-  enter();
+  enterPlayerBattle();
   _CSkillButton* button = battle->getSkillButton();
   ASSERT_NE(button, nullptr);
   stepGame(2.f);

@@ -42,7 +42,7 @@ bool near(const Vec2& a, const Vec2& b, float tolerance = 0.5f) { return a.dista
 }  // namespace
 
 TEST_F(SkillTest, AnOlderClassStandsInForTheTablesChoiceWhateverTheEquippedId) {
-  enter();
+  enterPlayerBattle();
   struct Case {
     int older;
     bool (*is)(Skill*);
@@ -96,7 +96,7 @@ using OlderPhantoms = OlderSkill<1>;
 
 TEST_F(OlderPhantoms, FourPhantomsWeaveAcrossStrikingWhatTheyTouchAndSendingGoldToTheCounter) {
   registerLevelKinds();
-  enter();
+  enterPlayerBattle();
   Target* target = Target::make(100000, Vec2(352.f, 130.f));
   target->addCollide("obb(0,0,60,60)", "idle", 0, false, Vec2(0.5f, 0.5f));
   battle->addChild(target);
@@ -159,7 +159,7 @@ TEST_F(SkillTest, APhantomsTrackingAngleTurns1440DegreesASecondAndWrapsAt3600) {
 using OlderTornado = OlderSkill<2>;
 
 TEST_F(OlderTornado, TheDragonSwoopsAndSpiralsOutThenTheTornadoRisesAndSplits) {
-  enter();
+  enterPlayerBattle();
   cast();
   ASSERT_NE(skillAs<Skill2>(), nullptr);
   EXPECT_TRUE(hero->isNihility());
@@ -185,7 +185,7 @@ TEST_F(OlderTornado, TheDragonSwoopsAndSpiralsOutThenTheTornadoRisesAndSplits) {
 using OlderThunder = OlderSkill<3>;
 
 TEST_F(OlderThunder, TheBallsEndInTheThunderBlastThatCoversTheScreen) {
-  enter();
+  enterPlayerBattle();
   cast();
   auto* skill3 = skillAs<Skill3>();
   ASSERT_NE(skill3, nullptr);
@@ -206,7 +206,7 @@ TEST_F(OlderThunder, TheBallsEndInTheThunderBlastThatCoversTheScreen) {
 using OlderIce = OlderSkill<4>;
 
 TEST_F(OlderIce, HailSlantsDownThenTheShockwaveFallsAndTheEnemiesFreezeAndShatter) {
-  enter();
+  enterPlayerBattle();
   Target* target = Target::make(100000, Vec2(600.f, 300.f));
   battle->addChild(target);
   cast();
@@ -258,7 +258,7 @@ TEST_F(OlderIce, HailSlantsDownThenTheShockwaveFallsAndTheEnemiesFreezeAndShatte
 using OlderDarkness = OlderSkill<5>;
 
 TEST_F(OlderDarkness, DragonsBurstFromTheBlackHoleWhileItIsOpen) {
-  enter();
+  enterPlayerBattle();
   cast();
   auto* skill5 = skillAs<Skill5>();
   ASSERT_NE(skill5, nullptr);
@@ -290,7 +290,7 @@ TEST_F(OlderDarkness, DragonsBurstFromTheBlackHoleWhileItIsOpen) {
 using OlderFire = OlderSkill<6>;
 
 TEST_F(OlderFire, TheWallRisesAndEachFireballBurstsIntoAnExplosionWhereItStood) {
-  enter();
+  enterPlayerBattle();
   cast();
   auto* skill6 = skillAs<Skill6>();
   ASSERT_NE(skill6, nullptr);
@@ -327,7 +327,7 @@ TEST_F(SkillTest, EveryOlderClassCastsToItsEndWithThePackagedProjectiles) {
   for (int older : {1, 2, 3, 4, 5, 6}) {
     SCOPED_TRACE(older);
     CFightScene::setOlderSkillClass(older);
-    enter();
+    enterPlayerBattle();
     Target* target = Target::make(100000, Vec2(600.f, 300.f));
     target->addCollide("obb(0,0,120,120)", "idle", 0, false, Vec2(0.5f, 0.5f));
     battle->addChild(target);

@@ -23,7 +23,7 @@ float angleDistance(float a, float b) {
 }  // namespace
 
 TEST_F(Skill7Test, TheWheelWaitsInTheMiddleThenLaunchesAlongTheTableEntryOfTheCast) {
-  enter();
+  enterPlayerBattle();
   cast();
   std::vector<Spawned*> wheels = Spawned::made(skillkind::kWheel);
   ASSERT_EQ(wheels.size(), 1u);
@@ -47,7 +47,7 @@ TEST_F(Skill7Test, TheWheelWaitsInTheMiddleThenLaunchesAlongTheTableEntryOfTheCa
 }
 
 TEST_F(Skill7Test, EightLaunchesFollowTheTableAndTheNinthStartsAgain) {
-  enter();
+  enterPlayerBattle();
   cast();
   const float table[] = {150.f, 30.f, 300.f, 60.f, 210.f, 120.f, 240.f, 330.f, 150.f};
   for (float expected : table) {
@@ -59,7 +59,7 @@ TEST_F(Skill7Test, EightLaunchesFollowTheTableAndTheNinthStartsAgain) {
 }
 
 TEST_F(Skill7Test, TheLaunchIndexCarriesFromOneCastToTheNext) {
-  enter();
+  enterPlayerBattle();
   for (float expected : {150.f, 30.f}) {
     fillEnergy();
     cast();
@@ -72,7 +72,7 @@ TEST_F(Skill7Test, TheLaunchIndexCarriesFromOneCastToTheNext) {
 }
 
 TEST_F(Skill7Test, AWheelPastACornerBouncesOnBothAxesWithTwoShakes) {
-  enter();
+  enterPlayerBattle();
   cast();
   stepGame(3.55f);
   CFSObject* wheel = skill7()->getWheel();
@@ -87,7 +87,7 @@ TEST_F(Skill7Test, AWheelPastACornerBouncesOnBothAxesWithTwoShakes) {
 }
 
 TEST_F(Skill7Test, TrailsComeInMirroredPairsFromTheWheelBetweenTwoAndAHalfAndTwelveAndAHalfSeconds) {
-  enter();
+  enterPlayerBattle();
   cast();
   stepGame(2.45f);
   EXPECT_TRUE(Spawned::made(skillkind::kSwordTrail).empty());
@@ -102,18 +102,18 @@ TEST_F(Skill7Test, TrailsComeInMirroredPairsFromTheWheelBetweenTwoAndAHalfAndTwe
   }
   // One pair per frame at 40 frames a second.
   const size_t at = Spawned::made(skillkind::kSwordTrail).size();
-  world.world.step(10);
+  world.step(10);
   EXPECT_EQ(Spawned::made(skillkind::kSwordTrail).size(), at + 20);
 
   stepGame(9.6f);  // to 12.6 s
   const size_t after = Spawned::made(skillkind::kSwordTrail).size();
-  world.world.step(10);
+  world.step(10);
   EXPECT_EQ(Spawned::made(skillkind::kSwordTrail).size(), after);
 }
 
 TEST_F(Skill7Test, WithoutAWheelThereAreNoTrailsAndTheFlightStillEnds) {
   resetFightKinds();
-  enter();
+  enterPlayerBattle();
   cast();
   stepGame(13.6f);
   EXPECT_TRUE(Spawned::s_made.empty());

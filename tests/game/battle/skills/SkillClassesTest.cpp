@@ -35,7 +35,7 @@ std::vector<std::string> numbersShown(CFightScene* battle) {
 using LaserSkill = SkillTestOf<1>;
 
 TEST_F(LaserSkill, TheFigureFiresTheLaserAndWallsRollInEveryHalfSecondUntilEightSeconds) {
-  enter();
+  enterPlayerBattle();
   cast();
   auto* skill8 = dynamic_cast<Skill8*>(battle->getSkill());
   ASSERT_NE(skill8, nullptr);
@@ -79,7 +79,7 @@ TEST_F(LaserSkill, TheFigureFiresTheLaserAndWallsRollInEveryHalfSecondUntilEight
 using RainSkill = SkillTestOf<3>;
 
 TEST_F(RainSkill, BallsRainAlongTheLanesInTheirFixedOrderEachWithItsBlastLater) {
-  enter();
+  enterPlayerBattle();
   cast();
   auto* skill10 = dynamic_cast<Skill10*>(battle->getSkill());
   ASSERT_NE(skill10, nullptr);
@@ -110,7 +110,7 @@ TEST_F(RainSkill, BallsRainAlongTheLanesInTheirFixedOrderEachWithItsBlastLater) 
 using BlackDragonSkill = SkillTestOf<4>;
 
 TEST_F(BlackDragonSkill, AStreamOfDragonsFromTheFigureWithoutDarkening) {
-  enter();
+  enterPlayerBattle();
   cast();
   EXPECT_EQ(battle->getChildByName(SkillCast::kBlackName), nullptr);
   stepGame(2.2f);
@@ -135,7 +135,7 @@ TEST_F(BlackDragonSkill, AStreamOfDragonsFromTheFigureWithoutDarkening) {
 }
 
 TEST_F(BlackDragonSkill, EachDragonAimsAtARandomTargetOnTheScreen) {
-  enter();
+  enterPlayerBattle();
   Target* target = Target::make(100000, Vec2(600.f, 300.f));
   battle->addChild(target);
   cast();
@@ -153,7 +153,7 @@ TEST_F(BlackDragonSkill, EachDragonAimsAtARandomTargetOnTheScreen) {
 using SwordTrailSkill = SkillTestOf<5>;
 
 TEST_F(SwordTrailSkill, PairsOfTrailsMirroredAboutTheFigureWhileTheRiderStays) {
-  enter();
+  enterPlayerBattle();
   cast();
   stepGame(2.25f);
   EXPECT_TRUE(Spawned::made(skillkind::kSwordTrail).empty());
@@ -172,7 +172,7 @@ TEST_F(SwordTrailSkill, PairsOfTrailsMirroredAboutTheFigureWhileTheRiderStays) {
   }
   // One pair every frame.
   const size_t before = Spawned::made(skillkind::kSwordTrail).size();
-  world.world.step(4);
+  world.step(4);
   EXPECT_EQ(Spawned::made(skillkind::kSwordTrail).size(), before + 8);
   stepGame(13.2f - 2.45f);
   EXPECT_FALSE(battle->getSkill()->isRun());
@@ -181,7 +181,7 @@ TEST_F(SwordTrailSkill, PairsOfTrailsMirroredAboutTheFigureWhileTheRiderStays) {
 using TornadoSkill = SkillTestOf<6>;
 
 TEST_F(TornadoSkill, TheTornadoRisesSplitsAtFourSecondsAndTheSidesSweepOut) {
-  enter();
+  enterPlayerBattle();
   cast();
   std::vector<Spawned*> tornados = Spawned::made(skillkind::kTornado);
   ASSERT_EQ(tornados.size(), 1u);
@@ -209,7 +209,7 @@ TEST_F(TornadoSkill, TheTornadoRisesSplitsAtFourSecondsAndTheSidesSweepOut) {
 using ThunderSkill = SkillTestOf<2>;
 
 TEST_F(ThunderSkill, BallsTakeTheirPlacesSpinSweepShrinkAndEndInOneBlast) {
-  enter();
+  enterPlayerBattle();
   cast();
   auto* skill12 = dynamic_cast<Skill12*>(battle->getSkill());
   ASSERT_NE(skill12, nullptr);
@@ -242,7 +242,7 @@ TEST_F(ThunderSkill, BallsTakeTheirPlacesSpinSweepShrinkAndEndInOneBlast) {
 
 TEST_F(ThunderSkill, StrikesTurnBetweenTheBallsOnlyOnFramesThatStrike) {
   CTInfo::instance()->m_isShowDamage = 1;
-  enter();
+  enterPlayerBattle();
   cast();
   auto* skill12 = dynamic_cast<Skill12*>(battle->getSkill());
   stepGame(4.f);

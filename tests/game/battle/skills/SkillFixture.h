@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/scene/Scene.h"
@@ -32,8 +33,8 @@
 #include "game/profile/BattleGuide.h"
 #include "game/profile/Skill.h"
 #include "game/profile/User.h"
-#include "tests/game/battle/objects/DragonWorld.h"
 #include "tests/game/data/ContentPack.h"
+#include "tests/support/battle/BattleFixture.h"
 
 // A spawned object of a skill.
 class Spawned : public CFSBaseBullet {
@@ -45,7 +46,6 @@ class Spawned : public CFSBaseBullet {
     s->m_id = id;
     if (kind == skillkind::kWheel) s->setContentSize(engine::Size(162.f, 162.f));
     s_made.push_back(s);
-    s->retain();
     return s;
   }
   void initBase(float speed, float angle, float) override {
@@ -65,29 +65,25 @@ class Spawned : public CFSBaseBullet {
   float m_launchAngle = 0.f;
   engine::Vec2 m_enteredAt;
 
-  // Every stand-in made in the test, retained.
-  static std::vector<Spawned*> s_made;
+  // Every stand-in made in the test, held.
+  inline static std::vector<engine::RefPtr<Spawned>> s_made;
   static std::vector<Spawned*> made(const std::string& kind) {
     std::vector<Spawned*> out;
-    for (Spawned* s : s_made)
-      if (s->m_kind == kind) out.push_back(s);
+    for (const engine::RefPtr<Spawned>& s : s_made)
+      if (s->m_kind == kind) out.push_back(s.get());
     return out;
   }
-  static void clear() {
-    for (Spawned* s : s_made) s->release();
-    s_made.clear();
-  }
+  static void clear() { s_made.clear(); }
 
  private:
   friend class engine::Creator;
   Spawned() = default;
 };
 
-class SkillTest : public testing::Test {
+class SkillTest : public BattleFixture {
  protected:
-  explicit SkillTest(unsigned equippedSkill = 7) {
-    setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
-    loadContentPack();
+  explicit SkillTest(unsigned equippedSkill = 7) : BattleFixture(Content::Pack) {
+    loadDragonSheets();
     CUser* user = CUser::instance();
     for (const SBattleGuide& guide : kBattleGuides) user->*guide.flag = true;
     user->m_guidedBattleDone = true;
@@ -106,9 +102,8 @@ class SkillTest : public testing::Test {
     registerStandIns();
   }
   ~SkillTest() override {
-    world.world.director()->end();
+    world.director()->end();
     CFightScene::setOlderSkillClass(0);
-    resetFightKinds();
     Spawned::clear();
   }
 
@@ -127,12 +122,12 @@ class SkillTest : public testing::Test {
                   kBlackDragonTrack, kFireWall, kFireBall, kFireExplore>();
   }
 
-  // The battle with the player's dragon at full energy.
-  void enter() {
+  // The real battle with the player's dragon at full energy.
+  void enterPlayerBattle() {
     battle = CFightScene::create(nullptr, false);
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(battle);
-    world.world.run(scene);
+    world.run(scene);
     hero = dynamic_cast<CFSBaseHero*>(battle->getHero());
     ASSERT_NE(hero, nullptr);
     fillEnergy();
@@ -144,15 +139,14 @@ class SkillTest : public testing::Test {
   void stepGame(float seconds) {
     float passed = 0.f;
     while (passed < seconds - 1e-5f) {
-      passed += world.world.frameInterval() * timeScale();
-      world.world.step();
+      passed += world.frameInterval() * timeScale();
+      world.step();
     }
   }
   SkillCast* skill() const { return dynamic_cast<SkillCast*>(battle->getSkill()); }
-  void cast() { world.world.pressKey(engine::KeyCode::KEY_KP_ENTER); }
+  void cast() { world.pressKey(engine::KeyCode::KEY_KP_ENTER); }
 
-  DragonWorld world;
-  CFightScene* battle = nullptr;
+  CFightScene* battle = nullptr;  // the real battle, in place of the fixture's double
   CFSBaseHero* hero = nullptr;
 };
 

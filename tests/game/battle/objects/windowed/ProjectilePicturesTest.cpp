@@ -16,7 +16,7 @@
 #include "game/battle/objects/SkillProjectiles.h"
 #include "game/data/ScreenInfo.h"
 #include "game/data/Singleton.h"
-#include "tests/game/battle/objects/BattleFixture.h"
+#include "tests/support/battle/BattleFixture.h"
 #include "tests/game/data/ContentPack.h"
 #include "tests/support/world/HeadlessWorld.h"
 #include "tests/support/xvfb/GameWindow.h"

@@ -18,8 +18,6 @@
 #include "tests/support/xvfb/GameWindow.h"
 #include "tests/support/xvfb/XvfbDisplay.h"
 
-std::vector<Spawned*> Spawned::s_made;
-
 namespace {
 
 class SkillCastPictures : public SkillTest {
@@ -57,8 +55,8 @@ TEST_F(SkillCastPictures, EveryClassShowsItsGlyphsAndItsCastOnTheScreen) {
     SCOPED_TRACE(c.name);
     CUser::instance()->setequipedskillId(c.equipped);
     CFightScene::setOlderSkillClass(c.older);
-    enter();
-    world.world.step(4);
+    enterPlayerBattle();
+    world.step(4);
     const engine::Image before = window.frame(std::string("before_") + c.name + ".png");
     ASSERT_EQ(before.width, 800);
     const std::set<engine::Node*> present(battle->getChildren().begin(), battle->getChildren().end());
@@ -74,7 +72,7 @@ TEST_F(SkillCastPictures, EveryClassShowsItsGlyphsAndItsCastOnTheScreen) {
     for (engine::Node* child : battle->getChildren())
       if (!present.count(child) && child->isVisible()) castsOwn.emplace_back(child);
     for (const auto& child : castsOwn) child->setVisible(false);
-    world.world.step(1);
+    world.step(1);
     const engine::Image without = window.frame(std::string("without_") + c.name + ".png");
     for (const auto& child : castsOwn) child->setVisible(true);
     EXPECT_GT(xvfb::difference(mid, without, {0, 0, 800, 480}), 2.5) << "the cast's own pictures on the screen";

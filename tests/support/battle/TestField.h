@@ -1,7 +1,7 @@
 #pragma once
-// A small battle for object tests: a field layer in a running scene that
-// wraps each object in a holder node, records what objects report to it and
-// makes objects through a factory the test sets.
+// A small battle for object tests: a field layer that wraps each object in a
+// holder node, records what objects report to it and makes objects through a
+// factory the test sets; and a plain battle object.
 
 #include <algorithm>
 #include <functional>
@@ -10,25 +10,18 @@
 #include <vector>
 
 #include "engine/base/Create.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/CFSBattleField.h"
 #include "game/battle/objects/CFSObject.h"
-#include "tests/support/world/HeadlessWorld.h"
 
 namespace objects_test {
 
 // A plain battle object.
 class TestObject : public CFSObject {
  public:
-  static TestObject* create() {
-    auto* object = new TestObject();
-    object->autorelease();
-    return object;
-  }
+  static TestObject* create() { return engine::create<TestObject>(); }
   void setBaseHP(int hp) {
     m_baseHP = hp;
     m_curHP = hp;
@@ -55,6 +48,7 @@ class TestObject : public CFSObject {
   }
 
  protected:
+  friend class engine::Creator;
   TestObject() = default;
 };
 
@@ -191,30 +185,6 @@ class TestField : public engine::Layer, public CFSBattleField {
  private:
   friend class engine::Creator;
   TestField() = default;
-};
-
-// A running scene holding one field.
-class BattleTest : public testing::Test {
- protected:
-  void SetUp() override {
-    // Pictures are written per test; none may come from an earlier test's content.
-    engine::TextureCache::instance().removeAllTextures();
-    engine::Scene* scene = engine::Scene::create();
-    field = TestField::create();
-    scene->addChild(field);
-    world.run(scene);
-  }
-  // Frames of 0.025 s, counted in frame.
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      ++frame;
-      world.step(1);
-    }
-  }
-
-  testing_support::HeadlessWorld world;
-  TestField* field = nullptr;
-  int frame = 0;
 };
 
 }  // namespace objects_test

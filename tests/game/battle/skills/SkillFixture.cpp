@@ -1,3 +1,0 @@
-#include "tests/game/battle/skills/SkillFixture.h"
-
-std::vector<Spawned*> Spawned::s_made;
