@@ -103,7 +103,7 @@ TEST_F(RendererBatching, PicturesOfOneAtlasPageAreOneDrawCallWithCoordinatesInTh
   quads[0].init(first.get(), BlendFunc::alphaPremultiplied(), 0, 0);
   renderer.addCommand(&quads[0].command);
   quads[1].init(second.get(), BlendFunc::alphaPremultiplied(), 5, 0);
-  renderer.addQuad(0.f, second.get(), nullptr, BlendFunc::alphaPremultiplied(), quads[1].quad);
+  renderer.addQuad(0.f, second.get(), nullptr, BlendFunc::alphaPremultiplied(), &quads[1].quad.bl);
   quads[2].init(nearest.get(), BlendFunc::alphaPremultiplied(), 9, 0);
   renderer.addCommand(&quads[2].command);
   renderer.endFrame();
@@ -142,7 +142,7 @@ TEST_F(RendererBatching, UntexturedDrawsJoinAPageBatchThroughItsWhiteBlock) {
     if (i % 2)
       renderer.addCommand(&quads[i].command);
     else
-      renderer.addQuad(0.f, order[i], nullptr, BlendFunc::alphaPremultiplied(), quads[i].quad);
+      renderer.addQuad(0.f, order[i], nullptr, BlendFunc::alphaPremultiplied(), &quads[i].quad.bl);
   }
   renderer.endFrame();
   ASSERT_EQ(renderer.getDraws().size(), 5u);

@@ -263,7 +263,13 @@ TEST_F(SpriteDrawing, AChangeOfDrawingStateAfterADrawnFrameShowsInTheNextFrame) 
   } cases[] = {
       {"other picture", [](Sprite* s) { s->setTexture("other.png"); },
        [](const HeadlessRenderer::Draw& d, bool) {
-         return d.texture == TextureCache::instance().getTextureForKey("other.png");
+         // Drawn from its atlas page, at its place there.
+         Texture2D* other = TextureCache::instance().getTextureForKey("other.png");
+         if (!other) return false;  // not loaded yet
+         V3F_C4B_T2F corner = d.vertices[0];
+         corner.u = 0.f;  // the bottom-left corner of the whole picture
+         mapToAtlasPage(*other, &corner, 1);
+         return d.texture == atlasBatchTexture(other) && d.vertices[0].u == corner.u;
        }},
       {"additive", [](Sprite* s) { s->setBlendFunc(BlendFunc::additive()); },
        [](const HeadlessRenderer::Draw& d, bool) { return d.blendFunc == BlendFunc::additive(); }},
@@ -276,6 +282,7 @@ TEST_F(SpriteDrawing, AChangeOfDrawingStateAfterADrawnFrameShowsInTheNextFrame) 
     SCOPED_TRACE(c.name);
     Sprite* s = Sprite::createWithSpriteFrameName("a.png");
     Sprite* sibling = Sprite::create("sibling.png");
+    sibling->getTexture()->setAliasTexParameters();  // drawn from its own texture: never batched with the sprite
     scene->addChild(sibling);
     scene->addChild(s);
     world.step();
