@@ -10,7 +10,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates
   libvorbis-dev libmp3lame-dev libmpg123-dev
   librsvg2-dev libfontconfig-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth python3
   desktop-file-utils groff-base
 )

@@ -37,7 +37,10 @@ void Renderer::setViewport(int x, int y, int width, int height) {
 }
 
 size_t Renderer::newQueue() {
-  if (m_queuesUsed == m_queues.size()) m_queues.emplace_back().reserve(256);
+  if (m_queuesUsed == m_queues.size()) {
+    m_queues.emplace_back().reserve(256);
+    syncCurrentQueue();  // the queues may have moved
+  }
   m_queues[m_queuesUsed].clear();
   return m_queuesUsed++;
 }
@@ -51,9 +54,14 @@ void Renderer::beginFrame() {
   QuadSlots::instance().recycle();
   m_groupStack.clear();
   m_groupStack.push_back(newQueue());
+  syncCurrentQueue();
   m_stats = RenderStats{};
   m_haveLastDraw = false;
   onBeginFrame();
+}
+
+void Renderer::syncCurrentQueue() {
+  m_currentQueue = m_groupStack.empty() ? nullptr : &m_queues[m_groupStack.back()];
 }
 
 void Renderer::addCommand(RenderCommand* command) {
@@ -89,10 +97,12 @@ void Renderer::pushGroup(float globalZ) {
   group.globalZ = globalZ;
   currentQueue().push_back(&group);
   m_groupStack.push_back(group.queue);
+  syncCurrentQueue();
 }
 
 void Renderer::popGroup() {
   if (m_groupStack.size() > 1) m_groupStack.pop_back();
+  syncCurrentQueue();
 }
 
 void Renderer::endFrame() {
@@ -102,6 +112,7 @@ void Renderer::endFrame() {
   onEndFrame();
   m_frameStats = m_stats;
   m_groupStack.clear();
+  syncCurrentQueue();
 }
 
 void Renderer::renderInto(RenderTarget* target, bool clear, const Color4F& clearColor,
@@ -112,6 +123,7 @@ void Renderer::renderInto(RenderTarget* target, bool clear, const Color4F& clear
   saved.swap(m_groupStack);
   size_t queue = newQueue();
   m_groupStack.push_back(queue);
+  syncCurrentQueue();
   visit();
   m_groupStack.clear();
 
@@ -134,6 +146,7 @@ void Renderer::renderInto(RenderTarget* target, bool clear, const Color4F& clear
   applyTarget(end, previous);
   m_haveLastDraw = false;
   m_groupStack.swap(saved);
+  syncCurrentQueue();
 }
 
 void Renderer::executeQueue(size_t index) {
@@ -152,9 +165,17 @@ void Renderer::executeQueue(size_t index) {
         executeTriangles(*static_cast<TrianglesCommand*>(command));
         break;
       case RenderCommand::Type::Quad: {
-        report(*command);
-        const auto& quad = *static_cast<QuadCommand*>(command);
-        if (!growsRun(quad)) executeQuad(quad);
+        // A run of quads at once: drawing quads adds no queue, so this one stays where it is.
+        const std::vector<RenderCommand*>& quads = m_queues[index];
+        const size_t first = i;
+        for (; i < quads.size() && quads[i]->type == RenderCommand::Type::Quad; ++i) {
+          if (i + kAhead < quads.size()) __builtin_prefetch(quads[i + kAhead]);
+          const auto& quad = *static_cast<const QuadCommand*>(quads[i]);
+          if (m_reportCommands) onCommand(quad);
+          if (!growsRun(quad)) executeQuad(quad);
+        }
+        m_stats.commands += static_cast<uint32_t>(i - first);
+        --i;
         break;
       }
       case RenderCommand::Type::Mesh: {
@@ -248,16 +269,6 @@ void Renderer::executeTriangles(const TrianglesCommand& cmd) {
   for (uint32_t i = 0; i < cmd.indexCount; ++i) idx[i] = static_cast<uint16_t>(cmd.indices[i] + base);
 }
 
-bool Renderer::growsRun(const QuadCommand& cmd) {
-  if (!m_batchInPlace || cmd.firstVertex != m_runFirst + m_batch.vertexCount || cmd.kept != m_runKept ||
-      cmd.texture != m_batch.texture || cmd.program != m_batch.program || !(cmd.blendFunc == m_batch.blendFunc) ||
-      m_batch.vertexCount + 4 > kMaxBatchVertices)
-    return false;
-  m_batch.vertexCount += 4;
-  m_batch.indexCount += 6;
-  return true;
-}
-
 void Renderer::executeQuad(const QuadCommand& cmd) {
   // Quads come with their page and coordinates in it already; an untextured
   // one of the frame's store may join a page's batch.
@@ -272,6 +283,7 @@ void Renderer::executeQuad(const QuadCommand& cmd) {
     m_batchInPlace = true;
     m_runKept = cmd.kept;
     m_runFirst = cmd.firstVertex;
+    m_runNext = cmd.firstVertex + 4;
     m_batch.texture = texture;
     m_batch.program = cmd.program;
     m_batch.blendFunc = cmd.blendFunc;
@@ -288,19 +300,16 @@ void Renderer::executeQuad(const QuadCommand& cmd) {
 
 void Renderer::copyRunToBatch() {
   m_batchInPlace = false;
+  m_runNext = kNoRun;
   std::copy_n(runVertices(), m_batch.vertexCount, m_batchVertices.data());
   std::copy_n(m_quadIndices.data(), m_batch.indexCount, m_batchIndices.data());
 }
 
-const V3F_C4B_T2F* Renderer::runVertices() const {
-  return (m_runKept ? m_slots.vertices() : m_quadStore.data()) + m_runFirst;
-}
-
-void Renderer::flush() {
-  if (!m_batchOpen) return;
-  m_batchOpen = false;
+void Renderer::drawOpenBatch() {
   const bool inPlace = m_batchInPlace;
+  m_batchOpen = false;
   m_batchInPlace = false;
+  m_runNext = kNoRun;
   if (m_batch.indexCount == 0) return;
   m_batch.vertices = inPlace ? runVertices() : m_batchVertices.data();
   m_batch.indices = inPlace ? m_quadIndices.data() : m_batchIndices.data();
@@ -311,15 +320,10 @@ void Renderer::flush() {
   m_batch.indexCount = 0;
 }
 
-void Renderer::countDraw(Texture2D* texture, Program* program, const BlendFunc& blendFunc) {
-  ++m_stats.drawCalls;
-  if (!m_haveLastDraw || texture != m_lastTexture) ++m_stats.textureChanges;
-  if (!m_haveLastDraw || program != m_lastProgram) ++m_stats.programChanges;
-  if (!m_haveLastDraw || blendFunc != m_lastBlend) ++m_stats.blendChanges;
-  m_haveLastDraw = true;
-  m_lastTexture = texture;
-  m_lastProgram = program;
-  m_lastBlend = blendFunc;
+const V3F_C4B_T2F* Renderer::runVertices() const {
+  return (m_runKept ? m_slots.vertices() : m_quadStore.data()) + m_runFirst;
 }
+
+
 
 }  // namespace engine

@@ -53,8 +53,8 @@ class Renderer {
   // it must stay unchanged until the frame ends. A packed picture's quad names
   // its atlas page, with coordinates in it (mapToAtlasPage).
   void addKeptQuad(QuadCommand* slot) {
-    if (m_groupStack.empty()) beginFrame();
-    currentQueue().push_back(slot);
+    if (!m_currentQueue) beginFrame();
+    m_currentQueue->push_back(slot);
   }
   // Different for every frame any renderer begins, so a node can tell whether
   // it has already queued its kept quad in this one.
@@ -113,7 +113,9 @@ class Renderer {
   int m_viewport[4] = {0, 0, 0, 0};
 
  private:
-  std::vector<RenderCommand*>& currentQueue() { return m_queues[m_groupStack.back()]; }
+  std::vector<RenderCommand*>& currentQueue() { return *m_currentQueue; }
+  // After every change of the group stack (or of m_queues under it).
+  void syncCurrentQueue();
   size_t newQueue();
   void executeQueue(size_t index);
   void report(const RenderCommand& command) {
@@ -122,7 +124,15 @@ class Renderer {
   }
   void executeTriangles(const TrianglesCommand& command);
   // The next quad of the open run, lying right after it: the batch grows where it lies.
-  bool growsRun(const QuadCommand& command);
+  bool growsRun(const QuadCommand& cmd) {
+    if (cmd.firstVertex != m_runNext || cmd.kept != m_runKept || cmd.texture != m_batch.texture ||
+        cmd.program != m_batch.program || !(cmd.blendFunc == m_batch.blendFunc))
+      return false;
+    m_batch.vertexCount += 4;
+    m_batch.indexCount += 6;
+    m_runNext = m_batch.vertexCount + 4 <= kMaxBatchVertices ? m_runNext + 4 : kNoRun;
+    return true;
+  }
   void executeQuad(const QuadCommand& command);
   // Room for the vertices and indices of one command in the open batch (a new
   // batch when the state differs or it is full); returns the first vertex.
@@ -136,11 +146,25 @@ class Renderer {
                              uint32_t vertexCount, uint32_t indexCount, uint16_t** indices, uint16_t* base);
   void copyRunToBatch();
   const V3F_C4B_T2F* runVertices() const;
-  void flush();
-  void countDraw(Texture2D* texture, Program* program, const BlendFunc& blendFunc);
+  // Hands the open batch, if any, to the backend.
+  void flush() {
+    if (m_batchOpen) drawOpenBatch();
+  }
+  void drawOpenBatch();
+  void countDraw(Texture2D* texture, Program* program, const BlendFunc& blendFunc) {
+    ++m_stats.drawCalls;
+    if (!m_haveLastDraw || texture != m_lastTexture) ++m_stats.textureChanges;
+    if (!m_haveLastDraw || program != m_lastProgram) ++m_stats.programChanges;
+    if (!m_haveLastDraw || blendFunc != m_lastBlend) ++m_stats.blendChanges;
+    m_haveLastDraw = true;
+    m_lastTexture = texture;
+    m_lastProgram = program;
+    m_lastBlend = blendFunc;
+  }
 
   QuadSlots& m_slots;
   std::vector<std::vector<RenderCommand*>> m_queues;
+  std::vector<RenderCommand*>* m_currentQueue = nullptr;  // the queue of the innermost group, null between frames
   size_t m_queuesUsed = 0;
   std::vector<size_t> m_groupStack;
   std::deque<GroupCommand> m_groups;
@@ -162,6 +186,10 @@ class Renderer {
   bool m_batchInPlace = false;
   bool m_runKept = false;
   uint32_t m_runFirst = 0;
+  // The first vertex of a quad that would grow the run; kNoRun when none can
+  // (no run open, or the batch has no room for four more vertices).
+  static constexpr uint32_t kNoRun = UINT32_MAX;
+  uint32_t m_runNext = kNoRun;
   uint32_t m_frameSerial = 0;
   bool m_haveLastDraw = false;
   Texture2D* m_lastTexture = nullptr;

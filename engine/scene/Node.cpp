@@ -579,6 +579,17 @@ void Node::visitChildren(size_t from, size_t to, Renderer* renderer, uint32_t fl
 }
 
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
+  // The most common node of a busy frame, an unchanged leaf with a kept quad, takes the short way.
+  if (m_keptQuadCurrent && m_visible && !m_transformUpdated && !(parentFlags & FLAGS_TRANSFORM_DIRTY) &&
+      m_children.empty()) {
+    m_keptQuadFrame = renderer->getFrameSerial();
+    renderer->addKeptQuad(m_keptQuad);
+    return;
+  }
+  visitInFull(renderer, parentTransform, parentFlags);
+}
+
+void Node::visitInFull(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
   if (!m_visible) {
     // Hidden, it misses its ancestors' moves: rebuild its matrix when it shows again.
     if (parentFlags & FLAGS_TRANSFORM_DIRTY) m_transformUpdated = true;

@@ -240,6 +240,8 @@ class Node : public Ref {
   void detachChild(size_t index, bool cleanup);
   void propagateOpacityToChild(Node* child) const;
   uint32_t updateModelView(const Mat4& parentTransform, uint32_t parentFlags);
+  // The drawing walk of visit() past its short way.
+  void visitInFull(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
   // The drawing walk over children [from, to).
   void visitChildren(size_t from, size_t to, Renderer* renderer, uint32_t flags);
   void drawOrQueueKeptQuad(Renderer* renderer, uint32_t flags);

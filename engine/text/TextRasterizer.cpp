@@ -57,12 +57,45 @@ struct Line {
   int width = 0;
 };
 
-int advanceOf(FT_Face face, char32_t c) {
-  if (FT_Load_Char(face, c, FT_LOAD_DEFAULT) != 0) return 0;
-  return static_cast<int>(face->glyph->advance.x >> 6);
+// The label's font, and for the characters it lacks the fallback font, opened
+// the first time such a character comes; both at the label's pixel size.
+class GlyphFaces {
+ public:
+  GlyphFaces(FT_Face primary, FT_UInt pixelSize) : m_primary(primary), m_pixelSize(pixelSize) {}
+
+  FT_Face faceFor(char32_t c) {
+    if (c < 0x80 || FT_Get_Char_Index(m_primary, c) != 0) return m_primary;
+    FT_Face fallback = this->fallback();
+    return fallback && FT_Get_Char_Index(fallback, c) != 0 ? fallback : m_primary;
+  }
+  // Loads the character's glyph (rendered or only measured) into its face's slot.
+  FT_GlyphSlot load(char32_t c, FT_Int32 flags) {
+    FT_Face face = faceFor(c);
+    return FT_Load_Char(face, c, flags) == 0 ? face->glyph : nullptr;
+  }
+
+ private:
+  FT_Face fallback() {
+    if (m_fallbackLooked) return m_fallback;
+    m_fallbackLooked = true;
+    auto path = resolveFallbackFontFile();
+    m_fallback = path ? Faces::instance().get(*path) : nullptr;
+    if (m_fallback && FT_Set_Pixel_Sizes(m_fallback, 0, m_pixelSize) != 0) m_fallback = nullptr;
+    return m_fallback;
+  }
+
+  FT_Face m_primary;
+  FT_UInt m_pixelSize;
+  FT_Face m_fallback = nullptr;
+  bool m_fallbackLooked = false;
+};
+
+int advanceOf(GlyphFaces& faces, char32_t c) {
+  FT_GlyphSlot glyph = faces.load(c, FT_LOAD_DEFAULT);
+  return glyph ? static_cast<int>(glyph->advance.x >> 6) : 0;
 }
 
-std::vector<Line> layoutLines(FT_Face face, const std::vector<char32_t>& text, int boxWidth) {
+std::vector<Line> layoutLines(GlyphFaces& faces, const std::vector<char32_t>& text, int boxWidth) {
   std::vector<Line> lines(1);
   std::vector<char32_t> word;
   int wordWidth = 0;
@@ -70,7 +103,7 @@ std::vector<Line> layoutLines(FT_Face face, const std::vector<char32_t>& text, i
     Line& line = lines.back();
     if (boxWidth > 0 && !line.chars.empty() && line.width + wordWidth > boxWidth) {
       while (!line.chars.empty() && line.chars.back() == U' ') {
-        line.width -= advanceOf(face, U' ');
+        line.width -= advanceOf(faces, U' ');
         line.chars.pop_back();
       }
       lines.emplace_back();
@@ -88,7 +121,7 @@ std::vector<Line> layoutLines(FT_Face face, const std::vector<char32_t>& text, i
     }
     if (c == U'\r') continue;
     word.push_back(c);
-    wordWidth += advanceOf(face, c);
+    wordWidth += advanceOf(faces, c);
     if (c == U' ') flushWord();
   }
   flushWord();
@@ -127,11 +160,12 @@ bool rasterizeText(const std::string& utf8, const TextStyle& style, Image* out) 
   if (!face) return false;
   int pixelSize = static_cast<int>(std::clamp(std::lround(style.fontSize), 1L, static_cast<long>(kMaxFontSize)));
   if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
+  GlyphFaces faces(face, static_cast<FT_UInt>(pixelSize));
 
   const int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
   const int lineHeight = static_cast<int>(face->size->metrics.height >> 6);
   const int boxW = static_cast<int>(style.dimensions.width);
-  std::vector<Line> lines = layoutLines(face, decodeUtf8(utf8), boxW);
+  std::vector<Line> lines = layoutLines(faces, decodeUtf8(utf8), boxW);
   bool empty = utf8.empty();
 
   int textW = 0;
@@ -167,8 +201,8 @@ bool rasterizeText(const std::string& utf8, const TextStyle& style, Image* out) 
     int penX = left;
     int baseline = top + padY + static_cast<int>(li) * lineHeight + ascender;
     for (char32_t c : line.chars) {
-      if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) continue;
-      FT_GlyphSlot g = face->glyph;
+      FT_GlyphSlot g = faces.load(c, FT_LOAD_RENDER);
+      if (!g) continue;
       const FT_Bitmap& bm = g->bitmap;
       for (unsigned row = 0; row < bm.rows; ++row) {
         int y = baseline - g->bitmap_top + static_cast<int>(row);

@@ -7,9 +7,13 @@
 #include "game/profile/BattleGuide.h"
 #include "game/profile/User.h"
 
-void prepareLevelPlay(int stage) {
+void loadDragonSheets() {
   for (const char* sheet : {"dragon.plist", "dragon_awake.plist", "weak.plist"})
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+}
+
+void prepareLevelPlay(int stage) {
+  loadDragonSheets();
   registerLevelKinds();
   CUser* user = CUser::instance();
   for (const SBattleGuide& guide : kBattleGuides) user->*guide.flag = true;

@@ -6,6 +6,9 @@
 
 #include <string>
 
+// The dragon's sprite sheets, which every battle and the dragon preview draw from.
+void loadDragonSheets();
+
 void prepareLevelPlay(int stage);
 // The same for a level named as the command line names it: "0" to "15" the
 // level files copy0 to copy15, "999" the boss level, "000" the guided first

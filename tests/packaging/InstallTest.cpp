@@ -65,6 +65,7 @@ TEST_F(Installed, EveryFileIsWhereTheDesktopLooksAndTheBuildsOwnFilesAreNot) {
       "bin/dragon-shmup",
       "share/dragon-shmup/xml/info.xml",
       "share/dragon-shmup/fonts/DejaVuSans.ttf",
+      "share/dragon-shmup/fonts/wqy-microhei.ttc",
       "share/dragon-shmup/dragon.png",
       "share/applications/dragon-shmup.desktop",
       "share/icons/hicolor/48x48/apps/dragon-shmup.png",

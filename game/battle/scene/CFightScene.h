@@ -5,6 +5,7 @@
 // frame. Exactly one battle exists at a time; instance() finds it while it is
 // on the stage.
 
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -161,7 +162,11 @@ class CFightScene : public engine::Layer, public CFSBattleField, public IFightHu
   void _nextBatch(int& index);
   // The object is leaving the battle: its entry is finished.
   void _dead(CFSObject* object);
+  // Opens the story dialogue of the plot when the profile has the story on;
+  // one asked while another is shown waits for it.
   void usePlot(unsigned id) override;
+  // A story dialogue has ended: the battle resumes, or the next waiting one opens.
+  void _plotBack();
   // --- tutorial triggers (FightSceneNewbie.cpp) ---
   // One explanation still to show: its "Levelup" record and whether its
   // trigger has fired (its delay is running).
@@ -575,6 +580,7 @@ class CFightScene : public engine::Layer, public CFSBattleField, public IFightHu
   bool m_gameOver = false;
   bool m_missionComplete = false;
   std::list<SNewbieLevelup> m_newbieTriggers;
+  std::deque<unsigned> m_waitingPlots;  // plots asked while a dialogue was shown
   int m_pendingScore = 0;
   int m_shownScore = 0;
   engine::Size m_contentSize;

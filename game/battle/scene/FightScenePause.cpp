@@ -8,6 +8,7 @@
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/CFSNode.h"
 #include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/PlotDialog.h"
 #include "game/profile/User.h"
 
 using engine::Node;
@@ -99,6 +100,8 @@ void CFightScene::_pauseFromKey() {
 }
 
 void CFightScene::_menu(engine::Ref* sender) {
+  // A story dialogue holds the battle paused until it ends.
+  if (m_uiLayer && m_uiLayer->getChildByName(_CPlotDialog::kName)) return;
   if (_canOpenPause()) {
     if (engine::Node* dialog = _createPauseDialog()) {
       pauseTo(false);

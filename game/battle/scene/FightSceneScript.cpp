@@ -13,6 +13,7 @@
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFightScene.h"
+#include "game/battle/scene/PlotDialog.h"
 #include "game/data/ExpressionArgs.h"
 #include "game/data/CopyTable.h"
 #include "game/data/ScreenInfo.h"
@@ -30,6 +31,8 @@ std::string format(const char* fmt, int a, int b = 0, int c = 0) {
   std::snprintf(text, sizeof text, fmt, a, b, c);
   return text;
 }
+
+constexpr int kPlotZ = 100;
 
 void telemetry(const std::string& line) { HttpManager::instance()->ServerLog(line.c_str()); }
 
@@ -84,7 +87,24 @@ void CFightScene::_batchSetBack(_CBatchLinked* script, _CBatchBase* node) {
   if (dynamic_cast<_CBatchEventDelay*>(node) || dynamic_cast<_CBatchEventSpeed*>(node)) _nextBatch(script->m_index);
 }
 
-void CFightScene::usePlot(unsigned) {}
+void CFightScene::usePlot(unsigned id) {
+  if (!CUser::instance()->getIsOpenStory() || !m_uiLayer) return;
+  // One dialogue at a time: a second one would resume the battle under the first.
+  if (m_uiLayer->getChildByName(_CPlotDialog::kName)) {
+    m_waitingPlots.push_back(id);
+    return;
+  }
+  if (_CPlotDialog* dialog = _CPlotDialog::create(id)) addUI(dialog, kPlotZ, std::string(_CPlotDialog::kName));
+}
+
+void CFightScene::_plotBack() {
+  resumeTo(false);
+  while (!m_waitingPlots.empty() && !(m_uiLayer && m_uiLayer->getChildByName(_CPlotDialog::kName))) {
+    const unsigned next = m_waitingPlots.front();
+    m_waitingPlots.pop_front();
+    usePlot(next);
+  }
+}
 
 void CFightScene::useSound(float, const char*) {}
 

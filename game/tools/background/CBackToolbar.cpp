@@ -1,6 +1,7 @@
 #include "game/tools/background/CBackToolbar.h"
 
 #include "engine/base/Create.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -13,6 +14,10 @@
 using namespace engine;
 
 namespace {
+// The tabs and the run switch lie over the tops of the lists on a screen less
+// than 480 high, so they are drawn over them and asked first for touches.
+constexpr int kButtonZ = 1;
+
 // A tab button with its caption, raised a point while pressed.
 ui::MenuItemImage* tab(const char* caption, std::function<void()> action) {
   ui::MenuItemImage* item =
@@ -52,7 +57,8 @@ void CBackToolbar::onEnter() {
     ui::Menu* tabs = ui::Menu::create({back, cell});
     tabs->alignItemsHorizontallyWithPadding(10);
     tabs->setPosition(Vec2(120, top - 20));
-    addChild(tabs);
+    addChild(tabs, kButtonZ);
+    m_buttons = {back, cell};
   }
   _cerateBack();
   if (_BackContentList* list = _BackContentList::create()) {
@@ -62,8 +68,12 @@ void CBackToolbar::onEnter() {
   if (auto* run = ui::MenuItemImage::create("run.png", "run.png", [this](Ref*) { _menuRun(); })) {
     ui::Menu* menu = ui::Menu::createWithItem(run);
     menu->setPosition(Vec2(350, top - 28));
-    addChild(menu);
+    addChild(menu, kButtonZ);
+    m_buttons.push_back(run);
   }
+  m_focusFrame = DrawNode::create();
+  addChild(m_focusFrame, kButtonZ + 1);
+  m_focusFrame->setVisible(false);
 }
 
 _BackContentList* CBackToolbar::getBackContentList() const {
@@ -87,6 +97,7 @@ void CBackToolbar::_show(bool isBack) {
   } else {
     _cerateCell();
   }
+  if (m_zone == Zone::Picker) _showFocus();  // the frame moves to the new picker's rows
 }
 
 void CBackToolbar::_menuBack() { _show(true); }

@@ -133,8 +133,7 @@ void CFightBackTool::onKey(int code) {
     _menuBack();
     return;
   }
-  if (CBackToolbar* toolbar = getToolbar())
-    if (_BackContentList* list = toolbar->getBackContentList()) list->onKey(code);
+  if (CBackToolbar* toolbar = getToolbar()) toolbar->onKey(code);
 }
 
 void CFightBackTool::setPlay(bool play) {

@@ -9,7 +9,7 @@
 // widgets drawn over the canvas (the toolbar at tag 101, the back button)
 // are asked first; the canvas itself takes no touches, so a touch on it
 // moves cells rather than scrolling it. Keys and controller buttons go to
-// the toolbar's content list; back (or the controller's back) leaves.
+// the toolbar; back (or the controller's back) leaves.
 
 #include <vector>
 
@@ -64,7 +64,7 @@ class CFightBackTool : public engine::Layer {
   // Back to the developer menu.
   void _menuBack();
 
-  // A key press or controller button: the content list's keys, or back to the menu.
+  // A key press or controller button: the toolbar's keys, or back to the menu.
   void onKey(int code);
 
  private:

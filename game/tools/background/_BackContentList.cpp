@@ -7,6 +7,8 @@
 #include <optional>
 #include <type_traits>
 
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
@@ -35,6 +37,7 @@ constexpr int kBoxLength = 8;
 const Color3B kBoxText(0, 255, 0);
 constexpr int kMessageZ = 10;
 constexpr int kSwitchPriority = -1;
+constexpr float kMessageSeconds = 1.5f;
 
 // A number that is the whole text (a plus sign allowed), or nothing; a speed
 // must also be finite.
@@ -323,5 +326,6 @@ void _BackContentList::_refuse(const std::string& message) {
   label->setTextColor(Color4B(255, 60, 60, 255));
   label->setPosition(Vec2(kWidth / 2, 20));
   addChild(label, kMessageZ);
-  floatAway(label);
+  // Read first, then gone.
+  label->runAction(Sequence::create({DelayTime::create(kMessageSeconds), CallFunc::create([label] { floatAway(label); })}));
 }

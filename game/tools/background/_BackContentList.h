@@ -7,7 +7,7 @@
 //
 // Keys: up and down go from row to row, left and right along a row's
 // switches, buttons and boxes, enter (or the controller's confirm) uses the
-// one framed.
+// one framed; a key off the left or top edge is left to the toolbar.
 
 #include <functional>
 #include <string>
@@ -57,8 +57,13 @@ class _BackContentList : public engine::Layer,
   // The cell a row shows (row 0 is the newest), or null.
   CBackCell* cellOfRow(ptrdiff_t row) const;
 
-  // A key press as the game controller numbers it; true when the list used it.
+  // A key press as the game controller numbers it; false when the list did
+  // not use it (no rows, no frame, or off its left or top edge).
   bool onKey(int code);
+  // Frames the newest row's first switch; false when there are no rows.
+  bool takeFocus();
+  // Takes the frame away.
+  void dropFocus();
   // The row and the place along it that the keys frame, -1 for none.
   int focusedRow() const { return m_focusRow; }
   int focusedItem() const { return m_focusItem; }

@@ -16,6 +16,12 @@ void after(engine::Label* label, float seconds, std::function<void()> then) {
       engine::Sequence::create({engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))}));
 }
 
+// The delay divided by the typing's pace; a pace that is not above 0 counts as 1.
+float paced(float seconds, const PlotTyping& typing) {
+  const float pace = typing.pace ? typing.pace() : 1.f;
+  return pace > 0.f ? seconds / pace : seconds;
+}
+
 }  // namespace
 
 size_t utf8CharLength(const std::string& text, size_t pos) {
@@ -41,12 +47,12 @@ void plotJump(engine::Label* label, const std::string& text, size_t pos, bool cl
       label->setString(shown);
       std::string rest = text;
       rest.erase(pos, kPageMarkLength);
-      after(label, typing->pageDelay, [label, rest, pos, typing] { plotJump(label, rest, pos, true, typing); });
+      after(label, paced(typing->pageDelay, *typing), [label, rest, pos, typing] { plotJump(label, rest, pos, true, typing); });
       return;
     }
     if (pos >= text.size()) {
       label->setString(shown);
-      after(label, typing->endDelay, [typing] {
+      after(label, paced(typing->endDelay, *typing), [typing] {
         if (typing->onEnd) typing->onEnd();
       });
       return;

@@ -20,6 +20,7 @@ struct PlotTyping {
   float pageDelay = 0.f;        // seconds a page stays up at its mark
   float endDelay = 1.f;         // seconds from the last character to the end callback
   std::function<int()> burst;   // characters per burst, asked before every burst (1 when unset)
+  std::function<float()> pace;  // divides the page and end delays, asked as each starts (1 when unset)
   std::function<void()> onEnd;  // the text is typed out
 };
 

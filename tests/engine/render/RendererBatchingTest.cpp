@@ -202,6 +202,33 @@ TEST_F(RendererBatching, AGroupSortsOnItsOwnAndDrawsAsOneUnit) {
   EXPECT_FLOAT_EQ(renderer.getDraws()[2].vertices[0].x, 0.f);
 }
 
+// More groups than the renderer starts with queues for, nested and side by
+// side: each command lands in the group that was open when it was added.
+TEST_F(RendererBatching, ManyGroupsKeepEachCommandInTheGroupItWasAddedTo) {
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    renderer.beginFrame();
+    for (int i = 0; i < 30; ++i) {
+      // Group i sits at z -i, so the groups draw last-made first; inside each
+      // the quad added before the nested group comes after it (z 1 against 0).
+      renderer.pushGroup(static_cast<float>(-i));
+      quads[2 * i].init(sheetA.get(), BlendFunc::alphaPremultiplied(), static_cast<float>(2 * i), 0, 1.f);
+      renderer.addCommand(&quads[2 * i].command);
+      renderer.pushGroup();
+      quads[2 * i + 1].init(sheetB.get(), BlendFunc::alphaPremultiplied(), static_cast<float>(2 * i + 1), 0);
+      renderer.addCommand(&quads[2 * i + 1].command);
+      renderer.popGroup();
+      renderer.popGroup();
+    }
+    renderer.endFrame();
+    ASSERT_EQ(renderer.getDraws().size(), 60u);
+    for (int i = 0; i < 30; ++i) {
+      EXPECT_FLOAT_EQ(renderer.getDraws()[2 * i].vertices[0].x, static_cast<float>(2 * (29 - i) + 1));
+      EXPECT_FLOAT_EQ(renderer.getDraws()[2 * i + 1].vertices[0].x, static_cast<float>(2 * (29 - i)));
+    }
+  }
+}
+
 TEST_F(RendererBatching, StencilGroupsMarkTheirMaskAndContentDraws) {
   StencilCommand mask, content, end;
   mask.phase = StencilCommand::Phase::BeginMask;

@@ -149,3 +149,49 @@ TEST_F(Labels, CharacterAtlasCellsFollowTheCharacterCodes) {
   EXPECT_EQ(LabelAtlas::create("1", "none.png", 10, 20, '0'), nullptr);
   EXPECT_EQ(LabelAtlas::create("1", "num.png", 0, 20, '0'), nullptr);
 }
+
+namespace {
+
+std::vector<uint8_t> picture(const std::string& text) {
+  Label* label = Label::createWithSystemFont(text, "Marker Felt", 20);
+  return label ? label->getTexture()->getPixels() : std::vector<uint8_t>();
+}
+
+bool inked(const std::vector<uint8_t>& rgba) {
+  for (size_t i = 3; i < rgba.size(); i += 4)
+    if (rgba[i] > 0) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_F(Labels, CharactersTheLabelFontLacksComeFromTheBundledFallbackFont) {
+  if (!std::filesystem::exists(kSystemCjkFont)) GTEST_SKIP() << kSystemCjkFont << " is not installed";
+  std::filesystem::copy_file(kSystemCjkFont, world.contentDir() + kBundledCjkFont);
+  EXPECT_EQ(resolveFallbackFontFile(), world.contentDir() + kBundledCjkFont);
+  // U+0378 is in neither font: both fonts' answer is the label font's empty box.
+  const std::vector<uint8_t> box = picture("\xCD\xB8"), back = picture("背"), view = picture("景");
+  ASSERT_TRUE(inked(back));
+  ASSERT_TRUE(inked(view));
+  EXPECT_NE(back, box) << "背 drew as the empty box";
+  EXPECT_NE(view, box) << "景 drew as the empty box";
+  EXPECT_NE(back, view);
+  Label* caption = Label::createWithSystemFont("背景", "Marker Felt", 20);
+  EXPECT_NEAR(caption->getContentSize().width, 40.f, 2.f) << "two full-width characters of 20 pixels";
+  Label* mixed = Label::createWithSystemFont("ab背景", "Marker Felt", 20);
+  Label* latin = Label::createWithSystemFont("ab", "Marker Felt", 20);
+  EXPECT_FLOAT_EQ(mixed->getContentSize().width, latin->getContentSize().width + caption->getContentSize().width);
+  EXPECT_FALSE(logs.contains("they draw as empty boxes"));
+}
+
+TEST_F(Labels, TheFallbackFontIsTheSystemsWhenNotBundledAndItsLackIsLoggedOnce) {
+  if (std::filesystem::exists(kSystemCjkFont)) {
+    EXPECT_EQ(resolveFallbackFontFile(), std::string(kSystemCjkFont));
+    EXPECT_EQ(logs.count(std::string("the content has no ") + kBundledCjkFont + "; using the system's"), 1u);
+  }
+  EXPECT_EQ(resolveFallbackFontFile("fonts/no-such.ttc", "/no/such/font.ttc"), std::nullopt);
+  EXPECT_EQ(resolveFallbackFontFile("fonts/no-such.ttc", "/no/such/font.ttc"), std::nullopt);
+  EXPECT_EQ(logs.count("no font for characters outside fonts/DejaVuSans.ttf (fonts/no-such.ttc or "
+                       "/no/such/font.ttc): they draw as empty boxes"),
+            1u);
+}

@@ -33,6 +33,7 @@ class BattleDialogs : public front_end_test::FrontEnd {
   // The first level with the revive items and crystals given, entered and run for a moment.
   CFightScene* play(int reviveItems, unsigned crystals) {
     prepareLevelPlay(0);
+    user()->saveMusicSet(true, true, false);  // no story dialogue holds the battle
     user()->setCrystal(crystals);
     if (reviveItems > 0) user()->addItem(1, reviveItems);
     user()->addItem(3, 1);  // the skill item: the item panel is built

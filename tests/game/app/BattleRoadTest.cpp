@@ -13,6 +13,7 @@
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/CFightScene.h"
 #include "game/battle/scene/FightKinds.h"
+#include "game/battle/scene/PlotDialog.h"
 #include "game/data/InfoTable.h"
 #include "game/profile/Item.h"
 #include "game/ui/dialogs/CAccountsUI.h"
@@ -71,6 +72,12 @@ TEST_F(BattleRoad, FromTheStageMapIntoTheFirstLevelAndBackWithTheReward) {
   CFightScene* battle = showing<CFightScene>();
   ASSERT_NE(battle, nullptr);
   world.stepSeconds(1.f);
+  // The level opens with its story, which holds the battle; back skips it.
+  ASSERT_NE(findIn<_CPlotDialog>(battle), nullptr);
+  EXPECT_TRUE(battle->isPaused());
+  world.pressKey(KeyCode::KEY_BACK);
+  EXPECT_EQ(findIn<_CPlotDialog>(battle), nullptr);
+  EXPECT_FALSE(battle->isPaused());
   battle->getMainScript()->m_finished = true;  // every wave of the level is through
   CAccountsUI* results = nullptr;
   for (int frame = 0; frame < 400 && !results; ++frame) {  // the level's end shows it within 10 s

@@ -126,7 +126,10 @@ TEST_F(ContentPackTest, LevelsNameRecordsThatExist) {
         for (unsigned enemy : idsOf(o->m_ObjectExps, "enemy")) EXPECT_NE(CTEnemyManager::instance()->m_enemyMap.find(enemy), nullptr);
         for (unsigned set : idsOf(o->m_ObjectExps, "goldSet")) EXPECT_NE(CTGoldManager::instance()->m_goldSetMap.find(set), nullptr);
         for (unsigned ai : idsOf(o->m_AI, "ai")) EXPECT_NE(CTAIManager::instance()->m_aiMap.find(ai), nullptr) << path;
-        for (unsigned plot : idsOf(o->m_effectExpsList, "plot_hp")) EXPECT_NE(CTPlotManager::instance()->m_plotMap.find(plot), nullptr);
+        for (const char* kind : {"plot_hp", "plot_hp_transform", "plot_hp_max", "plot_hp_ai", "plot_hp_max_ai",
+                                 "plot_hp_transform_ai", "plot_flash"})
+          for (unsigned plot : idsOf(o->m_effectExpsList, kind))
+            EXPECT_NE(CTPlotManager::instance()->m_plotMap.find(plot), nullptr) << path << " " << kind;
       }
     }
   }

@@ -251,6 +251,8 @@ TEST(VirtualController, TheDragonFliesByThePadAndByTheKeysOnceItIsPulledOut) {
   };
   std::vector<Step> steps = {
       {5, [&] { pad.plugIn(); }},
+      {7, [&] { pad.button(kButtonB, true); }},  // the level's opening story skipped
+      {8, [&] { pad.button(kButtonB, false); }},
       {10, [&] { mark(), pad.axis(0, 20000); }},         // 0: past the dead band, to the right
       {30, [&] { mark(), pad.axis(0, 300); }},           // 1: inside it
       {32, mark},                                         // 2

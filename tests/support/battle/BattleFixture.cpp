@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/scene/SpriteFrameCache.h"
 #include "game/battle/scene/LevelKinds.h"
 #include "tests/game/data/ContentPack.h"
 
@@ -62,11 +61,6 @@ TestFightScene* BattleFixture::enter(CFSObject* hero, int stage) {
   scene->addChild(battle);
   world.run(scene);
   return battle;
-}
-
-void BattleFixture::loadDragonSheets() {
-  for (const char* sheet : {"dragon.plist", "dragon_awake.plist", "weak.plist"})
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
 }
 
 engine::Layer* BattleFixture::enterLayer() {

@@ -17,6 +17,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "game/app/LevelPlay.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/BatchLinked.h"
 #include "game/battle/scene/FightKinds.h"
@@ -48,8 +49,6 @@ class BattleFixture : public ::testing::Test {
   // the stage (without a dragon when hero is null) and steps the frame that
   // enters it.
   TestFightScene* enter(CFSObject* hero = nullptr, int stage = 0);
-  // The dragon's sprite sheets of the built pack.
-  void loadDragonSheets();
   // Runs a scene of one layer, for battle nodes outside a battle.
   engine::Layer* enterLayer();
   // Every registered object of the battle that is a T.

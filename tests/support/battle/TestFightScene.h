@@ -1,7 +1,7 @@
 #pragma once
 // The battle the battle tests put on the stage: the real battle with a dragon
-// of the test's making, the plot dialogs it asks for recorded instead of
-// opened, and its ends counted (and, when asked, shown as the game does).
+// of the test's making, the plot dialogs it asks for recorded (and, when
+// asked, opened), and its ends counted (and, when asked, shown as the game does).
 
 #include <vector>
 
@@ -16,7 +16,10 @@ class TestFightScene : public CFightScene {
   static TestFightScene* create(CFSObject* hero, bool preview = false);
   static engine::Scene* scene(CFSObject* hero);
 
-  void usePlot(unsigned id) override { m_plots.push_back(id); }
+  void usePlot(unsigned id) override {
+    m_plots.push_back(id);
+    if (m_realPlots) CFightScene::usePlot(id);
+  }
   using CFightScene::_levelUpBack;
   using CFightScene::_menuBack;
 
@@ -25,6 +28,7 @@ class TestFightScene : public CFightScene {
   // Whether the battle's own revive offer and results follow the counts.
   bool m_realEnds = false;
   std::vector<unsigned> m_plots;  // the plot dialogs asked for
+  bool m_realPlots = false;       // whether they open as well
 
  protected:
   CFSObject* _createHero() override { return m_heroToMake.get(); }

@@ -29,26 +29,15 @@
 #include "game/data/ScreenInfo.h"
 #include "game/data/Singleton.h"
 #include "tests/game/data/ContentPack.h"
-#include "tests/support/world/HeadlessWorld.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
 std::string name(const std::type_info& type) { return type.name(); }
 
-class BarrierLevels : public ::testing::Test {
+class BarrierLevels : public BattleFixture {
  protected:
-  BarrierLevels() : world(builtContentDir()) {
-    setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
-    engine::globalRandom().seed(5);
-    loadContentPack();
-  }
-  ~BarrierLevels() override {
-    world.director()->end();
-    engine::SpriteFrameCache::instance().removeSpriteFrames();
-    engine::TextureCache::instance().removeAllTextures();
-    resetFightKinds();
-    resetSingletons();
-  }
+  BarrierLevels() : BattleFixture(Content::Pack) { engine::globalRandom().seed(5); }
   // The kinds of object (by class) seen in the battle of the stage within the frames.
   std::set<std::string> kindsSeen(const std::string& stage, int frames) {
     EXPECT_TRUE(prepareLevelPlay(stage));
@@ -87,7 +76,6 @@ class BarrierLevels : public ::testing::Test {
     return kinds;
   }
 
-  testing_support::HeadlessWorld world;
 };
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(BulletFlight, StraightBulletFliesUntilItLeavesTheWidenedField) {
   // Along +x from 400 the widened field (800 + 2 x 800 wide) ends at 1600: 12 s at 100.
   EXPECT_NEAR(bullet->_speedToDuration(), 12.f, 1e-3f);
   EXPECT_FLOAT_EQ(bullet->getRotation(), 90.f);
-  bullet->retain();
+  engine::RefPtr heldBullet(bullet);
   world.stepSeconds(6.f);
   EXPECT_NEAR(bullet->getPositionX(), 1000.f, 3.f);
   EXPECT_NEAR(bullet->getPositionY(), 240.f, 1e-3f);
@@ -62,7 +62,6 @@ TEST_F(BulletFlight, StraightBulletFliesUntilItLeavesTheWidenedField) {
   EXPECT_NE(bullet->getParent(), nullptr);
   world.stepSeconds(0.2f);
   EXPECT_EQ(bullet->getParent(), nullptr);
-  bullet->release();
 }
 
 TEST_F(BulletFlight, StillBulletLeavesAtOnce) {
@@ -105,13 +104,11 @@ class BulletSet : public BulletFlight {
     enemy = addEnemy(Vec2(600.f, 240.f));
     set = launch<CFSBulletSet>(enemy, "bullet_set(1,0,0)", Vec2(0.f, 0.f));
     ASSERT_NE(set, nullptr);
-    set->retain();
-  }
-  void TearDown() override {
-    if (set) set->release();
+    m_heldSet = set;
   }
   CFSEnemy* enemy = nullptr;
   CFSBulletSet* set = nullptr;
+  engine::RefPtr<CFSBulletSet> m_heldSet;
 };
 
 TEST_F(BulletSet, LaunchesOnTimeAndEndsWithoutWaitingOnItsLastDelay) {

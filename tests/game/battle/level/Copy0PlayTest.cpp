@@ -28,8 +28,8 @@
 #include "game/ui/dialogs/CResurrectionUI.h"
 #include "tests/game/battle/level/CountedEnemies.h"
 #include "tests/game/data/ContentPack.h"
+#include "tests/support/battle/BattleFixture.h"
 #include "tests/support/world/FindNode.h"
-#include "tests/support/world/HeadlessWorld.h"
 
 using engine::KeyCode;
 using engine::Vec2;
@@ -37,13 +37,12 @@ using testing_support::findNode;
 
 namespace {
 
-class Copy0Play : public ::testing::Test {
+class Copy0Play : public BattleFixture {
  protected:
-  Copy0Play() : world(builtContentDir()) {
-    setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
+  Copy0Play() : BattleFixture(Content::Pack) {
     engine::globalRandom().seed(11);
-    loadContentPack();
     prepareLevelPlay(0);  // stage 0 plays copy0
+    CUser::instance()->saveMusicSet(true, true, false);  // no story dialogue holds the battle
     counted_enemies::install();
     world.run(CFightScene::scene());
     battle = CFightScene::instance();
@@ -51,10 +50,6 @@ class Copy0Play : public ::testing::Test {
   ~Copy0Play() override {
     counted_enemies::all().clear();
     world.director()->end();
-    engine::SpriteFrameCache::instance().removeSpriteFrames();
-    engine::TextureCache::instance().removeAllTextures();
-    resetFightKinds();
-    resetSingletons();
   }
   CFSBaseHero* dragon() const { return battle ? dynamic_cast<CFSBaseHero*>(battle->getHero()) : nullptr; }
   static int kills() { return counted_enemies::kills(); }
@@ -100,8 +95,7 @@ class Copy0Play : public ::testing::Test {
     if (d.y < -8.f) world.keyDown(KeyCode::KEY_DOWN_ARROW);
   }
 
-  testing_support::HeadlessWorld world;
-  CFightScene* battle = nullptr;
+  CFightScene* battle = nullptr;  // the real battle, in place of the fixture's double
 };
 
 TEST_F(Copy0Play, AimingAtTheEnemiesWinsTheLevel) {
@@ -124,7 +118,7 @@ TEST_F(Copy0Play, AimingAtTheEnemiesWinsTheLevel) {
   EXPECT_LT(battle->getElapsedSeconds(), 90);
   EXPECT_GT(battle->getElapsedSeconds(), 30);
   // Eleven enemies come, and those the boss calls; the aimed fire brings down
-  // nearly all, the young boss among them.
+  // nearly all, the stage's boss among them.
   EXPECT_GE(counted_enemies::all().size(), 11u);
   EXPECT_GE(kills(), int(counted_enemies::all().size()) - 3);
   EXPECT_TRUE(bossKilled());

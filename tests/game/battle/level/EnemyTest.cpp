@@ -136,13 +136,12 @@ TEST_F(Enemy, ShieldRefusesEveryChange) {
 TEST_F(Enemy, KilledEnemyDiesAndLeavesTheBattle) {
   enter();
   CFSEnemy* enemy = add(1);
-  enemy->retain();
+  engine::RefPtr heldEnemy(enemy);
   EXPECT_TRUE(enemy->toHP(-6000));
   EXPECT_TRUE(enemy->isDead());
   EXPECT_FALSE(enemy->canHeroAtkTo());
   world.step(2);
   EXPECT_EQ(enemy->getParent(), nullptr);
-  enemy->release();
 }
 
 TEST_F(Enemy, GoldFallsFromEveryEnemyOnlyInAwakeModeAndAlwaysFromBosses) {

@@ -114,17 +114,16 @@ TEST_F(HeroCollide, EnemyOnAnAbsorbingBoxGivesEnergyOncePerCooldown) {
 TEST_F(HeroCollide, EnemyBulletsHurtAndVanishEvenWhileTheDragonIsInvincible) {
   CFSEnemy* shooter = enemyAt(Vec2(700.f, 400.f));
   CFSBulletCommon* first = enemyBulletAt(weak(), shooter);
-  first->retain();
+  engine::RefPtr heldFirst(first);
   world.step(1);
   EXPECT_EQ(hero->getCurHP(), 91);
   EXPECT_EQ(first->getParent(), nullptr);
-  first->release();
+  heldFirst.reset();
   CFSBulletCommon* second = enemyBulletAt(weak(), shooter);
-  second->retain();
+  engine::RefPtr heldSecond(second);
   world.step(1);
   EXPECT_EQ(hero->getCurHP(), 91);
   EXPECT_EQ(second->getParent(), nullptr);
-  second->release();
 }
 
 TEST_F(HeroCollide, EnemyBulletOnAnAbsorbingBoxFiresACounterShot) {
@@ -199,11 +198,11 @@ TEST_F(HeroCollide, ContactValuesBeyondAnIntAreHeldInTheIntRange) {
   hero->m_awake = true;
   hero->m_record.m_awakeAttack = 3e9f;
   CFSEnemy* enemy = enemyAt(absorbing());
-  enemy->retain();
+  engine::RefPtr heldEnemy(enemy);
   world.step(1);
   EXPECT_EQ(enemy->getCurHP(), 0);
   EXPECT_EQ(battle->getPendingScore(), 40);
-  enemy->release();
+  heldEnemy.reset();
   hero->m_awake = false;
   // Energy and damage of a barrier's record.
   StandInBarrier* barrier = StandInBarrier::make(3e9f, 3e9f);

@@ -24,25 +24,16 @@
 #include "game/data/ScreenInfo.h"
 #include "game/data/Singleton.h"
 #include "tests/game/data/ContentPack.h"
-#include "tests/support/world/HeadlessWorld.h"
+#include "tests/support/battle/BattleFixture.h"
 
 namespace {
 
-class PackBullets : public ::testing::Test {
+class PackBullets : public BattleFixture {
  protected:
-  PackBullets() : world(builtContentDir()) {
-    setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
-    loadContentPack();
+  PackBullets() : BattleFixture(Content::Pack) {
     prepareLevelPlay(0);
     world.run(CFightScene::scene());
     battle = CFightScene::instance();
-  }
-  ~PackBullets() override {
-    world.director()->end();
-    engine::SpriteFrameCache::instance().removeSpriteFrames();
-    engine::TextureCache::instance().removeAllTextures();
-    resetFightKinds();
-    resetSingletons();
   }
   // The lasting shots the row's power-up list makes, by class name.
   std::vector<std::string> lastingShots(const CTHeroInit& row) {
@@ -65,8 +56,7 @@ class PackBullets : public ::testing::Test {
     return made;
   }
 
-  testing_support::HeadlessWorld world;
-  CFightScene* battle = nullptr;
+  CFightScene* battle = nullptr;  // the real battle, in place of the fixture's double
 };
 
 TEST_F(PackBullets, FromLevelTenEachDragonHoldsItsOwnLastingShot) {

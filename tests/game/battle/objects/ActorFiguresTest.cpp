@@ -58,12 +58,11 @@ TEST_F(Figures, SkillFigureBurstsInAfterItsFlash) {
   EXPECT_EQ(figure->getSpine()->getCurrent(0)->animationName(), "atk");
   EXPECT_EQ(figure->getChildrenCount(), 1u);  // the flash has gone
 
-  figure->retain();
+  engine::RefPtr heldFigure(figure);
   figure->disappear();
   EXPECT_FALSE(figure->getSpine()->isVisible());
   world.step(9);
   EXPECT_EQ(figure->getParent(), nullptr);
-  figure->release();
 }
 
 TEST_F(Figures, SkillFigureOfAnUnknownActorOnlyFlashes) {

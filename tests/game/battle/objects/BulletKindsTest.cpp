@@ -177,8 +177,9 @@ TEST_F(BulletKinds, HomingEndsByReAimsByALostTargetOrByABodyHit) {
       bullet->collideSuccess(hero, result);
     }
     EXPECT_EQ(bullet->getTrackCount(), c.countAfterTouch);
+    engine::RefPtr<TestObject> heldHero;  // while it is out of the field
     if (c.box == -2) {
-      hero->retain();
+      heldHero = hero;
       hero->removeFromParentAndCleanup(true);
       field->hero = nullptr;
     }
@@ -190,7 +191,6 @@ TEST_F(BulletKinds, HomingEndsByReAimsByALostTargetOrByABodyHit) {
     if (c.box == -2) {
       field->addObject(hero);
       field->hero = hero;
-      hero->release();
     }
     bullet->removeFromParentAndCleanup(true);
   }

@@ -20,11 +20,11 @@ class AIPlans : public FieldBattleFixture {
   void SetUp() override {
     FieldBattleFixture::SetUp();
     object = TestObject::create();
-    object->retain();  // looked at after it has left
+    m_held = object;  // looked at after it has left
     field->addObject(object);
   }
   void TearDown() override {
-    object->release();
+    m_held.reset();
     resetSingletons();
   }
 
@@ -68,6 +68,7 @@ class AIPlans : public FieldBattleFixture {
   bool objectGone() const { return field->getChildrenCount() == 0; }
 
   TestObject* object = nullptr;
+  engine::RefPtr<TestObject> m_held;
   std::vector<std::unique_ptr<CTAIPoint>> m_points;
 };
 

@@ -168,12 +168,11 @@ TEST_F(Drops, NothingWithoutDropsOrBattle) {
 }
 
 TEST_F(Death, RemovalTakesTheHolderAlong) {
-  object->retain();
+  engine::RefPtr heldObject(object);
   object->removeFromParentAndCleanup(true);
   EXPECT_TRUE(objectGone());
   EXPECT_EQ(object->getParent(), holder);
   EXPECT_EQ(field->dead, std::vector<CFSObject*>{object});
-  object->release();
 }
 
 TEST_F(Death, RemovalOfAPlainChildOrAnObjectOutsideABattle) {

@@ -16,14 +16,14 @@ class Status : public testing::Test {
  protected:
   void SetUp() override {
     object = TestObject::create();
-    object->retain();
+    m_held = object;
   }
-  void TearDown() override { object->release(); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) object->updateStatus(kFrame);
   }
   testing_support::HeadlessWorld world;
   TestObject* object = nullptr;
+  engine::RefPtr<TestObject> m_held;
 };
 
 }  // namespace

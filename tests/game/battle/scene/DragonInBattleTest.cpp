@@ -32,6 +32,7 @@ class DragonInBattle : public BattleFixture {
     // Past the guided battle: no guide pauses these battles.
     for (const SBattleGuide& guide : kBattleGuides) CUser::instance()->*guide.flag = true;
     CUser::instance()->initLevelupAllEnd();
+    CUser::instance()->saveMusicSet(true, true, false);  // no story dialogue holds the battle
   }
 
   CFSBaseHero* enter(const CTHero* preview) {

@@ -77,7 +77,7 @@ TEST_F(DropDrift, BouncesOffEachEdgeAndStaysInside) {
 
 TEST_F(DropDrift, OnceItsTimeIsUpItDriftsStraightOutAndLeaves) {
   CFSDrop* drop = dropAt(Vec2(790, 240), Vec2(400, 0));
-  drop->retain();
+  engine::RefPtr heldDrop(drop);
   drop->setSurvivalTime(0.01f);
   world.step();
   EXPECT_EQ(drop->getSurvivalTime(), 0.f);
@@ -93,7 +93,6 @@ TEST_F(DropDrift, OnceItsTimeIsUpItDriftsStraightOutAndLeaves) {
   EXPECT_EQ(drop->getParent(), nullptr);
   // 810 ... 850 and 860 are reached in six frames; the seventh finds it outside.
   EXPECT_EQ(frames, 7);
-  drop->release();
 }
 
 TEST_F(DropDrift, OverlappingDropsThatRepelPushEachOtherApart) {

@@ -68,7 +68,7 @@ TEST_F(Entrance, CallToSummonsThroughAPortal) {
 
 TEST_F(Entrance, ABulletSummonedThroughAPortalEntersWhenThePortalOpens) {
   FightBullet* bullet = FightBullet::make(1, false);
-  bullet->retain();
+  engine::RefPtr heldBullet(bullet);
   battle->callTo2(bullet, 1.f, 0.5f, {300, 300}, "", 0.f);
   EXPECT_EQ(bullet->getParent(), nullptr);
   EXPECT_NE(battle->getChildByName("call2.png"), nullptr);
@@ -79,7 +79,6 @@ TEST_F(Entrance, ABulletSummonedThroughAPortalEntersWhenThePortalOpens) {
   EXPECT_EQ(bullet->getParent()->getParent(), battle);
   world.stepSeconds(1.1f);
   EXPECT_EQ(battle->getChildByName("call2.png"), nullptr);
-  bullet->release();
 }
 
 TEST_F(Entrance, SetToStartsTheAIAtOnce) {
@@ -112,12 +111,11 @@ TEST_F(Entrance, LockHeroYComesInLevelWithTheDragon) {
 
 TEST_F(Entrance, AnEntranceLeftUnfinishedByTheBattleReachesNoBattle) {
   FightObject* o = object();
-  o->retain();
+  engine::RefPtr heldObject(o);
   battle->moveTo(o, 1.f, {950, 200}, {600, 200}, "ai", 0.f);
   engine::Director::instance()->replaceScene(engine::Scene::create());
   world.stepSeconds(1.5f);
   EXPECT_TRUE(o->m_ais.empty());
-  o->release();
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(FrameLoop, ANonPenetratingBulletDamagesOnlyTheFirstEnemyItTouches) {
   FightEnemy* first = enemyAt(500, 240);
   FightEnemy* second = enemyAt(505, 240);
   FightBullet* bullet = heroBulletAt(502, 240, 10, false);
-  bullet->retain();
+  engine::RefPtr heldBullet(bullet);
   world.step();
   EXPECT_EQ(first->getCurHP(), 40);
   EXPECT_EQ(second->getCurHP(), 50);
@@ -42,7 +42,6 @@ TEST_F(FrameLoop, ANonPenetratingBulletDamagesOnlyTheFirstEnemyItTouches) {
   EXPECT_EQ(bullet->m_touched, (CFightScene::ObjectList{first}));
   EXPECT_EQ(bullet->getParent(), nullptr);  // gone with its holder
   EXPECT_EQ(bullet->m_losses, 0);
-  bullet->release();
 }
 
 TEST_F(FrameLoop, APenetratingBulletDamagesEveryEnemyAndReportsNoLoss) {
@@ -62,14 +61,13 @@ TEST_F(FrameLoop, AnInvincibleEnemyTakesNothingButTheBulletStillTouchesAndStops)
   FightEnemy* enemy = enemyAt(500, 240);
   enemy->addStatus(FS_INVINCIBLE);
   FightBullet* bullet = heroBulletAt(500, 240, 10, false);
-  bullet->retain();
+  engine::RefPtr heldBullet(bullet);
   world.step();
   EXPECT_EQ(enemy->getCurHP(), 50);
   EXPECT_TRUE(enemy->m_hits.empty());
   EXPECT_TRUE(enemy->m_hpAnims.empty());
   EXPECT_EQ(bullet->m_touched.size(), 1u);
   EXPECT_EQ(bullet->getParent(), nullptr);
-  bullet->release();
 }
 
 TEST_F(FrameLoop, IntangibleAndDeadEnemiesAreNotTested) {
@@ -85,14 +83,13 @@ TEST_F(FrameLoop, IntangibleAndDeadEnemiesAreNotTested) {
 TEST_F(FrameLoop, AHitThatTruncatesToZeroStillCountsAsAContact) {
   FightEnemy* enemy = enemyAt(500, 240);
   FightBullet* bullet = heroBulletAt(500, 240, 0.4f, false);
-  bullet->retain();
+  engine::RefPtr heldBullet(bullet);
   world.step();
   EXPECT_EQ(enemy->getCurHP(), 50);
   EXPECT_EQ(enemy->m_hpAnims, (std::vector<int>{0}));
   ASSERT_EQ(enemy->m_hits.size(), 1u);
   EXPECT_FLOAT_EQ(enemy->m_hits[0], 0.4f);
   EXPECT_EQ(bullet->getParent(), nullptr);
-  bullet->release();
 }
 
 TEST_F(FrameLoop, HitsBeyondAnIntAreHeldInTheIntRange) {
@@ -118,16 +115,15 @@ TEST_F(FrameLoop, HitsBeyondAnIntAreHeldInTheIntRange) {
     barrier->setPosition(300, 300);
     battle->addChild(barrier);
     heroBulletAt(300, 300, c.hurt, false);
-    enemy->retain();
-    barrier->retain();
+    engine::RefPtr heldEnemy(enemy);
+    engine::RefPtr heldBarrier(barrier);
     world.step();
     EXPECT_EQ(enemy->getCurHP(), c.enemyHP);
     EXPECT_EQ(enemy->m_hpAnims, c.hpAnims);
     EXPECT_EQ(barrier->getCurHP(), c.barrierHP);
     if (enemy->getParent()) enemy->removeFromParentAndCleanup(true);
-    enemy->release();
+    heldEnemy.reset();
     if (barrier->getParent()) barrier->removeFromParentAndCleanup(true);
-    barrier->release();
   }
 }
 
@@ -188,13 +184,12 @@ TEST_F(FrameLoop, ABarrierBoxThatLetsBulletsThroughIsNoContact) {
   battle->addChild(wall);
   FightBullet* through = heroBulletAt(300, 100, 10, false);
   FightBullet* stopped = heroBulletAt(300, 300, 10, false);
-  stopped->retain();
+  engine::RefPtr heldStopped(stopped);
   world.step();
   EXPECT_EQ(open->getCurHP(), 30);
   EXPECT_EQ(through->m_losses, 1);
   EXPECT_EQ(wall->getCurHP(), 20);
   EXPECT_EQ(stopped->getParent(), nullptr);
-  stopped->release();
 }
 
 TEST_F(FrameLoop, DefeatAndVictoryInOneFrameEndTheBattleAsLost) {
@@ -211,14 +206,14 @@ TEST_F(FrameLoop, DefeatAndVictoryInOneFrameEndTheBattleAsLost) {
 TEST_F(FrameLoop, VictoryMakesTheDragonSafeAndKillsEveryEnemy) {
   FightEnemy* enemy = enemyAt(700, 400);
   enemy->addStatus(FS_SHIELD);
-  enemy->retain();
+  engine::RefPtr heldEnemy(enemy);
   battle->getMainScript()->m_finished = true;
   world.step();
   EXPECT_TRUE(battle->isMissionComplete());
   EXPECT_TRUE(hero->isInvincible());
   EXPECT_FALSE(hero->m_touch);
   EXPECT_EQ(enemy->getCurHP(), 0);
-  enemy->release();
+  heldEnemy.reset();
   world.stepSeconds(2.4f);
   EXPECT_EQ(battle->m_completions, 0);
   world.stepSeconds(0.2f);
@@ -280,12 +275,11 @@ TEST_P(OffScreenBound, DropsOnlyMovingObjectsBeyondTheBound) {
   object->m_moveSpeed = c.speed;
   object->m_moveDirY = 0.f;
   object->m_moveDirX = 0.f;  // stays where it is
-  object->retain();
+  engine::RefPtr heldObject(object);
   battle->addChild(object);
   world.step();
   EXPECT_EQ(object->getParent() == nullptr, c.dropped);
   EXPECT_EQ(object->isDead(), c.dropped);
-  object->release();
 }
 
 // The field is 800 x 480: the bound runs from (-960, -576) to (1760, 1056).

@@ -52,12 +52,12 @@ TEST_F(Lifecycle, LeavingTheStageForgetsTheScriptTheInstanceAndTheTimeScale) {
   writeLevel(0, "setEnd(1)delayTime(3)end()",
              batchRecord(1, "a") + entryRecord("a", 1, "enemy(5)", 0, "setTo(600,240)"));
   TestFightScene* battle = enter();
-  battle->retain();
+  engine::RefPtr heldBattle(battle);
   world.step();
   CFightScene::ObjectList out;
   ASSERT_EQ(battle->getAllEnemy(out), 1u);
   CFSObject* enemy = out[0];
-  enemy->retain();
+  engine::RefPtr heldEnemy(enemy);
   EXPECT_NE(enemy->m_batchLinked, nullptr);
   engine::Director::instance()->getScheduler()->setTimeScale(0.1f);
 
@@ -68,8 +68,6 @@ TEST_F(Lifecycle, LeavingTheStageForgetsTheScriptTheInstanceAndTheTimeScale) {
   EXPECT_EQ(enemy->m_batchLinked, nullptr);
   EXPECT_EQ(enemy->m_copyIndex, -1);
   enemy->removeFromParentAndCleanup(true);  // reaches no script
-  enemy->release();
-  battle->release();
 }
 
 TEST_F(Lifecycle, EnteringALevelRecordsItsStart) {

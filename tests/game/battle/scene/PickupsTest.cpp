@@ -145,8 +145,9 @@ TEST_F(Pickups, ANeededDropFliesToItsCornerAndStaysOutOfReach) {
     engine::Vec2 start, corner;
   } cases[] = {{dropAt<CFSDropHP>(300, 200, 10.f), {300, 200}, {160, 450}},
                {dropAt<CFSDropEN>(600, 100, 10.f), {600, 100}, {50, 450}}};
+  std::vector<engine::RefPtr<CFSDrop>> held;  // looked at after they have gone
   for (const Case& c : cases) {
-    c.drop->retain();
+    held.emplace_back(c.drop);
     battle->_callDrop(c.drop, 1);
     EXPECT_FALSE(c.drop->isDrifting());
     EXPECT_TRUE(c.drop->isInvincible());
@@ -162,7 +163,6 @@ TEST_F(Pickups, ANeededDropFliesToItsCornerAndStaysOutOfReach) {
   world.stepSeconds(0.6f);
   for (const Case& c : cases) {
     EXPECT_FALSE(inBattle(c.drop));
-    c.drop->release();
   }
 }
 

@@ -270,7 +270,7 @@ TEST_F(Registry, TheWeightedPickSkipsMissingTypesAndFallsBackToBarriers) {
 TEST_F(Registry, DeadAllEnemyTakesEveryLivingEnemysHitPoints) {
   FightEnemy* shielded = FightEnemy::make(30, 0);
   shielded->addStatus(FS_SHIELD);
-  shielded->retain();
+  engine::RefPtr heldShielded(shielded);
   battle->addChild(shielded);
   FightEnemy* dying = FightEnemy::make(30, 0);
   dying->addStatus(FS_DEAD);
@@ -279,7 +279,6 @@ TEST_F(Registry, DeadAllEnemyTakesEveryLivingEnemysHitPoints) {
   EXPECT_EQ(shielded->getCurHP(), 0);
   EXPECT_FALSE(shielded->isShield());
   EXPECT_EQ(dying->getCurHP(), 30);
-  shielded->release();
 }
 
 TEST_F(Registry, AnObjectWithoutAValidEntryHasNone) {

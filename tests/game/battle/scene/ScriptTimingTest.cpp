@@ -217,12 +217,11 @@ TEST_F(ScriptTiming, AnObjectLeavingFinishesItsEntryOnceAndForgetsItsPlace) {
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->m_created);
   EXPECT_FALSE(entry->m_finished);
-  out[0]->retain();
+  engine::RefPtr heldFirst(out[0]);
   out[0]->removeFromParentAndCleanup(true);
   EXPECT_TRUE(entry->m_finished);
   EXPECT_EQ(out[0]->m_copyIndex, -1);
   EXPECT_EQ(battle->getCopyObject(out[0]), nullptr);
-  out[0]->release();
 }
 
 }  // namespace

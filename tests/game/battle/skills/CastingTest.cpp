@@ -72,6 +72,16 @@ TEST_F(SkillTest, TheSkillKeyAndTheConfirmButtonCastWithAFullGaugeAndPayTheEnerg
   EXPECT_LT(skill()->getElapsed(), 0.01f + world.frameInterval());
 }
 
+TEST_F(SkillTest, NoCastWhileATutorialTriggerWaits) {
+  CUser::instance()->m_oneAppearGold = false;  // its explanation waits for the first coin
+  enterPlayerBattle();
+  ASSERT_FALSE(battle->getNewbieTriggers().empty());
+  cast();
+  world.controllerKeyDown(engine::ControllerKey::BUTTON_CONFIRM);
+  EXPECT_FALSE(battle->getSkill()->isRun());
+  EXPECT_EQ(hero->getCurEN(), float(hero->getBaseEN())) << "the gauge is kept";
+}
+
 TEST_F(SkillTest, AStoppedKeyEventCastsNothing) {
   enterPlayerBattle();
   // A listener ahead of the battle's marks the key as handled.
@@ -191,7 +201,7 @@ TEST_F(SkillTest, LeavingTheBattleDeletesTheSkillAndItsGlyphsAndRestoresTheTimeS
   enterPlayerBattle();
   cast();
   ASSERT_FLOAT_EQ(timeScale(), 0.1f);
-  battle->retain();
+  engine::RefPtr heldBattle(battle);
   engine::RefPtr<engine::Node> ui(battle->getFightUI());
   const size_t withGlyphs = ui->getChildrenCount();
   world.run(engine::Scene::create());
@@ -202,7 +212,6 @@ TEST_F(SkillTest, LeavingTheBattleDeletesTheSkillAndItsGlyphsAndRestoresTheTimeS
       << "the skill's, the awakening's and the pick-ups' stamp copies";
   // Actions of the cast that outlive it do nothing.
   world.step(40);
-  battle->release();
 }
 
 TEST_F(SkillTest, EveryClassCastsToItsEndWithThePackagedProjectiles) {

@@ -151,6 +151,8 @@ TEST_F(BackContentList, TypedTextChangesTheCellOnlyWhenItReadsAsWhatTheBoxWants)
     if (!c.taken) {
       EXPECT_EQ(typed->getText(), "") << "refused text stays in the box";
       EXPECT_EQ(list()->getChildrenCount(), 4u) << "no message shown";
+      world.stepSeconds(1.f);
+      EXPECT_EQ(list()->getChildrenCount(), 4u) << "the message went before it could be read";
       world.stepSeconds(1.5f);
       EXPECT_EQ(list()->getChildrenCount(), 3u) << "the message stayed";
     } else if (c.tag == _BackContentList::kSpeedBoxTag) {
@@ -239,7 +241,9 @@ TEST_F(BackContentList, KeysFrameARowsSwitchesAndBoxesAndUseTheFramedOne) {
   CBackCell* a = place(1, Vec2(0, 0));
   CBackCell* b = place(2, Vec2(300, 0));
   EXPECT_EQ(list()->focusedRow(), -1);
-  world.pressKey(KeyCode::KEY_DOWN_ARROW);  // the first key frames the newest row's eye
+  world.pressKey(KeyCode::KEY_DOWN_ARROW);  // the first key frames the picker's first row
+  EXPECT_EQ(list()->focusedRow(), -1);
+  world.pressKey(KeyCode::KEY_RIGHT_ARROW);  // into the list: the newest row's eye
   EXPECT_EQ(list()->focusedRow(), 0);
   EXPECT_EQ(list()->focusedItem(), 0);
   world.pressKey(KeyCode::KEY_DOWN_ARROW);
@@ -268,6 +272,8 @@ TEST_F(BackContentList, KeysFrameARowsSwitchesAndBoxesAndUseTheFramedOne) {
   world.pressKey(KeyCode::KEY_KP_ENTER);
   EXPECT_EQ(tool->placedCells(), (std::vector<CBackCell*>{b}));
   EXPECT_EQ(list()->focusedRow(), 0) << "the frame stays inside the shorter list";
+  world.pressKey(KeyCode::KEY_UP_ARROW);  // off the top: the toolbar's buttons take the frame
+  EXPECT_EQ(list()->focusedRow(), -1);
   world.pressKey(KeyCode::KEY_BACK);
   world.stepSeconds(0.4f);
   EXPECT_NE(showing<CMainScene>(), nullptr);

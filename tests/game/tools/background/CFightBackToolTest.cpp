@@ -8,8 +8,10 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/director/Transition.h"
+#include "engine/input/KeyCodes.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TableView.h"
 #include "game/data/FightBackCellTable.h"
 #include "game/tools/background/CBackCell.h"
 #include "game/tools/background/CBackToolbar.h"
@@ -231,6 +233,44 @@ TEST_F(BackTool, TheRunSwitchTogglesThePreviewAndTouchesOnTheToolbarLeaveTheCell
   world.touchBegan(0, bar->getPosition() + Vec2(320, 40));
   EXPECT_EQ(tool->getBackCell(), nullptr);
   world.touchEnded(0, bar->getPosition() + Vec2(320, 40));
+}
+
+TEST_F(BackTool, KeysReachTheTabsTheRunSwitchAndThePickersRowsAsTheMouseDoes) {
+  ASSERT_NE(tool, nullptr);
+  using engine::KeyCode;
+  CBackToolbar* bar = tool->getToolbar();
+  ASSERT_NE(bar, nullptr);
+  auto shownPicker = [&] {
+    return bar->getChildByTag(CBackToolbar::kCellPickerTag) ? CBackToolbar::kCellPickerTag
+                                                           : CBackToolbar::kBackPickerTag;
+  };
+  world.pressKey(KeyCode::KEY_DOWN_ARROW);  // frames the back picker's first row
+  world.pressKey(KeyCode::KEY_DOWN_ARROW);
+  world.pressKey(KeyCode::KEY_KP_ENTER);  // places back 2
+  ASSERT_EQ(tool->placedCells().size(), 1u);
+  EXPECT_EQ(tool->placedCells()[0]->getContentSize(), Size(800, 480));
+  for (int i = 0; i < 2; ++i) world.pressKey(KeyCode::KEY_UP_ARROW);  // past row 0 to the back tab
+  world.pressKey(KeyCode::KEY_RIGHT_ARROW);
+  world.pressKey(KeyCode::KEY_KP_ENTER);  // the cell tab
+  EXPECT_EQ(shownPicker(), CBackToolbar::kCellPickerTag);
+  world.pressKey(KeyCode::KEY_DOWN_ARROW);
+  for (int i = 0; i < 9; ++i) world.pressKey(KeyCode::KEY_DOWN_ARROW);  // stops at the sixth cell
+  world.pressKey(KeyCode::KEY_KP_ENTER);
+  ASSERT_EQ(tool->placedCells().size(), 2u);
+  EXPECT_EQ(tool->placedCells()[1]->getContentSize(), Size(256, 256));
+  engine::ui::TableView* picker =
+      dynamic_cast<_BackToolbarSelectList*>(bar->getChildByTag(CBackToolbar::kCellPickerTag))->table();
+  EXPECT_GT(picker->getContentOffset().y, -1.f) << "the framed last row is not scrolled into view";
+  for (int i = 0; i < 6; ++i) world.pressKey(KeyCode::KEY_UP_ARROW);
+  for (int i = 0; i < 3; ++i) world.pressKey(KeyCode::KEY_RIGHT_ARROW);  // the run switch, the last button
+  world.pressKey(KeyCode::KEY_KP_ENTER);
+  EXPECT_TRUE(tool->isPlaying());
+  world.pressKey(KeyCode::KEY_KP_ENTER);
+  EXPECT_FALSE(tool->isPlaying());
+  world.pressKey(KeyCode::KEY_LEFT_ARROW);
+  world.pressKey(KeyCode::KEY_LEFT_ARROW);
+  world.pressKey(KeyCode::KEY_KP_ENTER);  // the back tab
+  EXPECT_EQ(shownPicker(), CBackToolbar::kBackPickerTag);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/input/KeyCodes.h"
 #include "engine/scene/Sprite.h"
 #include "game/ui/dialogs/ExitUI.h"
@@ -23,18 +24,16 @@ class PauseDialog : public DialogTest {
   CGamepauseUI* openPause() {
     user()->setUInewbieStatus(8);
     dialog = open(CGamepauseUI::create([this] { ++resumes; }, [this] { ++seconds; }));
-    dialog->retain();
+    m_held = dialog;
     takeEffects();
     return dialog;
-  }
-  ~PauseDialog() override {
-    if (dialog) dialog->release();
   }
   bool isOpen() const { return dialog->getParent() != nullptr; }
   engine::Vec2 at(CGamepauseUI::Button b) const { return centreOf(dialog->getButton(b)); }
   ExitUI* confirmation() const { return dynamic_cast<ExitUI*>(dialog->getChildByName(ExitUI::kName)); }
 
   CGamepauseUI* dialog = nullptr;
+  engine::RefPtr<CGamepauseUI> m_held;  // the open one, looked at after it closes
   int resumes = 0, seconds = 0;
 };
 
@@ -104,7 +103,7 @@ TEST_F(PauseDialog, ContinueByConfirmOrBackResumesAndCloses) {
     EXPECT_EQ(resumes, 1);
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"sound/touch.mp3"});
-    dialog->release();
+    m_held.reset();
     dialog = nullptr;
   }
   EXPECT_EQ(seconds, 0) << "the second callback is never run";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/input/KeyCodes.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/FileUtils.h"
@@ -41,9 +42,6 @@ struct Goods {
 
 class Shop : public DialogTest {
  protected:
-  ~Shop() override {
-    if (shop) shop->release();
-  }
   // The table holds exactly these goods.
   void goods(const std::vector<Goods>& records) {
     CXmlTableMap<CTGameitemInfo>& map = CTGameitemInfoManager::instance()->m_gameitemMap;
@@ -63,7 +61,7 @@ class Shop : public DialogTest {
   }
   CMall* openPopup() {
     shop = open(CMall::create([this] { ++refreshes; }));
-    shop->retain();
+    m_held = shop;
     takeEffects();
     return shop;
   }
@@ -82,6 +80,7 @@ class Shop : public DialogTest {
   }
 
   CMall* shop = nullptr;
+  engine::RefPtr<CMall> m_held;  // the open one, looked at after it closes
   int refreshes = 0;
 };
 
@@ -118,7 +117,7 @@ TEST_F(Shop, TilesComeFromKeysOneTwoThreeAndFiveSoldForCrystals) {
     EXPECT_FLOAT_EQ(x(0), -W / 2 + tiles()[0].m_tile->getContentSize().width / 2 + 10);
     for (size_t i = 1; i < tiles().size(); ++i) EXPECT_FLOAT_EQ(x(i) - x(i - 1), 230.f);
     shop->removeFromParent();
-    shop->release();
+    m_held.reset();
     shop = nullptr;
   }
 }
@@ -192,7 +191,7 @@ TEST_F(Shop, BuyingChargesGrantsAndRecordsOnlyWhatIsSold) {
       EXPECT_EQ(added.find("\"buy\""), std::string::npos) << added;
     }
     shop->removeFromParent();
-    shop->release();
+    m_held.reset();
     shop = nullptr;
     refreshes = 0;
   }
@@ -260,7 +259,7 @@ TEST_F(Shop, TheKeyFocusPagesOnlyWithMoreThanThreeTiles) {
 
   // Three tiles: the focus stops at index 2 and the strip never pages.
   shop->removeFromParent();
-  shop->release();
+  m_held.reset();
   goods({{2, 3, 1, 0, "a"}, {3, 1, 2, 0, "b"}, {5, 4, 3, 0, "c"}});
   openPopup();
   const float three = x(0);
@@ -348,7 +347,7 @@ TEST_F(Shop, BackOrTheHiddenReturnButtonClosesEitherForm) {
   world.controllerKeyDown(pad::BUTTON_BACK);
   EXPECT_EQ(shop->getParent(), nullptr);
   EXPECT_EQ(takeEffects(), std::vector<std::string>{"sound/touch.mp3"});
-  shop->release();
+  m_held.reset();
   openPopup();
   world.tap(centreOf(shop->getReturnButton()));
   EXPECT_EQ(shop->getParent(), nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/input/KeyCodes.h"
 #include "engine/scene/Sprite.h"
 #include "game/profile/Item.h"
@@ -18,13 +19,10 @@ namespace {
 
 class ReviveDialog : public DialogTest {
  protected:
-  ~ReviveDialog() override {
-    if (dialog) dialog->release();
-  }
   CResurrectionUI* openRevive(int reviveItems) {
     if (reviveItems > 0) user()->addItem(1, reviveItems);
     dialog = open(CResurrectionUI::create(record("revive"), record("give up"), record("level up"), 1, true));
-    dialog->retain();
+    m_held = dialog;
     takeEffects();
     return dialog;
   }
@@ -36,6 +34,7 @@ class ReviveDialog : public DialogTest {
   engine::Node* panel() const { return dialog->getConfirmButton()->getParent(); }
 
   CResurrectionUI* dialog = nullptr;
+  engine::RefPtr<CResurrectionUI> m_held;  // the open one, looked at after it closes
   std::vector<std::string> calls;
 };
 
@@ -60,7 +59,7 @@ TEST_F(ReviveDialog, TheStepFollowsTheReviveItemsHeldAndShowsItsView) {
       EXPECT_EQ(card->getChildrenCount(), 3u);
     }
     dialog->removeFromParent();
-    dialog->release();
+    m_held.reset();
     dialog = nullptr;
   }
 }
@@ -96,7 +95,7 @@ TEST_F(ReviveDialog, ConfirmRunsTheStepsCallbackAndBackGivesUpBothByEitherDevice
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"sound/touch.mp3"});
     // The dialog itself uses no item.
     EXPECT_EQ(user()->getItem(1) ? user()->getItem(1)->getCount() : 0, c.items);
-    dialog->release();
+    m_held.reset();
     dialog = nullptr;
   }
   EXPECT_EQ(keysBehind, 0);

@@ -91,7 +91,7 @@ TEST_F(ExitDialog, TheHiddenCancelButtonStillAnswersATouch) {
 
 TEST_F(ExitDialog, TouchesOffTheButtonsOrLeavingThemDoNothingButAreSwallowed) {
   ExitUI* dialog = open(true);
-  dialog->retain();
+  engine::RefPtr heldDialog(dialog);
   world.tap(panelPoint(300, 180));  // on the panel, off every button
   world.tap(Vec2(5, 5));            // off the panel
   EXPECT_EQ(touchesBehind, 0);
@@ -111,7 +111,6 @@ TEST_F(ExitDialog, TouchesOffTheButtonsOrLeavingThemDoNothingButAreSwallowed) {
   world.step();
   EXPECT_TRUE(isOpen());
   EXPECT_EQ(exits, 0);
-  dialog->release();
 }
 
 TEST_F(ExitDialog, ConfirmingToLeaveSendsTheLogoutCountedFromOneThenExitsOnce) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/PageView.h"
+#include "game/app/LevelPlay.h"
 #include "game/battle/scene/FightKinds.h"
 #include "game/battle/scene/LevelKinds.h"
 #include "game/ui/screens/CDragLevelup.h"
@@ -19,8 +20,7 @@ class DragonScreen : public FrontEnd {
  protected:
   DragonScreen() {
     // What the launch makes ready for every battle, the preview's included.
-    for (const char* sheet : {"dragon.plist", "dragon_awake.plist", "weak.plist"})
-      engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+    loadDragonSheets();
     registerLevelKinds();
   }
   ~DragonScreen() override { resetFightKinds(); }

@@ -16,6 +16,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/app/LevelPlay.h"
 #include "game/battle/scene/FightKinds.h"
 #include "game/battle/scene/LevelKinds.h"
 #include "game/ui/screens/CDragLevelup.h"
@@ -91,8 +92,7 @@ TEST_F(ScreenPictures, TheLobbyTheStageMapAndTheDragonScreenShowTheirPictures) {
   EXPECT_GT(xvfb::difference(map, tile, {250, 440, 450, 470}), 15.0);
 
   // The dragon screen opened from the map, its preview flying, then its upgrade dialog.
-  for (const char* sheet : {"dragon.plist", "dragon_awake.plist", "weak.plist"})
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+  loadDragonSheets();
   registerLevelKinds();
   world.run(CDragLevelup::scene(1));
   world.stepSeconds(1.5f);
