@@ -77,17 +77,25 @@ void CFSObject::hideAll() {
 bool CFSObject::delStatus(int s) {
   if (!beStatus(s)) return false;
   m_status ^= s;
+  m_heldStatus &= ~s;
   return true;
+}
+
+void CFSObject::holdStatus(int s) {
+  for (auto it = m_timeStatus.begin(); it != m_timeStatus.end();) it = (it->first & s) ? m_timeStatus.erase(it) : ++it;
+  addStatus(s);
+  m_heldStatus |= s;
 }
 
 void CFSObject::delAllStatus() {
   m_status = FS_NORMAL;
+  m_heldStatus = 0;
   m_timeStatus.clear();
   m_hurtStatus.clear();
 }
 
 void CFSObject::_timeStatusFor(emFSStatus bit, float t) {
-  if (t <= 0.f || isDead()) return;
+  if (t <= 0.f || isDead() || (m_heldStatus & bit)) return;
   addStatus(bit);
   m_timeStatus.emplace(bit, _timeStatus{t, t});
 }

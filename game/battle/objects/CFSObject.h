@@ -109,6 +109,9 @@ class CFSObject : public engine::Node {
   // --- status ---
   bool beStatus(int s) const { return (m_status & s) == s; }
   void addStatus(int s) { m_status |= s; }
+  // Sets s for good: timers running for its bits stop and later ones are not
+  // started, so only `delStatus` or `delAllStatus` clears it.
+  void holdStatus(int s);
   // Clears s when all of it is set; false (nothing changed) otherwise.
   bool delStatus(int s);
   void delAllStatus();
@@ -121,7 +124,8 @@ class CFSObject : public engine::Node {
   bool isEnUp() const { return beStatus(FS_ENUP); }
   bool isAoeInv() const { return beStatus(FS_AOEINV); }
   bool isThunder() const { return beStatus(FS_THUNDER); }
-  // The bit for t seconds; a timer already running for the bit is kept as it is.
+  // The bit for t seconds; a timer already running for the bit is kept as it
+  // is, and a held bit stays held.
   void timeInvincible(float t) { _timeStatusFor(FS_INVINCIBLE, t); }
   void timeNihility(float t) { _timeStatusFor(FS_NIHILITY, t); }
   void timeFreeze(float t) { _timeStatusFor(FS_FREEZE, t); }
@@ -218,6 +222,7 @@ class CFSObject : public engine::Node {
 
   bool m_rootCamera = true;
   int m_status = FS_NORMAL;
+  int m_heldStatus = 0;  // bits no timer clears
   std::map<emFSStatus, _timeStatus> m_timeStatus;
   std::map<emFSStatus, _hurtStatus> m_hurtStatus;
   int m_baseHP = 0;

@@ -12,10 +12,13 @@
 #include "game/battle/objects/FightRoles.h"
 #include "game/data/EnemyTable.h"
 #include "game/ui/common/CUILabel.h"
+#include "game/ui/common/CVisibleRect.h"
 
 using engine::Vec2;
 
 namespace {
+
+constexpr float kNameMargin = 6.f;  // between a boss's name and the screen's right edge
 
 void addPicture(engine::Node* parent, const std::string& file, const Vec2& at) {
   if (engine::Sprite* sprite = engine::Sprite::create(file)) {
@@ -80,9 +83,14 @@ void BossInfoPanel::onEnter() {
   // the panel shows no drain at all.
   if (std::find(m_bars.begin(), m_bars.end(), nullptr) != m_bars.end()) m_bars.clear();
   addPicture(this, l.frame, l.frameAt);
-  if (CUILabel* name = CUILabel::create(record->m_Name, 14.f, engine::Size(200.f, 16.f), engine::TextHAlignment::CENTER)) {
+  // Laid out as large as its text (centred on the same point as the design's
+  // 200-wide box) so that a name running past the screen's right edge can be
+  // moved back onto it: the panels sit close to that edge.
+  if (CUILabel* name = CUILabel::create(record->m_Name, 14.f, engine::Size(0.f, 0.f), engine::TextHAlignment::CENTER)) {
     name->setColor(l.nameColour);
-    name->setPosition(l.nameAt);
+    const float right = convertToWorldSpace(l.nameAt).x + name->getContentSize().width * 0.5f;
+    const float overflow = right - (CVisibleRect::getVisibleRect().getMaxX() - kNameMargin);
+    name->setPosition(overflow > 0.f ? Vec2(l.nameAt.x - overflow, l.nameAt.y) : l.nameAt);
     name->setScaleY(l.nameScaleY);
     name->enableBold(engine::Size(1.f, 0.f), l.boldStrength, l.nameColour);
     addChild(name, 1);

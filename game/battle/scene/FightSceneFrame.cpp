@@ -266,7 +266,10 @@ void CFightScene::_checkVictory() {
   if (m_gameOver || m_missionComplete || !m_mainScript || !m_mainScript->m_finished) return;
   m_missionComplete = true;
   if (m_hero) {
-    m_hero->addStatus(FS_INVINCIBLE);
+    // Held, not added: the invincibility of a hit taken just before would
+    // otherwise run out and let the field's fire hurt the dragon (and use up
+    // its armour) behind the results.
+    m_hero->holdStatus(FS_INVINCIBLE);
     if (auto* hero = dynamic_cast<IFightHero*>(m_hero)) hero->setTouchEnble(false);
   }
   // The gold enemies dropped that still lies on the field, the shown and the

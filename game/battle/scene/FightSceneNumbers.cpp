@@ -155,12 +155,13 @@ void CFightScene::_createBossHP(CFSObject* boss) {
   const CTEnemy* record = enemy ? enemy->getTEnemy() : nullptr;
   SmallBossInfoPanel* panel = SmallBossInfoPanel::create(boss);
   if (!panel || !record) return;
-  m_uiLayer->addChild(panel, 0);
   m_smallBossPanels.emplace(record->m_Name, panel);
   static const Vec2 kSlots[] = {{120.f, 10.f}, {380.f, 10.f}, {120.f, 40.f}, {380.f, 40.f}};
-  // Past the four slots, the last one.
+  // Past the four slots, the last one. Placed before it is added: the panel
+  // keeps its name on screen from where it enters.
   const size_t slot = std::min(m_smallBossPanels.size() - 1, std::size(kSlots) - 1);
   panel->setPosition(w - kSlots[slot].x, kSlots[slot].y);
+  m_uiLayer->addChild(panel, 0);
 }
 
 float CFightScene::_toBossHP(CFSObject* boss, int oldMax, int oldCur, int, int cur, bool changed) {

@@ -130,8 +130,10 @@ void CNewbiUI::_buildMask(int status) {
     if (engine::Sprite* cover = engine::Sprite::create("backlayer.png")) {
       cover->setScale(kCoverScale);
       cover->setOpacity(0);
+      // Fades in once after a second and stays dark (a fade-in would start from
+      // transparent again each round and make the cover blink).
       cover->runAction(engine::RepeatForever::create(
-          engine::Sequence::create({engine::DelayTime::create(1.f), engine::FadeIn::create(1.f)})));
+          engine::Sequence::create({engine::DelayTime::create(1.f), engine::FadeTo::create(1.f, 255)})));
       m_mask->addChild(cover, 2, 2);
     }
   }

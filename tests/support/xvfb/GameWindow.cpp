@@ -14,22 +14,29 @@ GameWindow::GameWindow() = default;
 
 GameWindow::~GameWindow() { close(); }
 
-bool GameWindow::open(const std::string& title) {
+bool GameWindow::open(const std::string& title, int width, int height) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     m_error = std::string("SDL: ") + SDL_GetError();
     return false;
   }
-  if (!m_window.open(title, 800, 480, false)) {
+  if (!m_window.open(title, width, height, false)) {
     m_error = "the window did not open";
     return false;
   }
   m_renderer = std::make_unique<engine::GLES2Renderer>();
-  m_renderer->setSurfaceSize(800, 480);
+  m_size[0] = width;
+  m_size[1] = height;
+  attach();
+  return true;
+}
+
+void GameWindow::attach() {
+  if (!m_renderer) return;
+  m_renderer->setSurfaceSize(m_size[0], m_size[1]);
   engine::Director* director = engine::Director::instance();
-  director->setFrameSize(engine::Size(800, 480));
+  director->setFrameSize(engine::Size(float(m_size[0]), float(m_size[1])));
   director->setDesignResolutionSize(800, 480, engine::ResolutionPolicy::FIXED_HEIGHT);
   engine::attachRendererToDirector(m_renderer.get());
-  return true;
 }
 
 void GameWindow::close() {

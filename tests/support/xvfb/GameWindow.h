@@ -1,7 +1,7 @@
 #pragma once
 // A real game window for windowed tests: an SDL window with OpenGL ES 2 on the
 // private display, its renderer drawing the director's frames at the 800 x 480
-// design size. Opened once per test binary (a second GL window in one process
+// design size (the window 800 x 480 unless told). Opened once per test binary (a second GL window in one process
 // is not relied on); the frames read back are written as pictures to look at.
 
 #include <memory>
@@ -30,10 +30,13 @@ class GameWindow {
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  // Opens the window and attaches its renderer to the director; false with
-  // the reason in error().
-  bool open(const std::string& title);
+  // Opens the window (800 x 480 unless told) and attaches its renderer to the
+  // director; false with the reason in error().
+  bool open(const std::string& title, int width = 800, int height = 480);
   const std::string& error() const { return m_error; }
+  // Attaches the renderer and the window's size again, for a test that made a
+  // new director world after the window opened.
+  void attach();
   // Detaches the renderer (before the director is reset).
   void close();
 
@@ -45,6 +48,7 @@ class GameWindow {
   host::Window m_window;
   std::unique_ptr<engine::GLES2Renderer> m_renderer;
   std::string m_error;
+  int m_size[2] = {800, 480};
 };
 
 }  // namespace xvfb

@@ -60,6 +60,20 @@ TEST_F(Status, ClearingAllKeepsThePlainBitAndDropsTheTimers) {
   EXPECT_TRUE(object->isInvincible());
 }
 
+TEST_F(Status, AHeldBitOutlastsEveryTimerUntilItIsCleared) {
+  object->timeInvincible(0.1f);
+  object->holdStatus(FS_INVINCIBLE);
+  frames(10);
+  EXPECT_TRUE(object->isInvincible()) << "the running timer stopped";
+  object->timeInvincible(0.1f);
+  frames(10);
+  EXPECT_TRUE(object->isInvincible()) << "no new timer for a held bit";
+  EXPECT_TRUE(object->delStatus(FS_INVINCIBLE));
+  object->timeInvincible(0.1f);
+  frames(10);
+  EXPECT_FALSE(object->isInvincible()) << "cleared, the bit is timed again";
+}
+
 struct TimerCase {
   const char* name;
   void (*start)(CFSObject*, float);

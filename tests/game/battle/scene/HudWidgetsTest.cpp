@@ -17,6 +17,8 @@
 #include "game/data/Singleton.h"
 #include "game/profile/Item.h"
 #include "game/profile/User.h"
+#include "game/ui/common/CUILabel.h"
+#include "game/ui/common/CVisibleRect.h"
 #include "tests/support/battle/BattleObjects.h"
 #include "tests/game/battle/scene/HudContent.h"
 #include "tests/support/world/HeadlessWorld.h"
@@ -199,6 +201,49 @@ TEST_F(HudWidgets, BossPanelsStackTheirBarsWithBarZeroOnTop) {
     auto* count = dynamic_cast<engine::LabelAtlas*>(panel->getChildByName("BossHPCount"));
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->getString(), "/3");
+  }
+}
+
+// Placed where the battle places them, close to the right edge: a short name
+// stands where the design puts it, a long one is moved back onto the screen.
+TEST_F(HudWidgets, ABossNameStaysOnTheScreen) {
+  const float right = CVisibleRect::getVisibleRect().getMaxX();
+  struct Case {
+    bool small;
+    const char* name;
+    float fromRight;
+    engine::Vec2 designed;
+    bool moved;
+  } cases[] = {{false, "ox", 210.f, {173.f, 4.f}, false},
+               {false, "Lion Demon King of the Camel Ridge", 210.f, {173.f, 4.f}, true},
+               {true, "ox", 120.f, {84.f, 1.f}, false},
+               {true, "Lion Demon King of the Camel Ridge", 380.f, {84.f, 1.f}, false},
+               {true, "Lion Demon King of the Camel Ridge", 120.f, {84.f, 1.f}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.small ? " small" : " big") + " at -" + std::to_string(int(c.fromRight)));
+    CTEnemy record;
+    record.m_Name = c.name;
+    record.m_HP = {100};
+    FightEnemy* boss = FightEnemy::make(100, 0);
+    boss->m_record = &record;
+    engine::RefPtr<FightEnemy> keep(boss);
+    BossInfoPanel* panel = c.small ? SmallBossInfoPanel::create(boss) : BossInfoPanel::create(boss);
+    panel->setPosition(right - c.fromRight, 20.f);
+    scene->addChild(panel);
+    const CUILabel* name = nullptr;
+    for (engine::Node* child : panel->getChildren())
+      if (auto* label = dynamic_cast<const CUILabel*>(child)) name = label;
+    ASSERT_NE(name, nullptr);
+    EXPECT_GT(name->getContentSize().width, 0.f);
+    const float nameRight = panel->getPositionX() + name->getPositionX() + name->getContentSize().width * 0.5f;
+    EXPECT_LE(nameRight, right);
+    EXPECT_FLOAT_EQ(name->getPositionY(), c.designed.y);
+    if (c.moved) {
+      EXPECT_LT(name->getPositionX(), c.designed.x);
+    } else {
+      EXPECT_FLOAT_EQ(name->getPositionX(), c.designed.x);
+    }
+    panel->removeFromParent();
   }
 }
 

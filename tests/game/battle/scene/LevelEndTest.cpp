@@ -209,6 +209,20 @@ TEST_F(LevelEnd, ADragonCannotDieAfterItsVictory) {
   EXPECT_EQ(flow.of("results").size(), 1u);
 }
 
+// A hit just before the victory leaves a short invincibility running; when it
+// runs out the dragon must stay invincible behind the results.
+TEST_F(LevelEnd, TheVictorysInvincibilityOutlastsAHitsTimer) {
+  start();
+  hero->timeInvincible(0.5f);
+  battle->getMainScript()->m_finished = true;
+  world.step();
+  world.stepSeconds(2.f);
+  EXPECT_TRUE(hero->isInvincible());
+  hero->timeInvincible(0.2f);  // a later hit's timer would run out too
+  world.stepSeconds(1.f);
+  EXPECT_TRUE(hero->isInvincible());
+}
+
 TEST_F(LevelEnd, AVictoryShowsTheRatingAfterTwoAndAHalfSeconds) {
   start();
   // Two of the three treasure coins taken, 150 points, within the time: three stars.
