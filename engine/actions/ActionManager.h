@@ -43,11 +43,12 @@ class ActionManager : public Ref {
 
  private:
   struct Element {
+    // What the walk reads, first.
     Node* target = nullptr;            // retained; null once let go, until the next sweep
     std::vector<Action*> actions;      // retained; null once removed, until the next sweep
-    std::vector<Action*> pending;      // added during update
     bool paused = false;
     size_t liveCount = 0;
+    std::vector<Action*> pending;  // added during update
   };
 
   ActionManager() = default;

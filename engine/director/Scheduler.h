@@ -89,11 +89,12 @@ class Scheduler : public Ref {
   // What a frame's walk over the updates reads sits here, so that it need not
   // visit the entries: the target, its pause (kept with the entry's) and the call.
   struct Update {
+    // What the walk reads, first.
+    Ref* target = nullptr;
+    void (*call)(Ref*, float) = nullptr;  // or fn when null
     bool live = true;
     bool paused = false;
     int priority = 0;
-    void (*call)(Ref*, float) = nullptr;  // or fn when null
-    Ref* target = nullptr;
     Entry* owner = nullptr;
     uint64_t order = 0;
     Callback fn;

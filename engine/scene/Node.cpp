@@ -566,13 +566,15 @@ uint32_t Node::updateModelView(const Mat4& parentTransform, uint32_t parentFlags
 void Node::visitChildren(size_t from, size_t to, Renderer* renderer, uint32_t flags) {
   // Children lie scattered in memory: fetching the front of one a few places
   // ahead lets the walk overlap those waits instead of taking them one by one.
+  // When this node moved, every child rebuilds its matrix: fetch its
+  // transform state as well, which follows the front.
   constexpr size_t kAhead = 6;
   const size_t count = m_children.size();
+  const int lines = (flags & FLAGS_TRANSFORM_DIRTY) ? 4 : 2;
   for (size_t i = from; i < to; ++i) {
     if (i + kAhead < count) {
       const char* ahead = reinterpret_cast<const char*>(m_children[i + kAhead]);
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + 63);
+      for (int line = 0; line < lines; ++line) __builtin_prefetch(ahead + line * 63);
     }
     m_children[i]->visit(renderer, m_modelView, flags);
   }

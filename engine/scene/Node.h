@@ -254,14 +254,19 @@ class Node : public Ref {
   float m_globalZOrder = 0.f;
   std::vector<Node*> m_children;  // each retained
 
-  Node* m_parent = nullptr;
+  // What moving the node writes and the walk then reads and builds, right after.
+  mutable bool m_transformDirty = true;
+  bool m_ignoreAnchorPointForPosition = false;
   Vec2 m_position;
   Vec2 m_anchorPoint;
   Size m_contentSize;
   float m_rotationX = 0.f, m_rotationY = 0.f;
   float m_scaleX = 1.f, m_scaleY = 1.f, m_scaleZ = 1.f;
   float m_skewX = 0.f, m_skewY = 0.f;
-  bool m_ignoreAnchorPointForPosition = false;
+  mutable AffineTransform m_transform;
+  Mat4 m_modelView;
+
+  Node* m_parent = nullptr;
   uint64_t m_orderOfArrival = 0;
   int m_tag = INVALID_TAG;
   std::string m_name;
@@ -270,10 +275,6 @@ class Node : public Ref {
   uint8_t m_realOpacity = 255, m_displayedOpacity = 255;
   Color3B m_realColor, m_displayedColor;
   bool m_cascadeOpacity = false, m_cascadeColor = false;
-
-  mutable AffineTransform m_transform;
-  mutable bool m_transformDirty = true;
-  Mat4 m_modelView;
 
   RefPtr<Scheduler> m_scheduler;
   RefPtr<ActionManager> m_actionManager;

@@ -13,16 +13,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "game/app/LevelPlay.h"
 #include "game/battle/scene/CFightScene.h"
-#include "game/data/ScreenInfo.h"
-#include "game/data/Singleton.h"
-#include "tests/game/data/ContentPack.h"
-#include "tests/support/world/HeadlessWorld.h"
+#include "tests/support/battle/BattleFixture.h"
 
 using engine::HeadlessRenderer;
 using engine::KeyCode;
@@ -54,11 +49,13 @@ std::string firstDifference(const Draws& cached, const Draws& rebuilt) {
   return "";
 }
 
-TEST(CachedDrawing, ABusyBattleFrameDrawsTheSameQuadsInTheSameOrderAsOneRebuiltWhole) {
-  testing_support::HeadlessWorld world(builtContentDir());
-  setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
+class CachedDrawing : public BattleFixture {
+ protected:
+  CachedDrawing() : BattleFixture(Content::Pack) {}
+};
+
+TEST_F(CachedDrawing, ABusyBattleFrameDrawsTheSameQuadsInTheSameOrderAsOneRebuiltWhole) {
   engine::globalRandom().seed(11);
-  loadContentPack();
   prepareLevelPlay(0);
   world.run(CFightScene::scene());
   engine::Scene* scene = world.director()->getRunningScene();
@@ -90,11 +87,6 @@ TEST(CachedDrawing, ABusyBattleFrameDrawsTheSameQuadsInTheSameOrderAsOneRebuiltW
   EXPECT_EQ(compared, 60);
   // A frame with hundreds of quads on screen was among those compared.
   EXPECT_GT(busiest, 600u);
-
-  world.director()->end();
-  engine::SpriteFrameCache::instance().removeSpriteFrames();
-  engine::TextureCache::instance().removeAllTextures();
-  resetSingletons();
 }
 
 }  // namespace

@@ -12,16 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "game/app/LevelPlay.h"
 #include "game/battle/objects/CFSObject.h"
 #include "game/battle/scene/CFightScene.h"
-#include "game/battle/scene/FightKinds.h"
-#include "game/data/ScreenInfo.h"
-#include "game/data/Singleton.h"
-#include "tests/game/data/ContentPack.h"
-#include "tests/support/world/HeadlessWorld.h"
+#include "tests/support/battle/BattleWorld.h"
 
 using engine::KeyCode;
 
@@ -75,29 +69,21 @@ uint64_t battleHash(CFightScene* battle) {
 // One play of the first level from a fresh world: the hash at every sample.
 std::vector<uint64_t> playFirstLevel(long seed) {
   std::vector<uint64_t> samples;
-  {
-    testing_support::HeadlessWorld world(builtContentDir());
-    setScreenInfo(SScreenInfo{800.f, 480.f, 800.f, 480.f});
-    loadContentPack();
-    prepareLevelPlay(0);
-    engine::globalRandom().seed(seed);
-    world.run(CFightScene::scene());
-    CFightScene* battle = CFightScene::instance();
-    if (!battle) return samples;
-    for (int frame = 1; frame <= kFrames; ++frame) {
-      for (const KeyHold& hold : kScript) {
-        if (frame == hold.down) world.keyDown(hold.key);
-        if (frame == hold.up) world.keyUp(hold.key);
-      }
-      world.step(1);
-      if (frame % kSampleEvery == 0) samples.push_back(battleHash(battle));
+  BattleWorld play(BattleWorld::Content::Pack);
+  testing_support::HeadlessWorld& world = play.world;
+  prepareLevelPlay(0);
+  engine::globalRandom().seed(seed);
+  world.run(CFightScene::scene());
+  CFightScene* battle = CFightScene::instance();
+  if (!battle) return samples;
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    for (const KeyHold& hold : kScript) {
+      if (frame == hold.down) world.keyDown(hold.key);
+      if (frame == hold.up) world.keyUp(hold.key);
     }
-    world.director()->end();
+    world.step(1);
+    if (frame % kSampleEvery == 0) samples.push_back(battleHash(battle));
   }
-  engine::SpriteFrameCache::instance().removeSpriteFrames();
-  engine::TextureCache::instance().removeAllTextures();
-  resetFightKinds();
-  resetSingletons();
   return samples;
 }
 
