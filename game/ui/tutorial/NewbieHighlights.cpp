@@ -6,6 +6,9 @@ namespace {
 
 constexpr const char* kRoundHole = "market2.png";
 constexpr const char* kRoundGlow = "market7.png";
+// Where the screens put the buttons the holes light.
+const Vec2 kUpgradeButton(360, 25);
+constexpr float kSideBallInset = 67;  // half the stage map's ball ring and its margin
 
 SNewbieHighlight at(Vec2 target, float mask, float glow, float pulse, Vec2 from, Vec2 to, float rotation = 0.f,
                     bool mirrored = false) {
@@ -40,10 +43,10 @@ bool newbieActionHighlight(int status, int step, const engine::Size& visible, bo
     case 201:
       out = at(Vec2(3 * W / 4 + 10, H / 2 + 40), 0, 0, 0, Vec2(W / 2 - 80, H / 2 - 5), Vec2(W / 2, H / 2 - 5));
       return true;
-    case 202:
-      out = withPictures(at(Vec2(330, H / 2 - 105), 1.3f, 1.3f, 1.4f, Vec2(W / 2 + 120, H / 2 - 105),
-                            Vec2(W / 2 + 70, H / 2 - 105), 0, true),
-                         kRoundHole, kRoundGlow);
+    case 202:  // the dragon screen's upgrade button, below its ride button
+      out = withPictures(
+          at(kUpgradeButton, 1.3f, 1.3f, 1.4f, kUpgradeButton + Vec2(140, 0), kUpgradeButton + Vec2(90, 0), 0, true),
+          kRoundHole, kRoundGlow);
       return true;
     case 204:
       out = withPictures(at(Vec2(W / 2 - 101, 60), 0, 1.4f, 1.5f, Vec2(W / 2 + 120, 60), Vec2(W / 2 + 70, 60), 0, true),
@@ -69,7 +72,11 @@ bool newbieActionHighlight(int status, int step, const engine::Size& visible, bo
       out = at(classP ? Vec2(3 * W / 4 + 110, H / 2 - 155) : Vec2(W / 2 + 290, H / 2 - 155), 1.1f, 1.1f, 1.2f,
                Vec2(W / 2 + 40, H / 2 - 155), Vec2(W / 2 + 80, H / 2 - 155));
       return true;
-    case 502: out = at(Vec2(50, 85), 1.2f, 1.2f, 1.3f, Vec2(60, H / 2 + 40), Vec2(60, H / 2 - 10), 90.f); return true;
+    case 502: {  // the stage map's skill ball on the right edge; the arrow points up at it
+      const Vec2 ball(W - kSideBallInset, H / 2 + 120);
+      out = at(ball, 1.2f, 1.2f, 1.3f, ball - Vec2(0, 130), ball - Vec2(0, 100), -90.f);
+      return true;
+    }
     case 601:
       out = at(Vec2(3 * W / 4 + 30, H / 2 + 20), 0, 0, 0, Vec2(W / 2 - 250, H / 2), Vec2(W / 2 - 200, H / 2));
       return true;
@@ -86,9 +93,11 @@ bool newbieActionHighlight(int status, int step, const engine::Size& visible, bo
 bool newbieFinalHighlight(int status, const engine::Size& visible, SNewbieHighlight& out) {
   const float W = visible.width, H = visible.height;
   switch (status) {
-    case 1:
-      out = at(Vec2(W - 191, 215), 1.1f, 1.1f, 1.2f, Vec2(W / 2, H / 2 - 25), Vec2(W / 2 + 50, H / 2 - 25));
+    case 1: {  // the lobby's dragon entry in the row along the bottom; the arrow points down at it
+      const Vec2 entry(W - 300, 85);
+      out = at(entry, 1.1f, 1.1f, 1.2f, entry + Vec2(0, 125), entry + Vec2(0, 95), 90.f);
       return true;
+    }
     case 2:
       out = at(Vec2(3 * W / 4 + 10, H / 2 + 20), 0, 0, 0, Vec2(W / 2 - 80, H / 2 - 25), Vec2(W / 2, H / 2 - 25));
       return true;

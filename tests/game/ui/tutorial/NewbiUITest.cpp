@@ -158,13 +158,13 @@ TEST_P(OverlayHoles, TheTalksStopAtTheirActionStepOrTheFinalHighlight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Statuses, OverlayHoles,
-    ::testing::Values(HoleCase{1, 2, 3, Vec2(609, 215), true, 0},  // the lobby's dragon button
+    ::testing::Values(HoleCase{1, 2, 3, Vec2(500, 85), true, 0},   // the lobby's dragon button
                       HoleCase{2, 8, 1, Vec2(610, 280), true, 1},  // the demonstration runs at once
                       HoleCase{2, 0, 1, Vec2(610, 280), true, 1},  // an empty list still places it
                       HoleCase{3, 1, 2, Vec2(710, 90), true, 0},
                       HoleCase{4, 5, 3, Vec2(715, 70), true, 0},  // the entry into the item dialog
                       HoleCase{4, 2, 3, Vec2(715, 70), true, 0},  // too short: the final highlight instead
-                      HoleCase{5, 3, 2, Vec2(50, 85), true, 0},   // the skill button
+                      HoleCase{5, 3, 2, Vec2(733, 360), true, 0},  // the skill button
                       HoleCase{5, 1, 2, Vec2(0, 0), true, 0},     // ends before step 2
                       HoleCase{6, 5, 1, Vec2(630, 260), true, 1}));
 
