@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/QuadSlots.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 namespace {
@@ -75,13 +76,15 @@ void Renderer::addQuad(float globalZ, Texture2D* texture, Program* program, cons
   if (block == m_quadBlocks.size()) m_quadBlocks.push_back(std::make_unique<QuadCommand[]>(kQuadBlock));
   QuadCommand& command = m_quadBlocks[block][m_quadsUsed++ % kQuadBlock];
   command.globalZ = globalZ;
-  command.texture = texture;
+  command.texture = atlasBatchTexture(texture);
   command.program = program;
   command.blendFunc = blendFunc;
   command.kept = false;
   command.firstVertex = static_cast<uint32_t>(m_quadStoreUsed);
   if (m_quadStoreUsed + 4 > m_quadStore.size()) m_quadStore.resize(m_quadStore.size() * 2 + 4);
-  std::copy_n(corners, 4, m_quadStore.data() + m_quadStoreUsed);
+  V3F_C4B_T2F* stored = m_quadStore.data() + m_quadStoreUsed;
+  std::copy_n(corners, 4, stored);
+  if (command.texture != texture) mapToAtlasPage(*texture, stored, 4);
   m_quadStoreUsed += 4;
   currentQueue().push_back(&command);
 }
@@ -227,6 +230,24 @@ V3F_C4B_T2F* Renderer::appendToBatch(Texture2D* texture, Program* program, const
   return out;
 }
 
+Texture2D* Renderer::batchTextureFor(Texture2D* texture, Program* program, const BlendFunc& blendFunc, bool* white) {
+  Texture2D* batched = atlasBatchTexture(texture);
+  *white = false;
+  if (!m_batchOpen || m_batch.program != program || !(m_batch.blendFunc == blendFunc)) return batched;
+  if (!batched && m_batch.texture && m_batch.texture->isAtlasPage()) {
+    *white = true;
+    return m_batch.texture;
+  }
+  // An open untextured batch carries on from the page's white block (it never
+  // lies among kept quads, which always have a picture).
+  if (batched && batched->isAtlasPage() && !m_batch.texture && !(m_batchInPlace && m_runKept)) {
+    V3F_C4B_T2F* vertices = m_batchInPlace ? m_quadStore.data() + m_runFirst : m_batchVertices.data();
+    mapToAtlasWhite(*batched, vertices, m_batch.vertexCount);
+    m_batch.texture = batched;
+  }
+  return batched;
+}
+
 void Renderer::executeTriangles(const TrianglesCommand& cmd) {
   if (cmd.vertexCount == 0 || cmd.indexCount == 0 || !cmd.vertices || !cmd.indices) return;
   if (cmd.vertexCount > kMaxBatchVertices) {
@@ -236,16 +257,26 @@ void Renderer::executeTriangles(const TrianglesCommand& cmd) {
   }
   uint16_t* idx = nullptr;
   uint16_t base = 0;
-  V3F_C4B_T2F* out =
-      appendToBatch(cmd.texture, cmd.program, cmd.blendFunc, cmd.vertexCount, cmd.indexCount, &idx, &base);
+  bool white = false;
+  Texture2D* texture = batchTextureFor(cmd.texture, cmd.program, cmd.blendFunc, &white);
+  V3F_C4B_T2F* out = appendToBatch(texture, cmd.program, cmd.blendFunc, cmd.vertexCount, cmd.indexCount, &idx, &base);
   const float* m = cmd.modelView.m;
   for (uint32_t i = 0; i < cmd.vertexCount; ++i) out[i] = transformVertex(m, cmd.vertices[i]);
+  if (white)
+    mapToAtlasWhite(*texture, out, cmd.vertexCount);
+  else if (texture != cmd.texture)
+    mapToAtlasPage(*cmd.texture, out, cmd.vertexCount);
   for (uint32_t i = 0; i < cmd.indexCount; ++i) idx[i] = static_cast<uint16_t>(cmd.indices[i] + base);
 }
 
 void Renderer::executeQuad(const QuadCommand& cmd) {
-  bool same = m_batchOpen && m_batch.texture == cmd.texture && m_batch.program == cmd.program &&
-              m_batch.blendFunc == cmd.blendFunc;
+  // Quads come with their page and coordinates in it already; an untextured
+  // one of the frame's store may join a page's batch.
+  bool white = false;
+  Texture2D* texture = batchTextureFor(cmd.texture, cmd.program, cmd.blendFunc, &white);
+  if (white) mapToAtlasWhite(*texture, m_quadStore.data() + cmd.firstVertex, 4);
+  bool same =
+      m_batchOpen && m_batch.texture == texture && m_batch.program == cmd.program && m_batch.blendFunc == cmd.blendFunc;
   if (!same || m_batch.vertexCount + 4 > kMaxBatchVertices) {
     flush();
     m_batchOpen = true;
@@ -253,7 +284,7 @@ void Renderer::executeQuad(const QuadCommand& cmd) {
     m_runKept = cmd.kept;
     m_runFirst = cmd.firstVertex;
     m_runNext = cmd.firstVertex + 4;
-    m_batch.texture = cmd.texture;
+    m_batch.texture = texture;
     m_batch.program = cmd.program;
     m_batch.blendFunc = cmd.blendFunc;
     m_batch.vertexCount = 4;
@@ -262,7 +293,7 @@ void Renderer::executeQuad(const QuadCommand& cmd) {
   }
   uint16_t* idx = nullptr;
   uint16_t base = 0;
-  V3F_C4B_T2F* out = appendToBatch(cmd.texture, cmd.program, cmd.blendFunc, 4, 6, &idx, &base);
+  V3F_C4B_T2F* out = appendToBatch(texture, cmd.program, cmd.blendFunc, 4, 6, &idx, &base);
   std::copy_n((cmd.kept ? m_slots.vertices() : m_quadStore.data()) + cmd.firstVertex, 4, out);
   for (int i = 0; i < 6; ++i) idx[i] = static_cast<uint16_t>(kQuadIndices[i] + base);
 }

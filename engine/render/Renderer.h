@@ -7,6 +7,8 @@
 // function, and hands the draws to the backend (gles2 or headless). Quads
 // whose corners lie one after another (nodes' kept quads, see QuadSlots, or
 // the frame's copied ones) are handed over where they lie.
+// Pictures packed into a shared atlas page batch under the page, with their
+// texture coordinates moved into it (TextureAtlas.h).
 // Statistics are counted here, so both backends report the same numbers.
 
 #include <cstdint>
@@ -48,7 +50,8 @@ class Renderer {
   void addQuad(float globalZ, Texture2D* texture, Program* program, const BlendFunc& blendFunc,
                const V3F_C4B_T2F* corners);
   // A quad a node keeps between frames (a slot of QuadSlots), queued as it is;
-  // it must stay unchanged until the frame ends.
+  // it must stay unchanged until the frame ends. A packed picture's quad names
+  // its atlas page, with coordinates in it (mapToAtlasPage).
   void addKeptQuad(QuadCommand* slot) {
     if (!m_currentQueue) beginFrame();
     m_currentQueue->push_back(slot);
@@ -133,6 +136,11 @@ class Renderer {
   void executeQuad(const QuadCommand& command);
   // Room for the vertices and indices of one command in the open batch (a new
   // batch when the state differs or it is full); returns the first vertex.
+  // The texture a command batches under: its atlas page when it is drawn
+  // from one. Untextured draws join an open batch of a page through the
+  // page's white block (*white: their coordinates must point there), and an
+  // open untextured batch moves onto the page of a picture that follows it.
+  Texture2D* batchTextureFor(Texture2D* texture, Program* program, const BlendFunc& blendFunc, bool* white);
   // A batch that was a run of quads in place is copied out first.
   V3F_C4B_T2F* appendToBatch(Texture2D* texture, Program* program, const BlendFunc& blendFunc,
                              uint32_t vertexCount, uint32_t indexCount, uint16_t** indices, uint16_t* base);

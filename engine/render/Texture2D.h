@@ -9,6 +9,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -54,8 +55,14 @@ class Texture2D : public Ref {
   void setAliasTexParameters();      // nearest filtering
   // The GL texture name; 0 until the GL backend has uploaded it.
   uint32_t getName() const { return m_name; }
-  // Premultiplied RGBA rows from the top (empty for target textures).
+  // Premultiplied RGBA rows from the top (empty for target textures; for an
+  // atlas page, the rows in use only).
   const std::vector<uint8_t>& getPixels() const { return m_pixels; }
+  // The shared page the texture cache packed this picture into, or null
+  // (TextureAtlas.h); its rectangle there in pixels, padding left out.
+  Texture2D* getAtlasPage() const { return m_atlasPage.get(); }
+  const Rect& getAtlasRect() const { return m_atlasRect; }
+  bool isAtlasPage() const { return m_isAtlasPage; }
 
   // Backend state: the GL name, the parameters it was last given, whether the
   // uploaded copy was stretched to a power of two for repeating.
@@ -63,8 +70,12 @@ class Texture2D : public Ref {
   TexParams gpuParams;
   bool gpuParamsValid = false;
   bool gpuPowerOfTwo = false;
+  // Rows changed since the last upload, [top, bottom): an atlas page gains
+  // pictures after it was uploaded.
+  int gpuDirtyTop = 0, gpuDirtyBottom = 0;
 
  private:
+  friend class TextureAtlas;
   Texture2D(int w, int h, std::vector<uint8_t> pixels, std::string label);
   ~Texture2D() override;
 
@@ -74,6 +85,9 @@ class Texture2D : public Ref {
   std::string m_label;
   TexParams m_params;
   uint32_t m_name = 0;
+  RefPtr<Texture2D> m_atlasPage;
+  Rect m_atlasRect;
+  bool m_isAtlasPage = false;
 };
 
 }  // namespace engine

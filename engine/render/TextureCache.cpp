@@ -23,6 +23,7 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     return nullptr;
   }
   Texture2D* texture = Texture2D::createWithImage(image, file);
+  m_atlas.add(texture);
   m_textures[file] = texture;
   return texture;
 }
@@ -66,6 +67,7 @@ Texture2D* TextureCache::getWhite() {
 void TextureCache::removeAllTextures() {
   m_textures.clear();
   m_missing.clear();
+  m_atlas.clear();
 }
 
 }  // namespace engine

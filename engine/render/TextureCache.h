@@ -1,6 +1,8 @@
 #pragma once
 // Pictures loaded once by file name. A missing or undecodable picture is logged
 // once and gives null; callers that must draw something use the placeholder.
+// Small pictures are packed into shared atlas pages as they load, so they
+// batch with each other (TextureAtlas.h).
 
 #include <string>
 #include <unordered_map>
@@ -8,6 +10,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 
@@ -33,6 +36,7 @@ class TextureCache {
   std::unordered_set<std::string> m_missing;
   RefPtr<Texture2D> m_placeholder;
   RefPtr<Texture2D> m_white;
+  TextureAtlas m_atlas;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/render/Program.h"
 #include "engine/render/QuadSlots.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -211,10 +212,12 @@ void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
   QuadSlots& slots = QuadSlots::instance();
   if (!m_keptQuad) m_keptQuad = slots.acquire();
   m_keptQuad->globalZ = getGlobalZOrder();
-  m_keptQuad->texture = m_texture.get();
+  m_keptQuad->texture = atlasBatchTexture(m_texture.get());  // queued as it is: already in the picture's page
   m_keptQuad->program = m_program.get();
   m_keptQuad->blendFunc = m_blendFunc;
-  transformQuad(transform, slots.corners(*m_keptQuad));
+  V3F_C4B_T2F* corners = slots.corners(*m_keptQuad);
+  transformQuad(transform, corners);
+  if (m_keptQuad->texture != m_texture.get()) mapToAtlasPage(*m_texture, corners, 4);
   m_keptQuadCurrent = true;
   m_keptQuadFrame = frame;
   renderer->addKeptQuad(m_keptQuad);

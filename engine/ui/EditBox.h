@@ -60,10 +60,6 @@ class EditBox : public Widget, public TextInputReceiver {
 
  private:
   friend class engine::Creator;
-  friend class engine::Creator;
-  friend class engine::Creator;
-  friend class engine::Creator;
-  friend class engine::Creator;
   EditBox() = default;
   ~EditBox() override;
   bool initWithSize(const Size& size, Scale9Sprite* background);

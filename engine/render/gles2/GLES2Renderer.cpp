@@ -161,7 +161,9 @@ void GLES2Renderer::bindTexture(Texture2D* texture, int unit) {
     texture->setGpuName(name);
   }
   glBindTexture(GL_TEXTURE_2D, texture->getName());
-  if (upload && !texture->getPixels().empty()) {
+  if (texture->isAtlasPage()) {
+    uploadPageRows(texture, upload);
+  } else if (upload && !texture->getPixels().empty()) {
     int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
     const uint8_t* pixels = texture->getPixels().data();
     if (wantPot) {
@@ -194,6 +196,25 @@ void GLES2Renderer::bindTexture(Texture2D* texture, int unit) {
     texture->gpuParams = params;
     texture->gpuParamsValid = true;
   }
+}
+
+void GLES2Renderer::uploadPageRows(Texture2D* page, bool whole) {
+  const int w = page->getPixelsWide(), h = page->getPixelsHigh();
+  const int kept = static_cast<int>(page->getPixels().size() / (static_cast<size_t>(w) * 4));
+  int top = page->gpuDirtyTop, bottom = page->gpuDirtyBottom;
+  if (whole) {
+    // The whole page is made at once; only the rows in use have pixels to send.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    page->gpuPowerOfTwo = isPowerOfTwo(w) && isPowerOfTwo(h);
+    page->gpuParamsValid = false;
+    top = 0;
+    bottom = kept;
+  }
+  bottom = std::min(bottom, kept);
+  if (bottom > top)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, w, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                    page->getPixels().data() + static_cast<size_t>(top) * w * 4);
+  page->gpuDirtyTop = page->gpuDirtyBottom = 0;
 }
 
 void GLES2Renderer::setBlend(const BlendFunc& blendFunc) {

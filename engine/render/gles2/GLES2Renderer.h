@@ -34,6 +34,9 @@ class GLES2Renderer : public Renderer {
   Program* useProgram(Program* program);
   int uniformLocation(Program* program, const char* name);
   void bindTexture(Texture2D* texture, int unit);
+  // Uploads the rows an atlas page changed since its last upload, or makes the
+  // page anew with every row it keeps (whole).
+  void uploadPageRows(Texture2D* page, bool whole);
   void setBlend(const BlendFunc& blendFunc);
   void enableAttributes(uint32_t mask);
   void applyViewport();

@@ -9,6 +9,7 @@
 #include "engine/render/ProgramState.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 
 using namespace engine;
@@ -84,6 +85,85 @@ TEST_F(RendererBatching, EachChangeOfTextureBlendOrProgramBreaksTheBatch) {
   EXPECT_EQ(s.programChanges, 2u);
   EXPECT_EQ(renderer.getDraws()[3].program, grey);
   EXPECT_EQ(renderer.getDraws()[3].vertexCount, 8u);
+}
+
+// Two pictures of one atlas page, one as a triangles command and one as a
+// renderer quad, draw together from the page; a packed picture sampled
+// otherwise than the page draws on its own with its own coordinates.
+TEST_F(RendererBatching, PicturesOfOneAtlasPageAreOneDrawCallWithCoordinatesInThePage) {
+  TextureAtlas atlas;
+  RefPtr<Texture2D> first = Texture2D::createSolid(4, 4, 255, 0, 0, 255, "first");
+  RefPtr<Texture2D> second = Texture2D::createSolid(8, 2, 0, 0, 255, 255, "second");
+  RefPtr<Texture2D> nearest = Texture2D::createSolid(2, 2, 0, 255, 0, 255, "nearest");
+  for (Texture2D* t : {first.get(), second.get(), nearest.get()}) ASSERT_TRUE(atlas.add(t));
+  nearest->setAliasTexParameters();
+  Texture2D* page = first->getAtlasPage();
+
+  renderer.beginFrame();
+  quads[0].init(first.get(), BlendFunc::alphaPremultiplied(), 0, 0);
+  renderer.addCommand(&quads[0].command);
+  quads[1].init(second.get(), BlendFunc::alphaPremultiplied(), 5, 0);
+  renderer.addQuad(0.f, second.get(), nullptr, BlendFunc::alphaPremultiplied(), &quads[1].quad.bl);
+  quads[2].init(nearest.get(), BlendFunc::alphaPremultiplied(), 9, 0);
+  renderer.addCommand(&quads[2].command);
+  renderer.endFrame();
+
+  ASSERT_EQ(renderer.getDraws().size(), 2u);
+  const auto& together = renderer.getDraws()[0];
+  EXPECT_EQ(together.texture, page);
+  ASSERT_EQ(together.vertexCount, 8u);
+  const float pw = static_cast<float>(page->getPixelsWide()), ph = static_cast<float>(page->getPixelsHigh());
+  const Rect& a = first->getAtlasRect();
+  const Rect& b = second->getAtlasRect();
+  // The first quad's bottom left (u 0, v 1) and the second's top right (u 1, v 0).
+  EXPECT_FLOAT_EQ(together.vertices[0].u, a.origin.x / pw);
+  EXPECT_FLOAT_EQ(together.vertices[0].v, (a.origin.y + a.size.height) / ph);
+  EXPECT_FLOAT_EQ(together.vertices[7].u, (b.origin.x + b.size.width) / pw);
+  EXPECT_FLOAT_EQ(together.vertices[7].v, b.origin.y / ph);
+  const auto& alone = renderer.getDraws()[1];
+  EXPECT_EQ(alone.texture, nearest.get());
+  EXPECT_FLOAT_EQ(alone.vertices[0].u, 0.f);
+  EXPECT_FLOAT_EQ(alone.vertices[0].v, 1.f);
+}
+
+// Untextured triangles draw white: next to pictures of an atlas page they
+// join the page's batch through its white block, whichever comes first; next
+// to any other texture they stay untextured draws of their own.
+TEST_F(RendererBatching, UntexturedDrawsJoinAPageBatchThroughItsWhiteBlock) {
+  TextureAtlas atlas;
+  RefPtr<Texture2D> picture = Texture2D::createSolid(4, 4, 255, 0, 0, 255, "picture");
+  ASSERT_TRUE(atlas.add(picture.get()));
+  Texture2D* page = picture->getAtlasPage();
+  Texture2D* order[] = {nullptr, picture.get(), nullptr, nullptr,      sheetA.get(),
+                        nullptr, sheetB.get(),  nullptr, picture.get()};
+  renderer.beginFrame();
+  for (size_t i = 0; i < std::size(order); ++i) {
+    quads[i].init(order[i], BlendFunc::alphaPremultiplied(), static_cast<float>(i), 0);
+    if (i % 2)
+      renderer.addCommand(&quads[i].command);
+    else
+      renderer.addQuad(0.f, order[i], nullptr, BlendFunc::alphaPremultiplied(), &quads[i].quad.bl);
+  }
+  renderer.endFrame();
+  ASSERT_EQ(renderer.getDraws().size(), 5u);
+  const auto& joined = renderer.getDraws()[0];
+  EXPECT_EQ(joined.texture, page);
+  ASSERT_EQ(joined.vertexCount, 16u);
+  const float whiteU = TextureAtlas::kWhiteSide * 0.5f / page->getPixelsWide();
+  const float whiteV = TextureAtlas::kWhiteSide * 0.5f / page->getPixelsHigh();
+  for (uint32_t v : {0u, 3u, 8u, 15u}) {
+    EXPECT_FLOAT_EQ(joined.vertices[v].u, whiteU) << v;
+    EXPECT_FLOAT_EQ(joined.vertices[v].v, whiteV) << v;
+  }
+  EXPECT_FLOAT_EQ(joined.vertices[4].u, picture->getAtlasRect().origin.x / page->getPixelsWide());
+  EXPECT_EQ(renderer.getDraws()[1].texture, sheetA.get());
+  EXPECT_EQ(renderer.getDraws()[2].texture, nullptr);
+  EXPECT_FLOAT_EQ(renderer.getDraws()[2].vertices[0].v, 1.f);
+  EXPECT_EQ(renderer.getDraws()[3].texture, sheetB.get());
+  const auto& last = renderer.getDraws()[4];  // untextured, then the picture
+  EXPECT_EQ(last.texture, page);
+  ASSERT_EQ(last.vertexCount, 8u);
+  EXPECT_FLOAT_EQ(last.vertices[0].u, whiteU);
 }
 
 TEST_F(RendererBatching, GlobalZOrdersDrawsAndKeepsSubmissionOrderAmongEquals) {

@@ -135,8 +135,12 @@ TEST_F(Labels, CharacterAtlasCellsFollowTheCharacterCodes) {
   ASSERT_EQ(renderer.getDraws().size(), 1u);
   const auto& v = renderer.getDraws()[0].vertices;
   ASSERT_EQ(v.size(), 12u);
-  EXPECT_FLOAT_EQ(v[0].u, 0.f);             // "/" is cell 0
-  EXPECT_FLOAT_EQ(v[4].u, 20.f / 110.f);    // "1" is cell 2
+  // The sheet is drawn from its atlas page: cells lie at their place in it.
+  const Texture2D* sheet = TextureCache::instance().getTextureForKey("num.png");
+  ASSERT_NE(sheet->getAtlasPage(), nullptr);
+  const float left = sheet->getAtlasRect().origin.x, pageWidth = sheet->getAtlasPage()->getPixelsWide();
+  EXPECT_FLOAT_EQ(v[0].u, left / pageWidth);           // "/" is cell 0
+  EXPECT_FLOAT_EQ(v[4].u, (left + 20.f) / pageWidth);  // "1" is cell 2
   EXPECT_FLOAT_EQ(v[8].x, 20.f);
   atlas->setString("9x9");  // "x" lies beyond the sheet: a gap
   world.step();

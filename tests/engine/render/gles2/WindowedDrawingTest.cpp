@@ -15,6 +15,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/DirectorRendering.h"
 #include "engine/director/Transition.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Program.h"
@@ -158,6 +159,65 @@ TEST_F(WindowedDrawing, ARenderTextureReadsOnePixelBack) {
   world.step();
   EXPECT_TRUE(near(pixel(380, 240), Color4B(0, 255, 0, 255)));
   EXPECT_TRUE(near(pixel(420, 240), Color4B(0, 0, 0, 255)));
+}
+
+// A picture of the pack drawn stretched from its atlas page shows the same
+// pixels as the same picture drawn from a texture of its own, borders
+// included, and so does an untextured layer batched with it; so does a
+// picture packed after the page was first uploaded.
+TEST_F(WindowedDrawing, AnAtlasPictureDrawsAsItsOwnTextureWould) {
+  auto standalone = [](const char* file) {
+    auto data = FileUtils::instance().getDataFromFile(file);
+    Image image;
+    EXPECT_TRUE(data && image.decode(data->data(), data->size())) << file;
+    return Texture2D::createWithImage(image, std::string(file) + " alone");
+  };
+  // Pairs of sprites 6 times the picture's size, the packed one on the left.
+  Scene* scene = Scene::create();
+  auto showPair = [&](const char* file, float y) {
+    Sprite* packed = Sprite::create(file);
+    ASSERT_NE(packed, nullptr);
+    ASSERT_NE(packed->getTexture()->getAtlasPage(), nullptr) << file;
+    Sprite* alone = Sprite::createWithTexture(standalone(file));
+    for (Sprite* s : {packed, alone}) {
+      const float x = s == packed ? 200.f : 600.f;
+      s->setScale(6.f);
+      s->setPosition(x, y);
+      scene->addChild(s);
+      // Untextured, half transparent over the picture's right end: on the
+      // left it joins the page's batch through the white block.
+      LayerColor* shade = LayerColor::create(Color4B(0, 96, 0, 128), 60, 80);
+      shade->setPosition(x + 100.f, y - 40.f);
+      scene->addChild(shade);
+    }
+  };
+  showPair("ui/blood_hp.png", 120.f);
+  world.run(scene);
+  world.step();
+  showPair("ui/blood_frame1.png", 360.f);
+  world.step();
+
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->readScreen(&rgba, &w, &h));
+  int compared = 0, inked = 0, different = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      const uint8_t* left = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+      const uint8_t* right = left + 400 * 4;
+      ++compared;
+      if (left[0] + left[1] + left[2] > 60) ++inked;
+      for (int c = 0; c < 3; ++c)
+        if (std::abs(left[c] - right[c]) > 1) {
+          ++different;
+          break;
+        }
+    }
+  }
+  EXPECT_GT(inked, 2000);  // both pictures show
+  EXPECT_EQ(different, 0) << "of " << compared;
+  // Eight pictures and layers: each packed one with the untextured layers around it is one draw.
+  EXPECT_EQ(renderer->getFrameStats().drawCalls, 5u);
 }
 
 TEST_F(WindowedDrawing, AProgressTransitionUncoversTheNewSceneFromTheMiddleOutwards) {

@@ -5,6 +5,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/render/Program.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -75,6 +76,28 @@ TEST_F(SpriteDrawing, HundredSpritesOfOneSheetAreOneDrawCallAndABlendChangeSplit
   world.step();
   EXPECT_EQ(renderer.getFrameStats().drawCalls, 1u);
   EXPECT_TRUE(logs.contains("shader file missing.fsh is missing"));
+}
+
+// Small pictures loaded from files share an atlas page, so sprites of
+// different files next to each other in the order batch; a picture too large
+// for a page draws on its own.
+TEST_F(SpriteDrawing, SpritesOfDifferentSmallPicturesShareADrawCallFromTheirAtlasPage) {
+  writePicture("red.png", 12, 10, 255, 0, 0);
+  writePicture("blue.png", 30, 6, 0, 0, 255);
+  writePicture("banner.png", 600, 40, 0, 255, 0);
+  for (const char* file : {"red.png", "blue.png", "sheet.png", "banner.png", "red.png"})
+    scene->addChild(Sprite::create(file));
+  world.step();
+  TextureCache& cache = TextureCache::instance();
+  Texture2D* page = cache.getTextureForKey("red.png")->getAtlasPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(cache.getTextureForKey("sheet.png")->getAtlasPage(), page);
+  EXPECT_EQ(cache.getTextureForKey("banner.png")->getAtlasPage(), nullptr);
+  ASSERT_EQ(renderer.getDraws().size(), 3u);
+  EXPECT_EQ(renderer.getDraws()[0].texture, page);
+  EXPECT_EQ(renderer.getDraws()[0].vertexCount, 12u);
+  EXPECT_EQ(renderer.getDraws()[1].texture, cache.getTextureForKey("banner.png"));
+  EXPECT_EQ(renderer.getDraws()[2].texture, page);
 }
 
 TEST_F(SpriteDrawing, SheetFramesPlaceTheirQuadByRotationTrimAndOffset) {
@@ -205,15 +228,20 @@ TEST_F(SpriteDrawing, AChangeAfterADrawnFrameShowsInTheNextFrame) {
     const std::vector<V3F_C4B_T2F>& after = renderer.getDraws()[0].vertices;
     ASSERT_EQ(after.size(), 4u);
     const AffineTransform toWorld = s->getNodeToWorldAffineTransform();
+    // The sheet lies in an atlas page: the quad's texture coordinates are drawn moved into it.
+    ASSERT_NE(s->getTexture()->getAtlasPage(), nullptr);
+    V3F_C4B_T2F_Quad inPage = s->getQuad();
+    mapToAtlasPage(*s->getTexture(), &inPage.bl, 4);
     const V3F_C4B_T2F* corners = &s->getQuad().bl;
+    const V3F_C4B_T2F* pageCorners = &inPage.bl;
     bool changed = false;
     for (int i = 0; i < 4; ++i) {
       const Vec2 expected = toWorld.apply(Vec2(corners[i].x, corners[i].y));
       EXPECT_NEAR(after[i].x, expected.x, 1e-3f) << "corner " << i;
       EXPECT_NEAR(after[i].y, expected.y, 1e-3f) << "corner " << i;
       EXPECT_EQ(after[i].color, corners[i].color) << "corner " << i;
-      EXPECT_EQ(after[i].u, corners[i].u) << "corner " << i;
-      EXPECT_EQ(after[i].v, corners[i].v) << "corner " << i;
+      EXPECT_EQ(after[i].u, pageCorners[i].u) << "corner " << i;
+      EXPECT_EQ(after[i].v, pageCorners[i].v) << "corner " << i;
       changed = changed || after[i].x != before[i].x || after[i].y != before[i].y ||
                 !(after[i].color == before[i].color) || after[i].u != before[i].u;
     }
@@ -235,7 +263,13 @@ TEST_F(SpriteDrawing, AChangeOfDrawingStateAfterADrawnFrameShowsInTheNextFrame) 
   } cases[] = {
       {"other picture", [](Sprite* s) { s->setTexture("other.png"); },
        [](const HeadlessRenderer::Draw& d, bool) {
-         return d.texture == TextureCache::instance().getTextureForKey("other.png");
+         // Drawn from its atlas page, at its place there.
+         Texture2D* other = TextureCache::instance().getTextureForKey("other.png");
+         if (!other) return false;  // not loaded yet
+         V3F_C4B_T2F corner = d.vertices[0];
+         corner.u = 0.f;  // the bottom-left corner of the whole picture
+         mapToAtlasPage(*other, &corner, 1);
+         return d.texture == atlasBatchTexture(other) && d.vertices[0].u == corner.u;
        }},
       {"additive", [](Sprite* s) { s->setBlendFunc(BlendFunc::additive()); },
        [](const HeadlessRenderer::Draw& d, bool) { return d.blendFunc == BlendFunc::additive(); }},
@@ -248,6 +282,7 @@ TEST_F(SpriteDrawing, AChangeOfDrawingStateAfterADrawnFrameShowsInTheNextFrame) 
     SCOPED_TRACE(c.name);
     Sprite* s = Sprite::createWithSpriteFrameName("a.png");
     Sprite* sibling = Sprite::create("sibling.png");
+    sibling->getTexture()->setAliasTexParameters();  // drawn from its own texture: never batched with the sprite
     scene->addChild(sibling);
     scene->addChild(s);
     world.step();

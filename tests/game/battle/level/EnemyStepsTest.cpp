@@ -19,16 +19,12 @@ namespace {
 // A bullet that stands still and counts as a laser.
 class TestLaser : public CFSBaseBullet {
  public:
-  static CFSObject* make(int) {
-    auto* laser = new TestLaser();
-    laser->init();
-    laser->autorelease();
-    return laser;
-  }
+  static CFSObject* make(int) { return engine::create<TestLaser>(); }
   bool isLaser() const override { return true; }
   bool isOutScreenDead() const override { return false; }
 
  private:
+  friend class engine::Creator;
   TestLaser() = default;
 };
 

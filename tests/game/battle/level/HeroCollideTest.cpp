@@ -31,9 +31,7 @@ CFSObject* makeTracking(int id) {
 class StandInBarrier : public CFSObject {
  public:
   static StandInBarrier* make(float hurt, float absorbEN = 4.f) {
-    auto* b = new StandInBarrier();
-    b->init();
-    b->autorelease();
+    auto* b = engine::create<StandInBarrier>();
     b->m_hurt = hurt;
     b->m_absorbEN = absorbEN;
     b->addCollide("obb(0,0,30,30)", "idle", 0, false, Vec2(0.5f, 0.5f));

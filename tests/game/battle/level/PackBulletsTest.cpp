@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <typeinfo>
 
 #include "engine/render/TextureCache.h"
@@ -95,8 +97,13 @@ TEST_F(PackBullets, TheFireballFigureLoadsAndItsFrameEventsSwitchTheBoxes) {
   ASSERT_NE(bullet, nullptr);
   bullet->setPosition(400.f, 240.f);
   battle->addChild(bullet);
-  int waited = 0;
-  for (; !bullet->getArmature() && waited < 40; ++waited) world.step(1);
+  // The figure loads on a worker thread: headless frames take no time, so the
+  // wait is bounded by the clock, not by a count of frames.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!bullet->getArmature() && std::chrono::steady_clock::now() < deadline) {
+    world.step(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   ASSERT_NE(bullet->getArmature(), nullptr) << "the figure never loaded";
   engine::ArmatureAnimation* animation = bullet->getArmature()->getAnimation();
   EXPECT_EQ(animation->getCurrentMovementID(), "attack01");

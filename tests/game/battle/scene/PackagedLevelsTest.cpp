@@ -33,9 +33,7 @@ CFSObject* makeBullet(int id) {
 class Gunner : public FightHero {
  public:
   static Gunner* make() {
-    auto* gunner = new Gunner();
-    gunner->init();
-    gunner->autorelease();
+    auto* gunner = engine::create<Gunner>();
     gunner->setHP(100);
     gunner->setBox(30.f, 30.f);
     return gunner;

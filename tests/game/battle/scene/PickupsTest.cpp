@@ -26,9 +26,7 @@ namespace {
 class ContactHero : public FightHero, public IHeroContact {
  public:
   static ContactHero* make(int hp) {
-    auto* hero = new ContactHero();
-    hero->init();
-    hero->autorelease();
+    auto* hero = engine::create<ContactHero>();
     hero->setHP(hp);
     hero->setBox(30.f, 30.f);
     return hero;
