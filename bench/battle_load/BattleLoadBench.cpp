@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "bench/support/AllocationCount.h"
@@ -31,6 +30,7 @@
 #include "game/data/ScreenInfo.h"
 #include "game/data/Singleton.h"
 #include "game/profile/User.h"
+#include "tests/support/ContentFolders.h"
 
 namespace {
 
@@ -201,12 +201,11 @@ BENCHMARK(BM_BattleFiveThousandObjects)->Unit(benchmark::kMicrosecond);
 // The specials' picture and the contact particles come from the content pack;
 // "particle_systems" counts the battle's own, which the pool holds to six a file.
 void BM_BattleHitEffects(benchmark::State& state) {
-  const char* content = std::getenv("DRAGON_CONTENT_DIR");
-  if (!content) {
-    state.SkipWithError("DRAGON_CONTENT_DIR names no content pack");
+  if (!testing_support::hasBuiltContent()) {
+    state.SkipWithError(("no content pack at " + testing_support::builtContentDir()).c_str());
     return;
   }
-  engine::FileUtils::instance().setContentRoot(content);
+  engine::FileUtils::instance().setContentRoot(testing_support::builtContentDir());
   runBattle(state, Crowd{300, 0, 0, 0, 0, 200, 4});
   engine::FileUtils::instance().reset();
 }

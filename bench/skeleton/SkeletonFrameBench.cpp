@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/director/Director.h"
@@ -14,6 +13,7 @@
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/ArmatureDataManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "tests/support/ContentFolders.h"
 
 namespace {
 
@@ -21,10 +21,7 @@ constexpr float kFrame = 0.025f;
 constexpr int kSkeletons = 200;
 constexpr int kArmatures = 100;
 
-std::string contentRoot() {
-  const char* dir = std::getenv("DRAGON_SOURCE_DIR");
-  return std::string(dir ? dir : ".") + "/content/";
-}
+std::string contentRoot() { return testing_support::sourceContentDir() + "/"; }
 
 void BM_SkeletalFrame(benchmark::State& state) {
   engine::Director* d = engine::Director::instance();

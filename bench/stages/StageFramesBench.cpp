@@ -15,6 +15,7 @@
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "game/battle/objects/CFSObject.h"
 #include "tests/content/stages/StagePlay.h"
+#include "tests/support/ContentFolders.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ bool bossOnField(CFightScene* battle) {
 }
 
 void BM_StageFrames(benchmark::State& state) {
-  if (!std::getenv("DRAGON_CONTENT_DIR")) {
-    state.SkipWithError("DRAGON_CONTENT_DIR names no content pack");
+  if (!testing_support::hasBuiltContent()) {
+    state.SkipWithError(("no content pack at " + testing_support::builtContentDir()).c_str());
     return;
   }
   const int stage = static_cast<int>(state.range(0));

@@ -24,6 +24,7 @@
 #include "game/data/InfoTable.h"
 #include "game/data/Singleton.h"
 #include "game/services/CThreadAudio.h"
+#include "tests/support/ContentFolders.h"
 
 namespace {
 
@@ -33,11 +34,11 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 // The content pack and a writable folder of its own; false when there is no pack.
 bool prepareFolders(benchmark::State& state) {
-  const char* content = std::getenv("DRAGON_CONTENT_DIR");
+  const std::string content = testing_support::builtContentDir();
   static char writable[] = "/tmp/dragon-startup-XXXXXX";
   static const bool made = mkdtemp(writable) != nullptr;
-  if (!content || !made) {
-    state.SkipWithError("DRAGON_CONTENT_DIR names no content pack");
+  if (!testing_support::hasBuiltContent() || !made) {
+    state.SkipWithError(("no content pack at " + content).c_str());
     return false;
   }
   engine::setLogToStderr(false);

@@ -18,15 +18,16 @@
 #include "game/data/ScreenInfo.h"
 #include "game/data/Singleton.h"
 #include "tests/game/data/ContentPack.h"
+#include "tests/support/ContentFolders.h"
 
 class ContentWorld {
  public:
   // Skips the benchmark with the reason when there is no content pack; ok() says which.
   explicit ContentWorld(benchmark::State& state) {
-    const char* content = std::getenv("DRAGON_CONTENT_DIR");
+    const std::string content = testing_support::builtContentDir();
     char writable[] = "/tmp/dragon-bench-XXXXXX";
-    if (!content || !mkdtemp(writable)) {
-      state.SkipWithError("DRAGON_CONTENT_DIR names no content pack");
+    if (!testing_support::hasBuiltContent() || !mkdtemp(writable)) {
+      state.SkipWithError(("no content pack at " + content).c_str());
       return;
     }
     engine::Director* director = engine::Director::instance();

@@ -5,6 +5,7 @@
 // only through these.
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace testing_support {
@@ -23,5 +24,8 @@ inline std::string builtContentDir() {
   const char* dir = std::getenv("DRAGON_CONTENT_DIR");
   return dir ? dir : "content";
 }
+
+// Whether the build's content pack is there (its tables folder).
+inline bool hasBuiltContent() { return std::filesystem::is_directory(builtContentDir() + "/xml"); }
 
 }  // namespace testing_support
