@@ -69,6 +69,8 @@ class CItemSelectUI : public CUIBaseLayer {
   const std::vector<Iteminfo>& getItems() const { return m_items; }
   engine::Sprite* getStartButton() const { return m_startButton; }
   engine::Sprite* getCloseButton() const { return m_closeButton; }
+  // The buy button of a row, null without one.
+  engine::Node* getBuyButton(int row) const;
   engine::Sprite* getUpArrow() const { return m_upArrow; }
   engine::Sprite* getDownArrow() const { return m_downArrow; }
   engine::ClippingNode* getListWindow() const { return m_listWindow; }

@@ -34,6 +34,10 @@ bool pressed(const Node* button) { return button && button->getScaleX() > 1.f; }
 
 }  // namespace
 
+Node* CItemSelectUI::getBuyButton(int row) const {
+  return row >= 0 && row < int(m_items.size()) && m_items[size_t(row)].row ? buyButton(m_items[size_t(row)]) : nullptr;
+}
+
 Vec2 CItemSelectUI::_listPoint(Touch* touch) const {
   const Node* area = getListArea();
   return area ? area->convertToNodeSpace(touch->getLocation()) : touch->getLocation();

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Sprite.h"
+#include "game/profile/Hero.h"
+#include "game/profile/User.h"
 #include "game/ui/common/CVisibleRect.h"
 #include "game/ui/dialogs/CItemSelectUI.h"
 #include "game/ui/dialogs/CLevelupUI.h"
@@ -27,9 +29,10 @@ class HoleTargets : public front_end_test::FrontEnd {
   template <class Screen>
   Screen* screen(engine::Scene* (*make)()) {
     world.run(make());
-    world.step(3);
+    settle();
     return showing<Screen>();
   }
+  void settle(int frames = 3) { world.step(frames); }
 };
 
 // The button's picture in world space.
@@ -73,6 +76,35 @@ std::function<engine::Node*(HoleTargets&)> lobbyEntry(CLobby::Entry entry) {
   };
 }
 
+// A button of a dialog opened over a screen, as the screen opens it.
+template <class Screen, class Dialog>
+std::function<engine::Node*(HoleTargets&)> inDialog(engine::Scene* (*make)(), std::function<Dialog*()> open,
+                                                    std::function<engine::Node*(const Dialog&)> get) {
+  return [make, open, get](HoleTargets& t) -> engine::Node* {
+    Screen* screen = t.screen<Screen>(make);
+    Dialog* dialog = screen ? open() : nullptr;
+    if (!dialog) return nullptr;
+    screen->addChild(dialog, 100);
+    t.settle(80);  // past the dialog's opening show
+    return get(*dialog);
+  };
+}
+
+CLevelupUI* upgradeDialog() {
+  const CHero* dragon = CUser::instance()->getequipedHero();
+  return dragon ? CLevelupUI::create([] {}, int(dragon->getTid())) : nullptr;
+}
+
+CItemSelectUI* itemDialog() { return CItemSelectUI::create([] {}, [] {}); }
+
+// The item dialog's row of the item its tutorial step sells.
+engine::Node* tutorialItemBuyButton(const CItemSelectUI& dialog) {
+  const auto& items = dialog.getItems();
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].type == 4) return dialog.getBuyButton(int(i));
+  return nullptr;
+}
+
 engine::Scene* dragonScreen() { return CDragLevelup::scene(0); }
 engine::Scene* stageMap() { return ui_StageSelect::scene(0); }
 engine::Scene* skillScreen() { return CSkillUI::scene(0); }
@@ -87,6 +119,17 @@ TEST_F(HoleTargets, EachHoleStandsOnTheButtonOfItsStep) {
       {"the stage map's skill button", 5, 2, on(&stageMap, &ui_StageSelect::getSkillButton)},
       {"the skill screen's unlock button", 6, 2, on(&skillScreen, &CSkillUI::getEquipButton)},
       {"the skill screen's back button", 6, 0, on(&skillScreen, &CSkillUI::getBackButton)},
+      {"the upgrade dialog's one-level button", 2, 4,
+       inDialog<CDragLevelup, CLevelupUI>(&dragonScreen, upgradeDialog,
+                                          [](const CLevelupUI& d) { return d.getOneLevelButton(); })},
+      {"the upgrade dialog's close button", 2, 7,
+       inDialog<CDragLevelup, CLevelupUI>(&dragonScreen, upgradeDialog,
+                                          [](const CLevelupUI& d) { return d.getCloseButton(); })},
+      {"the item dialog's buy button of the tutorial's item", 4, 6,
+       inDialog<ui_StageSelect, CItemSelectUI>(&stageMap, itemDialog, tutorialItemBuyButton)},
+      {"the item dialog's start button", 4, 7,
+       inDialog<ui_StageSelect, CItemSelectUI>(&stageMap, itemDialog,
+                                               [](const CItemSelectUI& d) { return d.getStartButton(); })},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
