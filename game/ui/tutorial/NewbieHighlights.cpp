@@ -9,6 +9,10 @@ constexpr const char* kRoundGlow = "market7.png";
 // Where the screens put the buttons the holes light.
 const Vec2 kUpgradeButton(360, 25);
 constexpr float kSideBallInset = 67;  // half the stage map's ball ring and its margin
+// The dialogs are centred on the screen: their buttons, from the centre.
+const Vec2 kUpgradeDialogOneLevel(204, -132);  // the upgrade dialog's one-level button
+const Vec2 kUpgradeDialogClose(272, 166);      // its close area, top right
+const Vec2 kItemDialogStart(226, -140);        // the item dialog's start ball
 
 SNewbieHighlight at(Vec2 target, float mask, float glow, float pulse, Vec2 from, Vec2 to, float rotation = 0.f,
                     bool mirrored = false) {
@@ -48,15 +52,16 @@ bool newbieActionHighlight(int status, int step, const engine::Size& visible, bo
           at(kUpgradeButton, 1.3f, 1.3f, 1.4f, kUpgradeButton + Vec2(140, 0), kUpgradeButton + Vec2(90, 0), 0, true),
           kRoundHole, kRoundGlow);
       return true;
-    case 204:
-      out = withPictures(at(Vec2(W / 2 - 101, 60), 0, 1.4f, 1.5f, Vec2(W / 2 + 120, 60), Vec2(W / 2 + 70, 60), 0, true),
-                         nullptr, kRoundGlow);
+    case 204: {  // the arrow points right at the button from its left
+      const Vec2 button = Vec2(W / 2, H / 2) + kUpgradeDialogOneLevel;
+      out = withPictures(at(button, 0, 1.4f, 1.5f, button - Vec2(150, 0), button - Vec2(100, 0)), nullptr, kRoundGlow);
       return true;
-    case 207:
-      out = withPictures(
-          at(Vec2(W / 2 + 336, H / 2 + 198), 1.f, 1.f, 1.1f, Vec2(W / 2 + 50, H - 50), Vec2(W / 2 + 100, H - 50)),
-          nullptr, kRoundGlow);
+    }
+    case 207: {
+      const Vec2 close = Vec2(W / 2, H / 2) + kUpgradeDialogClose;
+      out = withPictures(at(close, 1.f, 1.f, 1.1f, close - Vec2(150, 0), close - Vec2(100, 0)), nullptr, kRoundGlow);
       return true;
+    }
     case 208:
       out = withPictures(at(Vec2(30, H - 20), 1.f, 1.f, 1.1f, Vec2(250, H - 30), Vec2(300, H - 30), 0, true), nullptr,
                          kRoundGlow);
@@ -68,10 +73,11 @@ bool newbieActionHighlight(int status, int step, const engine::Size& visible, bo
       out = at(Vec2(W / 2 + 140, H / 2 - 110), 1.1f, 1.1f, 1.2f, Vec2(W / 2 - 100, H / 2 - 110),
                Vec2(W / 2 - 60, H / 2 - 110));
       return true;
-    case 407:
-      out = at(classP ? Vec2(3 * W / 4 + 110, H / 2 - 155) : Vec2(W / 2 + 290, H / 2 - 155), 1.1f, 1.1f, 1.2f,
-               Vec2(W / 2 + 40, H / 2 - 155), Vec2(W / 2 + 80, H / 2 - 155));
+    case 407: {  // the dialog is centred whatever the device's frame
+      const Vec2 start = Vec2(W / 2, H / 2) + kItemDialogStart;
+      out = at(start, 1.1f, 1.1f, 1.2f, start - Vec2(250, 0), start - Vec2(210, 0));
       return true;
+    }
     case 502: {  // the stage map's skill ball on the right edge; the arrow points up at it
       const Vec2 ball(W - kSideBallInset, H / 2 + 120);
       out = at(ball, 1.2f, 1.2f, 1.3f, ball - Vec2(0, 130), ball - Vec2(0, 100), -90.f);

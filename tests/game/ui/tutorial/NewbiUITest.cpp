@@ -340,13 +340,14 @@ TEST_F(Overlay, SkippingGrantsTheGiftShowsItAndLeavesTheEquipmentAlone) {
   EXPECT_EQ(user->getCrystal(), 1040u) << "granted once";
 }
 
-TEST(NewbieHighlights, TheDeviceFrameMovesTheStartAndSkillHoles) {
+// The skill screen's hole follows the device's frame; the item dialog is
+// centred whatever the frame, so its start hole stays where the ball is.
+TEST(NewbieHighlights, TheDeviceFrameMovesTheSkillHoleButNotTheDialogsStartHole) {
   SNewbieHighlight p, other;
   const engine::Size visible(800, 480);
   ASSERT_TRUE(newbieActionHighlight(4, 7, visible, true, p));
   ASSERT_TRUE(newbieActionHighlight(4, 7, visible, false, other));
-  EXPECT_EQ(p.target, Vec2(710, 85));
-  EXPECT_EQ(other.target, Vec2(690, 85));
+  EXPECT_EQ(p.target, other.target);
   ASSERT_TRUE(newbieActionHighlight(6, 4, visible, true, p));
   ASSERT_TRUE(newbieActionHighlight(6, 4, visible, false, other));
   EXPECT_EQ(p.target, Vec2(758, 60));
