@@ -6,7 +6,9 @@
 
 #include "engine/director/Director.h"
 #include "engine/director/DirectorRendering.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace xvfb {
 
@@ -41,6 +43,10 @@ void GameWindow::attach() {
 
 void GameWindow::close() {
   if (!m_renderer) return;
+  // The loaded pictures' textures live in this window's context: they go first.
+  engine::Director::instance()->end();
+  engine::SpriteFrameCache::instance().removeSpriteFrames();
+  engine::TextureCache::instance().removeAllTextures();
   engine::attachRendererToDirector(nullptr);
   m_renderer.reset();
 }

@@ -37,7 +37,9 @@ class GameWindow {
   // Attaches the renderer and the window's size again, for a test that made a
   // new director world after the window opened.
   void attach();
-  // Detaches the renderer (before the director is reset).
+  // Ends the director's scene, forgets every loaded picture and frame (their
+  // textures live in this window's context) and detaches the renderer; before
+  // the director is reset.
   void close();
 
   // The window's last frame, rows from the top, also written as file in the

@@ -10,9 +10,7 @@
 #include <string>
 
 #include "engine/render/Image.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "game/battle/objects/SkillProjectiles.h"
 #include "game/data/ScreenInfo.h"
 #include "game/data/Singleton.h"
@@ -39,9 +37,6 @@ class ProjectilePictures : public ::testing::Test {
     world.run(scene);
   }
   void TearDown() override {
-    world.director()->end();
-    engine::SpriteFrameCache::instance().removeSpriteFrames();
-    engine::TextureCache::instance().removeAllTextures();
     window.close();
     resetSingletons();
   }

@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Image.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "game/tools/background/CBackToolbar.h"
 #include "game/tools/background/CMainScene.h"
 #include "game/tools/background/_BackContentList.h"
@@ -28,9 +26,6 @@ class BackToolPictures : public back_tool_test::BackTool {
     ASSERT_TRUE(window.open("background tool pictures")) << window.error();
   }
   void TearDown() override {
-    world.director()->end();
-    engine::SpriteFrameCache::instance().removeSpriteFrames();
-    engine::TextureCache::instance().removeAllTextures();
     window.close();
   }
 

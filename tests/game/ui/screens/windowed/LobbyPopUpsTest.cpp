@@ -13,8 +13,6 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/render/Image.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "game/ui/dialogs/CUISign.h"
 #include "game/ui/screens/CLobby.h"
 #include "tests/game/app/FrontEndFixture.h"
@@ -33,9 +31,6 @@ class LobbyPopUps : public front_end_test::FrontEnd {
   }
   void TearDown() override {
     engine::Clock::setFixedTime(std::nullopt);
-    world.director()->end();
-    engine::SpriteFrameCache::instance().removeSpriteFrames();
-    engine::TextureCache::instance().removeAllTextures();
     window.close();
   }
 

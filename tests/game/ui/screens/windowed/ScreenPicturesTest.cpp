@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "engine/render/Image.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "game/app/LevelPlay.h"
 #include "game/battle/scene/FightKinds.h"
 #include "game/battle/scene/LevelKinds.h"
@@ -45,9 +43,6 @@ class ScreenPictures : public front_end_test::FrontEnd {
   }
   void TearDown() override {
     resetFightKinds();
-    world.director()->end();
-    engine::SpriteFrameCache::instance().removeSpriteFrames();
-    engine::TextureCache::instance().removeAllTextures();
     window.close();
   }
 
