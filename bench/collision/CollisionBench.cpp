@@ -20,7 +20,7 @@ struct Pairs {
 CCollideOBB boxAt(float x, float y, float rotation) {
   CCollideOBB box(0, 0, 24, 16);
   box.setRotation(rotation);
-  box.update(engine::Vec2(), engine::Mat4::translation(x, y, 0));
+  box.update(engine::Vec2(), engine::AffineTransform::translation(x, y));
   box.updateABB();
   return box;
 }

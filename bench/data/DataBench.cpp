@@ -1,16 +1,18 @@
 // Loading the whole content pack through the table layer, beside a bare
 // TinyXML parse of the same files (the "x_bare_parse" counter is the ratio of
 // the two), and the expression scanner's speed in bytes per nanosecond.
-// Run with DRAGON_SOURCE_DIR set to the source tree (ctest does).
+// Both sides are timed on the thread's CPU clock, the one the benchmark's own
+// rates use, so time the thread spends switched out on a busy machine counts
+// in neither. Run with DRAGON_SOURCE_DIR set to the source tree (ctest does).
 
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/support/ThreadCpuClock.h"
 #include "engine/base/Log.h"
 #include "game/data/Expressions.h"
 #include "game/data/ScreenInfo.h"
@@ -19,9 +21,7 @@
 
 namespace {
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+double secondsSince(double start) { return threadCpuSeconds() - start; }
 
 // The bytes of every XML file of the pack.
 std::vector<std::string> packFiles() {
@@ -40,7 +40,7 @@ void BM_LoadContentPack(benchmark::State& state) {
   double tables = 0, bare = 0;
   size_t bytes = 0;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
+    double start = threadCpuSeconds();
     for (const std::string& file : files) {
       TiXmlDocument document;
       document.Parse(file.c_str(), nullptr, TIXML_ENCODING_UTF8);
@@ -48,7 +48,7 @@ void BM_LoadContentPack(benchmark::State& state) {
       bytes += file.size();
     }
     bare += secondsSince(start);
-    start = std::chrono::steady_clock::now();
+    start = threadCpuSeconds();
     loadContentPack();
     tables += secondsSince(start);
     state.PauseTiming();
@@ -66,7 +66,7 @@ void BM_ExpressionScan(benchmark::State& state) {
   std::string text;
   while (text.size() < 64 * 1024)
     text += "obb(0,0,44,34,\"index(1)\"),bullet_common(29,0.0f,0.0f)effect(0.3,\"cd(0,4)\",\"bullet_shot(1,0,0)\")";
-  const auto start = std::chrono::steady_clock::now();
+  const double start = threadCpuSeconds();
   for (auto _ : state) {
     ExpItemList items;
     benchmark::DoNotOptimize(_expressions(text.c_str(), items));

@@ -2,7 +2,9 @@
 // to the first drawn frame of the title (goal: under 0.5 s), and every table
 // of the launch parsed in its order (goal: under 150 ms). "goal_share" is the
 // time over the goal. Textures and sheets are dropped between runs, so every
-// launch reads its pictures again. Run with DRAGON_CONTENT_DIR set (ctest does).
+// launch reads its pictures again. Both goals are waits a player sees, so they
+// are timed on the wall clock (pictures load on worker threads too), not on
+// the thread's CPU time. Run with DRAGON_CONTENT_DIR set (ctest does).
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>

@@ -9,6 +9,27 @@
 
 namespace engine {
 
+void ActionManager::ActionList::push_back(Action* action) {
+  if (m_size == 0)
+    m_first = action;
+  else
+    m_more.push_back(action);
+  ++m_size;
+}
+
+void ActionManager::ActionList::removeNulls() {
+  size_t kept = 0;
+  for (size_t i = 0; i < m_size; ++i) {
+    Action* a = (*this)[i];
+    if (!a) continue;
+    (kept == 0 ? m_first : m_more[kept - 1]) = a;
+    ++kept;
+  }
+  if (kept == 0) m_first = nullptr;
+  m_more.resize(kept > 0 ? kept - 1 : 0);
+  m_size = static_cast<uint32_t>(kept);
+}
+
 ActionManager* ActionManager::create() {
   auto* m = new ActionManager();
   m->autorelease();
@@ -16,19 +37,25 @@ ActionManager* ActionManager::create() {
 }
 
 ActionManager::~ActionManager() {
-  for (Element* e : m_elements) {
-    for (Action* a : e->actions)
-      if (a) a->release();
-    for (Action* a : e->pending) a->release();
-    if (e->target) e->target->release();
-    delete e;
+  for (size_t i = 0; i < m_elements.size(); ++i) {
+    Element& e = m_elements[i];
+    for (size_t j = 0; j < e.actions.size(); ++j)
+      if (Action* a = e.actions[j]) a->release();
+    for (const Pending& p : m_pending)
+      if (p.element == i) p.action->release();
+    if (e.target) e.target->release();
   }
   for (Action* a : m_garbage) a->release();
 }
 
-ActionManager::Element* ActionManager::find(const Node* target) const {
+ActionManager::Element* ActionManager::find(const Node* target) {
   auto it = m_index.find(target);
-  return it == m_index.end() ? nullptr : it->second;
+  return it == m_index.end() ? nullptr : &m_elements[it->second];
+}
+
+const ActionManager::Element* ActionManager::find(const Node* target) const {
+  auto it = m_index.find(target);
+  return it == m_index.end() ? nullptr : &m_elements[it->second];
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -38,18 +65,18 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   }
   Element* e = find(target);
   if (!e) {
-    e = new Element();
-    e->target = target;
     target->retain();
-    m_elements.push_back(e);
-    m_index[target] = e;
+    m_index[target] = static_cast<uint32_t>(m_elements.size());
+    m_elements.emplace_back();
+    e = &m_elements.back();
+    e->target = target;
   }
   // A target with no action left starts afresh with the state asked for.
   if (e->liveCount == 0) e->paused = paused;
   action->retain();
   ++e->liveCount;
   if (m_updating) {
-    e->pending.push_back(action);
+    m_pending.push_back(Pending{indexOf(*e), action});
     m_needsSweep = true;
   } else {
     e->actions.push_back(action);
@@ -62,18 +89,40 @@ void ActionManager::removeAt(Element& e, size_t index) {
   if (!a) return;
   --e.liveCount;
   // Released after the walk, so a step in progress keeps its action.
-  e.actions[index] = nullptr;
+  e.actions.clear(index);
   m_garbage.push_back(a);
+  m_touched.push_back(indexOf(e));
+  m_needsSweep = true;
+}
+
+// Takes an action added during this update off the pending list.
+void ActionManager::removePending(Element& e, Action* action) {
+  const uint32_t element = indexOf(e);
+  auto it = std::find_if(m_pending.begin(), m_pending.end(),
+                         [&](const Pending& p) { return p.element == element && p.action == action; });
+  if (it == m_pending.end()) return;
+  m_pending.erase(it);
+  --e.liveCount;
+  m_garbage.push_back(action);
+  m_touched.push_back(element);
+  m_needsSweep = true;
+}
+
+// Makes the element a hole; the caller releases the target.
+void ActionManager::letGo(Element& e) {
+  m_index.erase(e.target);
+  e.target = nullptr;
+  e.actions = ActionList();
+  ++m_holes;
   m_needsSweep = true;
 }
 
 void ActionManager::dropIfEmpty(Element& e) {
   if (m_updating || e.liveCount > 0 || !e.target) return;
-  // Let go of the target at once (it may hold this manager); the element
-  // itself leaves the list at the next sweep.
-  m_index.erase(e.target);
+  // Let go of the target at once (it may hold this manager); its place in
+  // the list closes at a later sweep.
   Node* target = e.target;
-  e.target = nullptr;
+  letGo(e);
   releaseGarbage();
   target->release();
 }
@@ -82,18 +131,26 @@ void ActionManager::removeAllActions() {
   // Letting go of a target may let go of this manager too.
   RefPtr<ActionManager> self(this);
   for (size_t i = 0; i < m_elements.size(); ++i)
-    if (m_elements[i]->target) removeAllActionsFromTarget(m_elements[i]->target);
+    if (Node* target = m_elements[i].target) removeAllActionsFromTarget(target);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
   Element* e = find(target);
   if (!e) return;
   for (size_t i = 0; i < e->actions.size(); ++i) removeAt(*e, i);
-  for (Action* a : e->pending) {
+  const uint32_t element = indexOf(*e);
+  size_t kept = 0;
+  for (const Pending& p : m_pending) {
+    if (p.element != element) {
+      m_pending[kept++] = p;
+      continue;
+    }
     --e->liveCount;
-    m_garbage.push_back(a);
+    m_garbage.push_back(p.action);
+    m_touched.push_back(element);
+    m_needsSweep = true;
   }
-  e->pending.clear();
+  m_pending.resize(kept);
   dropIfEmpty(*e);
 }
 
@@ -101,17 +158,12 @@ void ActionManager::removeAction(Action* action) {
   if (!action) return;
   Element* e = find(action->getOriginalTarget());
   if (!e) return;
-  auto it = std::find(e->actions.begin(), e->actions.end(), action);
-  if (it != e->actions.end()) {
-    removeAt(*e, static_cast<size_t>(it - e->actions.begin()));
-  } else {
-    auto p = std::find(e->pending.begin(), e->pending.end(), action);
-    if (p == e->pending.end()) return;
-    e->pending.erase(p);
-    --e->liveCount;
-    m_garbage.push_back(action);
-    m_needsSweep = true;
-  }
+  size_t i = 0;
+  while (i < e->actions.size() && e->actions[i] != action) ++i;
+  if (i < e->actions.size())
+    removeAt(*e, i);
+  else
+    removePending(*e, action);
   dropIfEmpty(*e);
 }
 
@@ -126,23 +178,24 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
   if (tag == Action::INVALID_TAG) return nullptr;
-  Element* e = find(target);
+  const Element* e = find(target);
   if (!e) return nullptr;
-  for (Action* a : e->actions)
-    if (a && a->getTag() == tag) return a;
-  for (Action* a : e->pending)
-    if (a->getTag() == tag) return a;
+  for (size_t i = 0; i < e->actions.size(); ++i)
+    if (Action* a = e->actions[i]; a && a->getTag() == tag) return a;
+  const uint32_t element = indexOf(*e);
+  for (const Pending& p : m_pending)
+    if (p.element == element && p.action->getTag() == tag) return p.action;
   return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-  Element* e = find(target);
+  const Element* e = find(target);
   return e ? e->liveCount : 0;
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
   size_t n = 0;
-  for (const Element* e : m_elements) n += e->liveCount;
+  for (const Element& e : m_elements) n += e.liveCount;
   return n;
 }
 
@@ -155,7 +208,7 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
-  Element* e = find(target);
+  const Element* e = find(target);
   return e && e->paused;
 }
 
@@ -163,18 +216,18 @@ void ActionManager::update(float dt) {
   if (m_updating) return;
   sweep();
   m_updating = true;
-  // Elements are freed only in sweep(), after the walk.
+  // By index: a step may add targets, which moves the elements; none leaves
+  // the list before the sweep after the walk.
   for (size_t i = 0; i < m_elements.size(); ++i) {
-    Element* e = m_elements[i];
-    if (e->paused || !e->target) continue;
-    for (size_t j = 0; j < e->actions.size() && !e->paused; ++j) {
-      Action* a = e->actions[j];
+    if (m_elements[i].paused || !m_elements[i].target) continue;
+    for (size_t j = 0; j < m_elements[i].actions.size() && !m_elements[i].paused; ++j) {
+      Action* a = m_elements[i].actions[j];
       if (!a) continue;
       a->step(dt);
       // The step may have removed the action (then it is null here).
-      if (e->actions[j] == a && a->isDone()) {
+      if (m_elements[i].actions[j] == a && a->isDone()) {
         a->stop();
-        removeAt(*e, j);
+        removeAt(m_elements[i], j);
       }
     }
   }
@@ -185,26 +238,40 @@ void ActionManager::update(float dt) {
 void ActionManager::sweep() {
   if (!m_needsSweep) return;
   m_needsSweep = false;
-  size_t kept = 0;
-  std::vector<Node*> letGo;
-  for (Element* e : m_elements) {
-    e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
-    e->actions.insert(e->actions.end(), e->pending.begin(), e->pending.end());
-    e->pending.clear();
-    if (e->actions.empty()) {
-      if (e->target) {
-        m_index.erase(e->target);
-        letGo.push_back(e->target);
-      }
-      delete e;
-    } else {
-      m_elements[kept++] = e;
+  for (uint32_t i : m_touched) m_elements[i].actions.removeNulls();
+  for (const Pending& p : m_pending) m_elements[p.element].actions.push_back(p.action);
+  m_pending.clear();
+  std::vector<Node*> letGoTargets;
+  for (uint32_t i : m_touched) {
+    Element& e = m_elements[i];
+    if (e.target && e.actions.size() == 0) {
+      letGoTargets.push_back(e.target);
+      letGo(e);
     }
   }
-  m_elements.resize(kept);
+  m_touched.clear();
+  m_needsSweep = false;  // the holes just made are seen to below
+  // Holes are closed once they are a quarter of the list, so that a removal
+  // costs no walk over every element.
+  if (m_holes * 4 >= m_elements.size()) closeHoles();
   // Released last: destructors of actions and nodes may call back in here.
   releaseGarbage();
-  for (Node* n : letGo) n->release();
+  for (Node* n : letGoTargets) n->release();
+}
+
+// Closes the holes, keeping the order of the elements.
+void ActionManager::closeHoles() {
+  size_t kept = 0;
+  for (size_t i = 0; i < m_elements.size(); ++i) {
+    if (!m_elements[i].target) continue;
+    if (kept != i) {
+      m_elements[kept] = std::move(m_elements[i]);
+      m_index.find(m_elements[kept].target)->second = static_cast<uint32_t>(kept);
+    }
+    ++kept;
+  }
+  m_elements.resize(kept);
+  m_holes = 0;
 }
 
 void ActionManager::releaseGarbage() {

@@ -11,6 +11,7 @@
 // the next frame.
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -42,26 +43,54 @@ class ActionManager : public Ref {
   void update(float dt);
 
  private:
+  // A target's actions in the order they were added; a removed one stays as
+  // null until the next sweep. The first lies inline: most targets run one.
+  class ActionList {
+   public:
+    size_t size() const { return m_size; }
+    Action* operator[](size_t i) const { return i == 0 ? m_first : m_more[i - 1]; }
+    void clear(size_t i) { (i == 0 ? m_first : m_more[i - 1]) = nullptr; }
+    void push_back(Action* action);
+    void removeNulls();
+
+   private:
+    Action* m_first = nullptr;
+    uint32_t m_size = 0;
+    std::vector<Action*> m_more;  // the second on
+  };
+  // One per target, held in place in m_elements; a target let go leaves a
+  // hole (null target) that a later sweep closes.
   struct Element {
-    // What the walk reads, first.
-    Node* target = nullptr;            // retained; null once let go, until the next sweep
-    std::vector<Action*> actions;      // retained; null once removed, until the next sweep
+    Node* target = nullptr;  // retained
     bool paused = false;
-    size_t liveCount = 0;
-    std::vector<Action*> pending;  // added during update
+    uint32_t liveCount = 0;  // listed and pending, not removed
+    ActionList actions;      // retained
+  };
+  // An action added during update(), listed in its element by the next sweep.
+  struct Pending {
+    uint32_t element;
+    Action* action;  // retained
   };
 
   ActionManager() = default;
   ~ActionManager() override;
 
-  Element* find(const Node* target) const;
+  Element* find(const Node* target);
+  const Element* find(const Node* target) const;
+  uint32_t indexOf(const Element& element) const { return static_cast<uint32_t>(&element - m_elements.data()); }
   void removeAt(Element& element, size_t index);
+  void removePending(Element& element, Action* action);
   void dropIfEmpty(Element& element);
+  void letGo(Element& element);
   void sweep();
+  void closeHoles();
   void releaseGarbage();
 
-  std::vector<Element*> m_elements;
-  std::unordered_map<const Node*, Element*> m_index;
+  std::vector<Element> m_elements;                   // in order of registration
+  std::unordered_map<const Node*, uint32_t> m_index;  // into m_elements
+  std::vector<Pending> m_pending;                      // in order of addition
+  std::vector<uint32_t> m_touched;                     // elements the next sweep looks at
+  size_t m_holes = 0;
   std::vector<Action*> m_garbage;  // removed, released after the walk
   bool m_updating = false;
   bool m_needsSweep = false;

@@ -15,8 +15,6 @@ Scheduler* Scheduler::create() {
 }
 
 Scheduler::~Scheduler() {
-  for (Update* u : m_updates) delete u;
-  for (Update* u : m_pendingUpdates) delete u;
   for (Entry* e : m_entries) {
     if (e->target) e->target->release();
     delete e;
@@ -29,7 +27,7 @@ Scheduler::Entry* Scheduler::find(const Ref* target) const {
 }
 
 bool Scheduler::isEmpty(const Entry& entry) {
-  if (entry.update) return false;
+  if (entry.hasUpdate) return false;
   for (const auto& t : entry.timers)
     if (t->live) return false;
   return true;
@@ -54,7 +52,8 @@ Scheduler::Entry* Scheduler::findOrCreate(Ref* target, bool paused) {
 
 void Scheduler::setPaused(Entry& e, bool paused) {
   e.paused = paused;
-  if (e.update) e.update->paused = paused;
+  // A pending update takes the entry's pause when it joins the walk.
+  if (e.hasUpdate && !e.updatePending) m_updates[e.updateSlot].paused = paused;
 }
 
 void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback fn) {
@@ -71,41 +70,60 @@ void Scheduler::addUpdate(Ref* target, int priority, bool paused, void (*call)(R
     return;
   }
   Entry* e = findOrCreate(target, paused);
-  if (e->update) return;
-  auto* u = new Update();
-  u->owner = e;
-  u->target = target;
-  u->call = call;
-  u->priority = priority;
-  u->order = m_nextUpdateOrder++;
-  u->fn = std::move(fn);
-  u->paused = e->paused;
-  e->update = u;
-  if (m_updating)
-    m_pendingUpdates.push_back(u);
-  else
-    insertUpdate(u);
+  if (e->hasUpdate) return;
+  Update u;
+  u.target = target;
+  u.call = call;
+  u.priority = priority;
+  u.owner = e;
+  u.paused = e->paused;
+  if (!call) u.fn = std::make_unique<Callback>(std::move(fn));
+  e->hasUpdate = true;
+  e->updatePending = m_updating;
+  if (m_updating) {
+    e->updateSlot = static_cast<uint32_t>(m_pendingUpdates.size());
+    m_pendingUpdates.push_back(std::move(u));
+  } else {
+    insertUpdate(std::move(u));
+  }
 }
 
-void Scheduler::insertUpdate(Update* u) {
-  auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), u, [](const Update* a, const Update* b) {
-    return a->priority < b->priority || (a->priority == b->priority && a->order < b->order);
-  });
-  m_updates.insert(pos, u);
+// After every update of its priority, which is after the earlier scheduled
+// ones of its priority; the records it moves tell their entries where they are.
+void Scheduler::insertUpdate(Update&& u) {
+  auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), u.priority,
+                              [](int priority, const Update& other) { return priority < other.priority; });
+  const size_t at = static_cast<size_t>(pos - m_updates.begin());
+  m_updates.insert(pos, std::move(u));
+  for (size_t i = at; i < m_updates.size(); ++i)
+    if (m_updates[i].live) m_updates[i].owner->updateSlot = static_cast<uint32_t>(i);
+}
+
+// Ends the entry's update: a listed one stays as a dead record until the
+// records are compacted (so a walk in progress keeps its callback), a pending
+// one is left out when the pending ones join.
+void Scheduler::endUpdate(Entry& e) {
+  if (!e.hasUpdate) return;
+  e.hasUpdate = false;
+  if (!e.updatePending) {
+    Update& u = m_updates[e.updateSlot];
+    u.live = false;
+    u.owner = nullptr;
+    ++m_deadUpdates;
+  }
+  m_needsSweep = true;
 }
 
 void Scheduler::unscheduleUpdate(Ref* target) {
   Entry* e = find(target);
-  if (!e || !e->update) return;
-  e->update->live = false;
-  e->update = nullptr;
-  m_needsSweep = true;
+  if (!e || !e->hasUpdate) return;
+  endUpdate(*e);
   dropIfEmpty(*e);
 }
 
 bool Scheduler::isUpdateScheduled(const Ref* target) const {
   const Entry* e = find(target);
-  return e && e->update;
+  return e && e->hasUpdate;
 }
 
 void Scheduler::schedule(Callback fn, Ref* target, float interval, unsigned repeat, float delay, bool paused,
@@ -170,10 +188,7 @@ void Scheduler::unscheduleAll() {
 // Ends every timer and the update of one target; the sweep removes them.
 void Scheduler::unscheduleEntry(Entry& e) {
   for (auto& t : e.timers) t->live = false;
-  if (e.update) {
-    e.update->live = false;
-    e.update = nullptr;
-  }
+  endUpdate(e);
   m_needsSweep = true;
   dropIfEmpty(e);
 }
@@ -219,16 +234,16 @@ void Scheduler::update(float dt) {
   if (m_needsSweep) sweep();
   dt *= m_timeScale;
   m_updating = true;
-  // Entries and updates are only freed in sweep(), so these walks stay valid
-  // while callbacks schedule and unschedule.
+  // Entries are only freed, and update records only moved, in sweep(), so
+  // these walks stay valid while callbacks schedule and unschedule.
   for (size_t i = 0; i < m_updates.size(); ++i) {
-    Update* u = m_updates[i];
+    const Update& u = m_updates[i];
     // The entry keeps the target alive through the call: entries let go only between walks.
-    if (!u->live || u->paused) continue;
-    if (u->call)
-      u->call(u->target, dt);
+    if (!u.live || u.paused) continue;
+    if (u.call)
+      u.call(u.target, dt);
     else
-      u->fn(dt);
+      (*u.fn)(dt);
   }
   // Timers of the targets registered before this frame.
   size_t count = m_entries.size();
@@ -238,11 +253,15 @@ void Scheduler::update(float dt) {
     if (e->target && !e->paused && !e->timers.empty()) fireTimers(*e, dt);
   }
   m_updating = false;
-  for (Update* u : m_pendingUpdates) {
-    if (u->live)
-      insertUpdate(u);
-    else
-      delete u;
+  // Updates scheduled during the walk join it, in the order they were
+  // scheduled, with their entry's pause; those unscheduled since are left out.
+  for (size_t i = 0; i < m_pendingUpdates.size(); ++i) {
+    Update& u = m_pendingUpdates[i];
+    Entry& e = *u.owner;
+    if (!e.hasUpdate || !e.updatePending || e.updateSlot != i) continue;
+    e.updatePending = false;
+    u.paused = e.paused;
+    insertUpdate(std::move(u));
   }
   m_pendingUpdates.clear();
   if (m_needsSweep) sweep();
@@ -272,17 +291,26 @@ void Scheduler::fireTimers(Entry& e, float dt) {
   }
 }
 
-void Scheduler::sweep() {
-  m_needsSweep = false;
-  // Compacts in place, keeping the order (no scratch buffer).
+// Compacts in place, keeping the order (no scratch buffer).
+void Scheduler::compactUpdates() {
   size_t kept = 0;
-  for (Update* u : m_updates) {
-    if (u->live)
-      m_updates[kept++] = u;
-    else
-      delete u;
+  for (size_t i = 0; i < m_updates.size(); ++i) {
+    if (!m_updates[i].live) continue;
+    if (kept != i) {
+      m_updates[kept] = std::move(m_updates[i]);
+      m_updates[kept].owner->updateSlot = static_cast<uint32_t>(kept);
+    }
+    ++kept;
   }
   m_updates.resize(kept);
+  m_deadUpdates = 0;
+}
+
+void Scheduler::sweep() {
+  m_needsSweep = false;
+  // Dead records are compacted once they are a quarter of the list, so that
+  // an unscheduled update costs no walk over every record.
+  if (m_deadUpdates > 0 && m_deadUpdates * 4 >= m_updates.size()) compactUpdates();
   size_t keptEntries = 0;
   std::vector<Ref*> letGo;
   for (Entry* e : m_entries) {

@@ -86,23 +86,25 @@ class Scheduler : public Ref {
     bool live = true;
   };
   struct Entry;
-  // What a frame's walk over the updates reads sits here, so that it need not
-  // visit the entries: the target, its pause (kept with the entry's) and the call.
+  // One per scheduled update, held in place in m_updates: what a frame's walk
+  // reads, so that it need not visit the entries. The pause is kept with the
+  // entry's; an update unscheduled stays as a dead record until the records
+  // are compacted.
   struct Update {
-    // What the walk reads, first.
     Ref* target = nullptr;
     void (*call)(Ref*, float) = nullptr;  // or fn when null
     bool live = true;
     bool paused = false;
     int priority = 0;
-    Entry* owner = nullptr;
-    uint64_t order = 0;
-    Callback fn;
+    Entry* owner = nullptr;  // null once dead
+    std::unique_ptr<Callback> fn;
   };
   struct Entry {
     Ref* target = nullptr;  // retained; null once let go, until the next sweep
     bool paused = false;
-    Update* update = nullptr;
+    bool hasUpdate = false;
+    bool updatePending = false;  // scheduled during update(): in m_pendingUpdates
+    uint32_t updateSlot = 0;     // in m_updates, or in m_pendingUpdates while pending
     std::vector<std::unique_ptr<Timer>> timers;
     size_t slot = 0;  // in m_entries and m_entryTimed
   };
@@ -113,12 +115,14 @@ class Scheduler : public Ref {
   Entry* find(const Ref* target) const;
   Entry* findOrCreate(Ref* target, bool paused);
   void addUpdate(Ref* target, int priority, bool paused, void (*call)(Ref*, float), Callback fn);
-  static void setPaused(Entry& entry, bool paused);
+  void setPaused(Entry& entry, bool paused);
   void fireTimers(Entry& entry, float dt);
-  void insertUpdate(Update* update);
+  void insertUpdate(Update&& update);
+  void endUpdate(Entry& entry);
   void unscheduleEntry(Entry& entry);
   void dropIfEmpty(Entry& entry);
   void sweep();
+  void compactUpdates();
   static bool isEmpty(const Entry& entry);
 
   float m_timeScale = 1.f;
@@ -127,9 +131,11 @@ class Scheduler : public Ref {
   // timer walk skips the many entries that only update without reading them.
   std::vector<uint8_t> m_entryTimed;
   std::unordered_map<const Ref*, Entry*> m_index;
-  std::vector<Update*> m_updates;  // by priority, then order; dead ones until sweep()
-  std::vector<Update*> m_pendingUpdates;
-  uint64_t m_nextUpdateOrder = 0;
+  // By priority, then order of scheduling (a new update goes after every one
+  // of its priority); dead ones until compactUpdates().
+  std::vector<Update> m_updates;
+  size_t m_deadUpdates = 0;
+  std::vector<Update> m_pendingUpdates;  // scheduled during update()
   bool m_updating = false;
   bool m_needsSweep = false;
 };

@@ -119,7 +119,7 @@ const BatchOrder::Box& BatchOrder::boxOf(Member& member) {
   if (member.command->type == RenderCommand::Type::Quad) {
     const auto* quad = static_cast<const QuadCommand*>(member.command);
     const V3F_C4B_T2F* corners = (quad->kept ? m_kept : m_store) + quad->firstVertex;
-    for (int i = 0; i < 4; ++i) add(corners[i].x, corners[i].y);
+    for (uint32_t i = 0; i < 4 * quad->count; ++i) add(corners[i].x, corners[i].y);
   } else {
     // Where the batcher will put the vertices, computed the same way.
     const auto* triangles = static_cast<const TrianglesCommand*>(member.command);

@@ -105,10 +105,14 @@ bool RectClip::clip(RenderCommand* command, const Rect& rect, const V3F_C4B_T2F*
   uint32_t vertexCount = 0, indexCount = 0;
   if (command->type == RenderCommand::Type::Quad) {
     const auto* quad = static_cast<const QuadCommand*>(command);
+    // A run of quads lies one after another; one too long for 16-bit indices keeps the stencil.
+    if (quad->count > kMaxCutVertices / 4) return false;
     world = (quad->kept ? keptVertices : storeVertices) + quad->firstVertex;
-    indices = kQuadIndices;
-    vertexCount = 4;
-    indexCount = 6;
+    vertexCount = 4 * quad->count;
+    indexCount = 6 * quad->count;
+    for (uint32_t q = static_cast<uint32_t>(m_quadIndices.size() / 6); q < quad->count; ++q)
+      for (uint16_t k : kQuadIndices) m_quadIndices.push_back(static_cast<uint16_t>(4 * q + k));
+    indices = m_quadIndices.data();
   } else {
     const auto* triangles = static_cast<const TrianglesCommand*>(command);
     if (!triangles->vertices || !triangles->indices) return true;

@@ -61,6 +61,7 @@ class RectClip {
   std::deque<Cut> m_cuts;
   size_t m_used = 0;
   std::vector<V3F_C4B_T2F> m_world;  // the content's vertices in world space
+  std::vector<uint16_t> m_quadIndices;  // kQuadIndices for as many quads as a run has held
 };
 
 }  // namespace engine

@@ -25,7 +25,7 @@ Renderer::Renderer()
     for (int i = 0; i < 6; ++i) m_quadIndices[q * 6 + i] = static_cast<uint16_t>(q * 4 + kQuadIndices[i]);
   m_quadStore.resize(4096);
   m_queues.resize(4);
-  for (auto& q : m_queues) q.reserve(1024);
+  for (auto& q : m_queues) q.commands.reserve(1024);
   m_groupStack.reserve(16);
   m_targetStack.reserve(4);
 }
@@ -41,10 +41,12 @@ void Renderer::setViewport(int x, int y, int width, int height) {
 
 size_t Renderer::newQueue() {
   if (m_queuesUsed == m_queues.size()) {
-    m_queues.emplace_back().reserve(256);
+    m_queues.emplace_back().commands.reserve(256);
     syncCurrentQueue();  // the queues may have moved
   }
-  m_queues[m_queuesUsed].clear();
+  Queue& queue = m_queues[m_queuesUsed];
+  queue.commands.clear();
+  queue.sorted = true;
   return m_queuesUsed++;
 }
 
@@ -52,6 +54,7 @@ void Renderer::beginFrame() {
   m_queuesUsed = 0;
   m_groupsUsed = 0;
   m_quadsUsed = 0;
+  m_runsUsed = 0;
   m_quadStoreUsed = 0;
   m_frameSerial = ++g_lastFrameSerial;
   m_rectClip->beginFrame();
@@ -70,7 +73,7 @@ void Renderer::syncCurrentQueue() {
 
 void Renderer::addCommand(RenderCommand* command) {
   if (m_groupStack.empty()) beginFrame();
-  currentQueue().push_back(command);
+  currentQueue().push(command);
 }
 
 void Renderer::addQuad(float globalZ, Texture2D* texture, Program* program, const BlendFunc& blendFunc,
@@ -85,12 +88,27 @@ void Renderer::addQuad(float globalZ, Texture2D* texture, Program* program, cons
   command.blendFunc = blendFunc;
   command.kept = false;
   command.firstVertex = static_cast<uint32_t>(m_quadStoreUsed);
+  command.count = 1;
   if (m_quadStoreUsed + 4 > m_quadStore.size()) m_quadStore.resize(m_quadStore.size() * 2 + 4);
   V3F_C4B_T2F* stored = m_quadStore.data() + m_quadStoreUsed;
   std::copy_n(corners, 4, stored);
   if (command.texture != texture) mapToAtlasPage(*texture, stored, 4);
   m_quadStoreUsed += 4;
-  currentQueue().push_back(&command);
+  pushQuad(&command);
+}
+
+QuadCommand* Renderer::newRun(const QuadCommand& head) {
+  if (m_runsUsed == m_runs.size()) m_runs.emplace_back();
+  QuadCommand& run = m_runs[m_runsUsed++];
+  run = head;
+  return &run;
+}
+
+const QuadCommand& Renderer::quadAt(const QuadCommand& run, uint32_t j) const {
+  if (run.count == 1) return run;
+  // A slot's or a frame quad's place follows from where its corners lie.
+  const size_t index = run.firstVertex / 4 + j;
+  return run.kept ? m_slots.slotAt(index) : m_quadBlocks[index / kQuadBlock][index % kQuadBlock];
 }
 
 void Renderer::pushGroup(float globalZ) {
@@ -99,7 +117,7 @@ void Renderer::pushGroup(float globalZ) {
   GroupCommand& group = m_groups[m_groupsUsed++];
   group.queue = newQueue();
   group.globalZ = globalZ;
-  currentQueue().push_back(&group);
+  currentQueue().push(&group);
   m_groupStack.push_back(group.queue);
   syncCurrentQueue();
 }
@@ -153,21 +171,35 @@ void Renderer::renderInto(RenderTarget* target, bool clear, const Color4F& clear
   syncCurrentQueue();
 }
 
-void Renderer::sortQueue(std::vector<RenderCommand*>& queue) {
+void Renderer::sortQueue(Queue& queue) {
+  if (queue.sorted) return;
   auto byZ = [](const RenderCommand* a, const RenderCommand* b) { return a->globalZ < b->globalZ; };
-  if (!std::is_sorted(queue.begin(), queue.end(), byZ)) std::stable_sort(queue.begin(), queue.end(), byZ);
+  std::stable_sort(queue.commands.begin(), queue.commands.end(), byZ);
+  queue.sorted = true;
+}
+
+void Renderer::reportAll(const RenderCommand& command) {
+  if (command.type != RenderCommand::Type::Quad) {
+    report(command);
+    return;
+  }
+  // A run of quads is reported quad by quad, as they were added.
+  const auto& quad = static_cast<const QuadCommand&>(command);
+  if (m_reportCommands)
+    for (uint32_t j = 0; j < quad.count; ++j) onCommand(quadAt(quad, j));
+  m_stats.commands += quad.count;
 }
 
 void Renderer::executeQueue(size_t index) {
   sortQueue(m_queues[index]);
   // Index-based: drawing a group may add queues, which can move m_queues.
-  for (size_t i = 0; i < m_queues[index].size();) {
+  for (size_t i = 0; i < m_queues[index].commands.size();) {
     const size_t next = drawRun(index, i);
     if (next != i) {
       i = next;
       continue;
     }
-    RenderCommand* command = m_queues[index][i++];
+    RenderCommand* command = m_queues[index].commands[i++];
     switch (command->type) {
       case RenderCommand::Type::Mesh: {
         report(*command);
@@ -205,7 +237,7 @@ void Renderer::executeQueue(size_t index) {
 
 size_t Renderer::drawRun(size_t index, size_t from) {
   // Collecting adds no queue, so this one stays where it is.
-  std::vector<RenderCommand*>& queue = m_queues[index];
+  const std::vector<RenderCommand*>& queue = m_queues[index].commands;
   m_run.clear();
   bool changes = false;
   constexpr size_t kAhead = 8;
@@ -215,7 +247,7 @@ size_t Renderer::drawRun(size_t index, size_t from) {
     if (i + kAhead < queue.size()) __builtin_prefetch(queue[i + kAhead]);
     RenderCommand* command = queue[i];
     if (command->type == RenderCommand::Type::Triangles || command->type == RenderCommand::Type::Quad) {
-      report(*command);
+      reportAll(*command);
       changes = changes || (!m_run.empty() && !BatchOrder::sameState(*m_run.back(), *command));
       m_run.push_back(command);
       continue;
@@ -226,19 +258,17 @@ size_t Renderer::drawRun(size_t index, size_t from) {
   }
   if (changes) m_order->arrange(m_run, m_slots.vertices(), m_quadStore.data(), m_projection);
   for (RenderCommand* command : m_run) {
-    if (command->type == RenderCommand::Type::Triangles) {
+    if (command->type == RenderCommand::Type::Triangles)
       executeTriangles(*static_cast<TrianglesCommand*>(command));
-    } else {
-      const auto& quad = *static_cast<const QuadCommand*>(command);
-      if (!growsRun(quad)) executeQuad(quad);
-    }
+    else
+      executeQuads(*static_cast<const QuadCommand*>(command));
   }
   return i;
 }
 
 bool Renderer::clipsByRect(size_t queue) {
-  std::vector<RenderCommand*>& group = m_queues[queue];
-  sortQueue(group);
+  sortQueue(m_queues[queue]);
+  const std::vector<RenderCommand*>& group = m_queues[queue].commands;
   RectClip::Rect rect;
   if (!RectClip::maskOf(group, m_projection, &rect)) return false;
   const size_t runSize = m_run.size(), made = m_rectClip->made();
@@ -250,7 +280,7 @@ bool Renderer::clipsByRect(size_t queue) {
     }
   }
   // The stream of commands stays as it was; only the draws change.
-  for (RenderCommand* command : group) report(*command);
+  for (RenderCommand* command : group) reportAll(*command);
   return true;
 }
 
@@ -313,12 +343,21 @@ void Renderer::executeTriangles(const TrianglesCommand& cmd) {
   for (uint32_t i = 0; i < cmd.indexCount; ++i) idx[i] = static_cast<uint16_t>(cmd.indices[i] + base);
 }
 
-void Renderer::executeQuad(const QuadCommand& cmd) {
+void Renderer::executeQuads(const QuadCommand& cmd) {
+  uint32_t done = 0;
+  while (done < cmd.count) {
+    const uint32_t grown = growRun(cmd, done);
+    done += grown;
+    if (grown == 0) executeQuad(cmd, cmd.firstVertex + 4 * done++);
+  }
+}
+
+void Renderer::executeQuad(const QuadCommand& cmd, uint32_t firstVertex) {
   // Quads come with their page and coordinates in it already; an untextured
   // one of the frame's store may join a page's batch.
   bool white = false;
   Texture2D* texture = batchTextureFor(cmd.texture, cmd.program, cmd.blendFunc, &white);
-  if (white) mapToAtlasWhite(*texture, m_quadStore.data() + cmd.firstVertex, 4);
+  if (white) mapToAtlasWhite(*texture, m_quadStore.data() + firstVertex, 4);
   bool same =
       m_batchOpen && m_batch.texture == texture && m_batch.program == cmd.program && m_batch.blendFunc == cmd.blendFunc;
   if (!same || m_batch.vertexCount + 4 > kMaxBatchVertices) {
@@ -326,8 +365,8 @@ void Renderer::executeQuad(const QuadCommand& cmd) {
     m_batchOpen = true;
     m_batchInPlace = true;
     m_runKept = cmd.kept;
-    m_runFirst = cmd.firstVertex;
-    m_runNext = cmd.firstVertex + 4;
+    m_runFirst = firstVertex;
+    m_runNext = firstVertex + 4;
     m_batch.texture = texture;
     m_batch.program = cmd.program;
     m_batch.blendFunc = cmd.blendFunc;
@@ -338,7 +377,7 @@ void Renderer::executeQuad(const QuadCommand& cmd) {
   uint16_t* idx = nullptr;
   uint16_t base = 0;
   V3F_C4B_T2F* out = appendToBatch(texture, cmd.program, cmd.blendFunc, 4, 6, &idx, &base);
-  std::copy_n((cmd.kept ? m_slots.vertices() : m_quadStore.data()) + cmd.firstVertex, 4, out);
+  std::copy_n((cmd.kept ? m_slots.vertices() : m_quadStore.data()) + firstVertex, 4, out);
   for (int i = 0; i < 6; ++i) idx[i] = static_cast<uint16_t>(kQuadIndices[i] + base);
 }
 

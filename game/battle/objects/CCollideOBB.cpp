@@ -33,17 +33,17 @@ CCollideOBB::CCollideOBB(float x, float y, float width, float height) : m_rect(x
 
 void CCollideOBB::setRotation(float degrees) {
   if (degrees == 0.f) return;
-  m_rotation = engine::Mat4::rotationZ(engine::degreesToRadians(degrees));
+  m_rotation = engine::AffineTransform::rotation(engine::degreesToRadians(degrees));
   m_rotated = true;
 }
 
-void CCollideOBB::update(const Vec2& origin, const engine::Mat4& nodeToWorld) {
+void CCollideOBB::update(const Vec2& origin, const engine::AffineTransform& nodeToWorld) {
   const float x = m_rect.origin.x, y = m_rect.origin.y;
   const float w = m_rect.size.width, h = m_rect.size.height;
   const float left = x - w * m_anchor.x, bottom = y - h * m_anchor.y;
   const Vec2 local[4] = {{left, bottom}, {left + w, bottom}, {left + w, bottom + h}, {left, bottom + h}};
-  const engine::Mat4 m = m_rotated ? nodeToWorld * m_rotation : nodeToWorld;
-  for (int i = 0; i < 4; ++i) m_corners[i] = m.transformPoint(local[i]) - origin;
+  const engine::AffineTransform m = m_rotated ? nodeToWorld.concat(m_rotation) : nodeToWorld;
+  for (int i = 0; i < 4; ++i) m_corners[i] = m.apply(local[i]) - origin;
   for (int i = 0; i < 4; ++i) {
     const Vec2 e = (m_corners[i] - m_corners[(i + 1) & 3]).getNormalized();
     m_axes[i] = Vec2(-e.y, e.x);

@@ -44,7 +44,7 @@ class CCollideOBB {
   bool isZero() const { return m_rect.size.width == 0.f && m_rect.size.height == 0.f; }
 
   // Corners = (nodeToWorld [x rotation]) applied to the local corners, minus origin.
-  void update(const engine::Vec2& origin, const engine::Mat4& nodeToWorld);
+  void update(const engine::Vec2& origin, const engine::AffineTransform& nodeToWorld);
   // Axis-aligned bound of the current corners.
   void updateABB();
 
@@ -95,7 +95,7 @@ class CCollideOBB {
   engine::Vec2 m_axes[4];  // edge normals of the corners, for the axis test
   engine::Rect m_rect;
   engine::Vec2 m_anchor{0.5f, 0.5f};
-  engine::Mat4 m_rotation;
+  engine::AffineTransform m_rotation;
   bool m_rotated = false;
   engine::Rect m_bounds;
 };

@@ -184,12 +184,11 @@ void CFSBulletLaser::_lightEffectUpdate(float) {
 
 void CFSBulletLaser::updateOBB(float) {
   noteBoxesChanged();
-  m_curOBB = &m_obbLists[m_curOBBName];
   Vec2 origin;
   if (m_curOBB->empty() || !_boxOrigin(origin)) return;
-  const engine::Mat4 toWorld = getNodeToWorldTransform();
-  const engine::Mat4 alongHalf = toWorld * engine::Mat4::translation(m_curLength * 0.5f, 0.f, 0.f);
-  const engine::Mat4 atEnd = toWorld * engine::Mat4::translation(m_curLength, 0.f, 0.f);
+  const engine::AffineTransform toWorld = getNodeToWorldAffineTransform();
+  const engine::AffineTransform alongHalf = toWorld.concat(engine::AffineTransform::translation(m_curLength * 0.5f, 0.f));
+  const engine::AffineTransform atEnd = toWorld.concat(engine::AffineTransform::translation(m_curLength, 0.f));
   for (CCollideOBB* box : *m_curOBB) {
     switch (box->getTag()) {
       case kBodyTag:

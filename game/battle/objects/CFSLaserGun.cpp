@@ -115,10 +115,9 @@ void CFSLaserGun::_backLinked(size_t index) {
 }
 
 void CFSLaserGun::updateOBB(float) {
-  m_curOBB = &m_obbLists[m_curOBBName];
   Vec2 origin;
   if (!_boxOrigin(origin)) return;
-  const engine::Mat4 own = getNodeToWorldTransform();
+  const engine::AffineTransform own = getNodeToWorldAffineTransform();
   size_t port = 0;
   for (CCollideOBB* box : *m_curOBB) {
     if (box->getTag() == 0) {
@@ -128,7 +127,7 @@ void CFSLaserGun::updateOBB(float) {
       const CLightLine* beam = m_ports[port].m_beam;
       box->setWidth(beam ? beam->getCurLength() : 0.f);
       box->setHeight(beam ? m_beamBoxHeights[port] * beam->getLingtScaleY(0) : 0.f);
-      box->update(origin, beam ? beam->getNodeToWorldTransform() : engine::Mat4::identity());
+      box->update(origin, beam ? beam->getNodeToWorldAffineTransform() : engine::AffineTransform::identity());
       ++port;
     }
   }

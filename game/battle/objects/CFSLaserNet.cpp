@@ -120,20 +120,19 @@ void CFSLaserNet::_endLaserNet() {
 bool CFSLaserNet::isBurning() const { return m_net && m_net->isVisible(); }
 
 void CFSLaserNet::updateOBB(float) {
-  m_curOBB = &m_obbLists[m_curOBBName];
   Vec2 origin;
   if (!_boxOrigin(origin)) return;
   size_t endpoint = 0, line = 0;
   const bool burning = isBurning();
   for (CCollideOBB* box : *m_curOBB) {
     if (box->getTag() == 0 && endpoint < m_endpoints.size()) {
-      box->update(origin, m_endpoints[endpoint++].m_normal->getNodeToWorldTransform());
+      box->update(origin, m_endpoints[endpoint++].m_normal->getNodeToWorldAffineTransform());
     } else if (box->getTag() == 1 && line < m_lines.size() && line < m_lineBoxHeights.size()) {
       // Off, the box has no size at all and so takes no part in collisions.
       const CLightLine* beam = m_lines[line];
       box->setWidth(burning ? beam->getCurLength() : 0.f);
       box->setHeight(burning ? m_lineBoxHeights[line] : 0.f);
-      box->update(origin, beam->getNodeToWorldTransform());
+      box->update(origin, beam->getNodeToWorldAffineTransform());
       ++line;
     }
   }

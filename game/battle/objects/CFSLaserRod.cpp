@@ -48,16 +48,15 @@ void CFSLaserRod::onEnter() {
 }
 
 void CFSLaserRod::updateOBB(float) {
-  m_curOBB = &m_obbLists[m_curOBBName];
   Vec2 origin;
   if (!_boxOrigin(origin)) return;
   size_t head = 0;
   for (CCollideOBB* box : *m_curOBB) {
     if (box->getTag() == 1 && m_beam) {
       box->setWidth(m_beam->getCurLength());
-      box->update(origin, m_beam->getNodeToWorldTransform());
+      box->update(origin, m_beam->getNodeToWorldAffineTransform());
     } else if (box->getTag() == 0 && head < m_heads.size()) {
-      box->update(origin, m_heads[head++]->getNodeToWorldTransform());
+      box->update(origin, m_heads[head++]->getNodeToWorldAffineTransform());
     }
   }
 }

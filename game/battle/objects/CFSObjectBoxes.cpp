@@ -65,10 +65,9 @@ bool CFSObject::_boxOrigin(Vec2& origin) const {
 
 void CFSObject::updateOBB(float) {
   noteBoxesChanged();
-  m_curOBB = &m_obbLists[m_curOBBName];
   Vec2 origin;
   if (m_curOBB->empty() || !_boxOrigin(origin)) return;
-  const engine::Mat4 toWorld = getNodeToWorldTransform();
+  const engine::AffineTransform toWorld = getNodeToWorldAffineTransform();
   for (CCollideOBB* box : *m_curOBB) box->update(origin, toWorld);
 }
 

@@ -76,10 +76,9 @@ void CFSTorch::update(float dt) {
 
 void CFSTorch::updateOBB(float) {
   noteBoxesChanged();
-  m_curOBB = &m_obbLists[m_curOBBName];
   Vec2 origin;
   if (m_curOBB->empty() || !_boxOrigin(origin)) return;
-  const engine::Mat4 toWorld = getNodeToWorldTransform();
+  const engine::AffineTransform toWorld = getNodeToWorldAffineTransform();
   for (CCollideOBB* box : *m_curOBB) {
     if (box->getTag() == kBodyTag) box->setWidth(m_curLength);
     if (box->getTag() == 0 || box->getTag() == kBodyTag) box->update(origin, toWorld);

@@ -98,7 +98,7 @@ DragonHero::~DragonHero() {
 void DragonHero::placeBoxes(const std::vector<CCollideOBB*>& boxes, const engine::Vec2& origin) const {
   for (CCollideOBB* box : boxes) {
     const DragonNode* segment = box->getIndex() >= 0 ? GetDragonNode(size_t(box->getIndex())) : nullptr;
-    if (segment) box->update(origin, segment->getNodeToWorldTransform());
+    if (segment) box->update(origin, segment->getNodeToWorldAffineTransform());
   }
 }
 

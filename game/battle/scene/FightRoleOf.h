@@ -19,10 +19,19 @@ Role* roleOf(CFSObject* object) {
   constexpr std::ptrdiff_t kNone = -1 - PTRDIFF_MAX;
   static std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> offsets;
   const std::type_info* type = &typeid(*object);
+  const auto at = [object](std::ptrdiff_t offset) {
+    return offset == kNone ? nullptr : reinterpret_cast<Role*>(reinterpret_cast<char*>(object) + offset);
+  };
+  // The same type_info object first: comparing two types' names costs a
+  // string compare for every type that does not match.
+  for (const auto& known : offsets) {
+    if (known.first == type) return at(known.second);
+  }
   for (const auto& known : offsets) {
     if (*known.first != *type) continue;
-    if (known.second == kNone) return nullptr;
-    return reinterpret_cast<Role*>(reinterpret_cast<char*>(object) + known.second);
+    const std::ptrdiff_t offset = known.second;
+    offsets.emplace_back(type, offset);
+    return at(offset);
   }
   Role* role = dynamic_cast<Role*>(object);
   offsets.emplace_back(type, role ? reinterpret_cast<char*>(role) - reinterpret_cast<char*>(object) : kNone);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -120,4 +122,144 @@ TEST_F(ActionManagement, CleanupOnRemovalStopsActions) {
   node->removeFromParentAndCleanup(true);
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
   EXPECT_EQ(world.director()->getActionManager()->getNumberOfRunningActions(), 0u);
+}
+
+// A step that gives actions to many new targets (the manager's list of
+// targets grows under the walk): the rest of this frame's walk runs as
+// before, and the new actions start on the next frame.
+TEST_F(ActionManagement, ActionsGivenToNewTargetsDuringTheWalkStartNextFrame) {
+  std::vector<Node*> born;
+  node->runAction(CallFunc::create([&] {
+    for (int i = 0; i < 64; ++i) {
+      Node* n = Node::create();
+      scene->addChild(n);
+      n->runAction(MoveBy::create(1.f, Vec2(40, 0)));
+      born.push_back(n);
+    }
+  }));
+  node->runAction(MoveBy::create(1.f, Vec2(40, 0)));  // the same target's next action
+  Node* later = Node::create();
+  scene->addChild(later);
+  later->runAction(MoveBy::create(1.f, Vec2(40, 0)));
+  world.step();
+  ASSERT_EQ(born.size(), 64u);
+  EXPECT_FLOAT_EQ(node->getPositionX(), 1.f);
+  EXPECT_FLOAT_EQ(later->getPositionX(), 1.f);
+  for (Node* n : born) EXPECT_FLOAT_EQ(n->getPositionX(), 0.f);
+  world.step();
+  for (Node* n : born) EXPECT_FLOAT_EQ(n->getPositionX(), 1.f);
+  EXPECT_FLOAT_EQ(later->getPositionX(), 2.f);
+}
+
+// A step that stops, or destroys, targets after it in the walk: theirs do not
+// run this frame, and a destroyed one lives until the walk is over.
+TEST_F(ActionManagement, TargetsStoppedOrDestroyedDuringTheWalkDoNotStepThisFrame) {
+  struct Case {
+    const char* name;
+    bool destroy;
+  };
+  for (const Case& c : {Case{"stopped", false}, Case{"removed with cleanup", true}}) {
+    SCOPED_TRACE(c.name);
+    int deaths = 0;
+    Node* earlier = Node::create();
+    scene->addChild(earlier);
+    earlier->runAction(MoveBy::create(1.f, Vec2(40, 0)));
+    Node* killer = Node::create();
+    scene->addChild(killer);
+    auto* victim = new Mortal(&deaths);
+    victim->autorelease();
+    scene->addChild(victim);
+    bool victimAliveInStep = false;
+    killer->runAction(CallFunc::create([&] {
+      if (c.destroy)
+        victim->removeFromParent();
+      else
+        victim->stopAllActions();
+      earlier->stopAllActions();  // already stepped this frame
+      victimAliveInStep = deaths == 0;
+    }));
+    victim->runAction(MoveBy::create(1.f, Vec2(40, 0)));
+    victim->runAction(CallFunc::create([&] { ADD_FAILURE() << "a stopped action ran"; }));
+    world.step();
+    EXPECT_TRUE(victimAliveInStep);
+    EXPECT_FLOAT_EQ(earlier->getPositionX(), 1.f);
+    if (c.destroy) {
+      EXPECT_EQ(deaths, 1);
+    } else {
+      EXPECT_FLOAT_EQ(victim->getPositionX(), 0.f);
+      EXPECT_EQ(victim->getNumberOfRunningActions(), 0u);
+      victim->removeFromParent();
+    }
+    earlier->removeFromParent();
+    killer->removeFromParent();
+    world.step();
+  }
+}
+
+// An action added during a step is found by its tag and can be stopped
+// before it ever runs, alone or with the target's other actions.
+TEST_F(ActionManagement, AnActionAddedDuringAStepCanBeFoundAndStoppedBeforeItRuns) {
+  struct Case {
+    const char* name;
+    bool stopAll;
+  };
+  for (const Case& c : {Case{"by pointer", false}, Case{"with all of the target's", true}}) {
+    SCOPED_TRACE(c.name);
+    Node* target = Node::create();
+    scene->addChild(target);
+    target->runAction(MoveBy::create(1.f, Vec2(40, 0)));
+    Action* found = nullptr;
+    size_t countInStep = 0;
+    node->runAction(CallFunc::create([&] {
+      Action* added = target->runAction(CallFunc::create([&] { ADD_FAILURE() << "a stopped action ran"; }));
+      added->setTag(5);
+      found = target->getActionByTag(5);
+      countInStep = target->getNumberOfRunningActions();
+      if (c.stopAll)
+        target->stopAllActions();
+      else
+        target->stopAction(added);
+    }));
+    world.step(3);
+    EXPECT_NE(found, nullptr);
+    EXPECT_EQ(countInStep, 2u);
+    EXPECT_EQ(target->getActionByTag(5), nullptr);
+    EXPECT_EQ(target->getNumberOfRunningActions(), c.stopAll ? 0u : 1u);
+    target->removeFromParent();
+  }
+}
+
+// Many targets whose actions end leave the others' bookkeeping right: each
+// remaining target still finds, pauses and stops only its own actions.
+TEST_F(ActionManagement, TargetsLeftAfterOthersFinishedKeepTheirOwnActions) {
+  std::vector<Node*> nodes;
+  for (int i = 0; i < 12; ++i) {
+    Node* n = Node::create();
+    scene->addChild(n);
+    // The odd ones end on the first frame.
+    n->runAction(MoveBy::create(i % 2 ? 0.01f : 1.f, Vec2(40, 0)))->setTag(7);
+    nodes.push_back(n);
+  }
+  world.step(2);
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(i);
+    Action* a = nodes[i]->getActionByTag(7);
+    if (i % 2) {
+      EXPECT_EQ(a, nullptr);
+      continue;
+    }
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->getOriginalTarget(), nodes[i]);
+  }
+  nodes[4]->pause();
+  nodes[8]->stopActionByTag(7);
+  world.step();
+  for (int i = 0; i < 12; i += 2) {
+    SCOPED_TRACE(i);
+    float expected = i == 4 ? 2.f : i == 8 ? 2.f : 3.f;
+    EXPECT_FLOAT_EQ(nodes[i]->getPositionX(), expected);
+    EXPECT_EQ(nodes[i]->getNumberOfRunningActions(), i == 8 ? 0u : 1u);
+  }
+  EXPECT_TRUE(world.director()->getActionManager()->isTargetPaused(nodes[4]));
+  EXPECT_FALSE(world.director()->getActionManager()->isTargetPaused(nodes[6]));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -292,4 +293,182 @@ TEST_F(Scheduling, ATimerJoinsATargetThatOnlyUpdatedSoFar) {
   world.step(3);
   EXPECT_EQ(thirdTicks, 3);
   EXPECT_EQ(secondTicks, 1);  // its timer ended with its removal
+}
+
+namespace {
+
+// Journals its update, then does what the test asks; counts its destruction.
+class Actor : public Updater {
+ public:
+  Actor(std::vector<std::string>* journal, std::string name, int* deaths = nullptr)
+      : Updater(journal, std::move(name)), m_deaths(deaths) {}
+  ~Actor() override {
+    if (m_deaths) ++*m_deaths;
+  }
+  void update(float dt) override {
+    Updater::update(dt);
+    if (then) then();
+  }
+  std::function<void()> then;
+
+ private:
+  int* m_deaths;
+};
+
+}  // namespace
+
+// An update that unschedules, pauses or destroys a later target: that target
+// is not updated this frame, and a destroyed one lives until the walk is over.
+TEST_F(Scheduling, TargetsStoppedDuringTheWalkAreNotUpdatedThisFrame) {
+  enum class Stop { Unschedule, Pause, Destroy };
+  struct Case {
+    const char* name;
+    Stop stop;
+  };
+  const std::vector<Case> cases = {
+      {"unscheduled", Stop::Unschedule},
+      {"paused", Stop::Pause},
+      {"removed with cleanup", Stop::Destroy},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> journal;
+    int deaths = 0;
+    auto* killer = new Actor(&journal, "killer");
+    killer->autorelease();
+    auto* victim = new Actor(&journal, "victim", &deaths);
+    victim->autorelease();
+    scene->addChild(killer);
+    scene->addChild(victim);
+    killer->scheduleUpdateWithPriority(-1);
+    victim->scheduleUpdateWithPriority(1);
+    bool aliveInWalk = false;
+    killer->then = [&] {
+      if (c.stop == Stop::Unschedule) victim->unscheduleUpdate();
+      if (c.stop == Stop::Pause) victim->pause();
+      if (c.stop == Stop::Destroy) victim->removeFromParent();
+      aliveInWalk = deaths == 0;
+      killer->then = nullptr;
+    };
+    world.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"killer"}));
+    EXPECT_TRUE(aliveInWalk);
+    EXPECT_EQ(deaths, c.stop == Stop::Destroy ? 1 : 0);
+    journal.clear();
+    world.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"killer"}));  // and stays so
+    if (c.stop != Stop::Destroy) victim->removeFromParent();
+    killer->removeFromParent();
+  }
+}
+
+// A callback update that unschedules itself and schedules another in its
+// place: the running one finishes its call, the new one runs from the next
+// frame at its own priority.
+TEST_F(Scheduling, AnUpdateReplacedFromItsOwnCallbackFinishesAndTheNewOneRunsNextFrame) {
+  std::vector<std::string> journal;
+  auto make = [&](const char* name, int priority) {
+    auto* u = new Updater(&journal, name);
+    u->autorelease();
+    scene->addChild(u);
+    u->scheduleUpdateWithPriority(priority);
+  };
+  make("a", 0);
+  make("b", 5);
+  Scheduler* s = world.director()->getScheduler();
+  std::string first = "first";  // copied into the callback, read after it is unscheduled
+  s->scheduleUpdate(node, -5, false, [&, first](float) {
+    s->unscheduleUpdate(node);
+    s->scheduleUpdate(node, 10, false, [&](float) { journal.push_back("second"); });
+    journal.push_back(first);
+  });
+  world.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"first", "a", "b"}));
+  journal.clear();
+  world.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "second"}));
+  s->unscheduleUpdate(node);
+}
+
+// After updates were scheduled before others and many were unscheduled,
+// pausing, resuming and unscheduling a target still act on its own update.
+TEST_F(Scheduling, EachTargetKeepsItsOwnUpdateAfterOthersComeAndGo) {
+  std::vector<std::string> journal;
+  std::vector<Updater*> late;
+  auto make = [&](const std::string& name, int priority) {
+    auto* u = new Updater(&journal, name);
+    u->autorelease();
+    scene->addChild(u);
+    u->scheduleUpdateWithPriority(priority);
+    return u;
+  };
+  for (int i = 0; i < 20; ++i) late.push_back(make("late" + std::to_string(i), 1));
+  for (int i = 0; i < 4; ++i) make("early" + std::to_string(i), 0);  // go before the twenty
+  for (int i = 0; i < 7; ++i) late[i]->unscheduleUpdate();
+  world.step();
+  late[7]->pause();
+  late[8]->unscheduleUpdate();
+  auto expected = [](bool withSeven) {
+    std::vector<std::string> names = {"early0", "early1", "early2", "early3"};
+    if (withSeven) names.push_back("late7");
+    for (int i = 9; i < 20; ++i) names.push_back("late" + std::to_string(i));
+    return names;
+  };
+  journal.clear();
+  world.step();
+  EXPECT_EQ(journal, expected(false));
+  late[7]->resume();
+  journal.clear();
+  world.step();
+  EXPECT_EQ(journal, expected(true));
+  EXPECT_FALSE(world.director()->getScheduler()->isUpdateScheduled(late[8]));
+}
+
+// An update scheduled during the walk joins on the next frame with what was
+// done to its target meanwhile: paused, unscheduled, or scheduled again.
+TEST_F(Scheduling, AnUpdateScheduledDuringTheWalkJoinsWithWhatHappenedToItSince) {
+  enum class Then { Nothing, Pause, Unschedule, ScheduleAgain };
+  struct Case {
+    const char* name;
+    Then then;
+    size_t callsOverTwoFrames;
+  };
+  const std::vector<Case> cases = {
+      {"joins next frame", Then::Nothing, 1},
+      {"paused", Then::Pause, 0},
+      {"unscheduled", Then::Unschedule, 0},
+      {"unscheduled and scheduled again", Then::ScheduleAgain, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> journal;
+    auto* joiner = new Updater(&journal, "joiner");
+    joiner->autorelease();
+    scene->addChild(joiner);
+    auto* spawner = new Actor(&journal, "spawner");
+    spawner->autorelease();
+    scene->addChild(spawner);
+    spawner->scheduleUpdate();
+    spawner->then = [&] {
+      if (c.then == Then::ScheduleAgain) {
+        world.director()->getScheduler()->scheduleUpdate(joiner, 0, false,
+                                                         [&](float) { journal.push_back("replaced"); });
+        joiner->unscheduleUpdate();
+      }
+      joiner->scheduleUpdate();
+      if (c.then == Then::Pause) joiner->pause();
+      if (c.then == Then::Unschedule) joiner->unscheduleUpdate();
+      spawner->then = nullptr;
+    };
+    world.step(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "joiner"), static_cast<long>(c.callsOverTwoFrames));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "replaced"), 0);
+    if (c.then == Then::Pause) {
+      joiner->resume();
+      world.step();
+      EXPECT_EQ(journal.back(), "joiner");
+    }
+    joiner->removeFromParent();
+    spawner->removeFromParent();
+  }
 }

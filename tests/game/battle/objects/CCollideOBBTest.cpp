@@ -4,7 +4,7 @@
 
 #include "game/battle/objects/SOBBResult.h"
 
-using engine::Mat4;
+using Affine = engine::AffineTransform;
 using engine::Vec2;
 
 namespace {
@@ -18,7 +18,7 @@ struct Placement {
 CCollideOBB place(const Placement& p) {
   CCollideOBB box(p.x, p.y, p.w, p.h);
   box.setRotation(p.rotation);
-  box.update(Vec2(), Mat4::translation(p.owner.x, p.owner.y, 0.f));
+  box.update(Vec2(), Affine::translation(p.owner.x, p.owner.y));
   box.updateABB();
   return box;
 }
@@ -33,7 +33,7 @@ void expectNear(const Vec2& actual, const Vec2& expected) {
 TEST(CCollideOBB, CornersFollowTheOwnerAndTheOrigin) {
   CCollideOBB box(0, 0, 12, 12);
   // The owner sits at (130, 70) in the world, the battle layer at (30, 20).
-  box.update(Vec2(30, 20), Mat4::translation(130, 70, 0));
+  box.update(Vec2(30, 20), Affine::translation(130, 70));
   expectNear(box.getCorner(0), Vec2(94, 44));
   expectNear(box.getCorner(1), Vec2(106, 44));
   expectNear(box.getCorner(2), Vec2(106, 56));
@@ -46,7 +46,7 @@ TEST(CCollideOBB, CornersFollowTheOwnerAndTheOrigin) {
 TEST(CCollideOBB, AnchorPicksThePointAtTheRectanglePosition) {
   CCollideOBB box(10, 10, 20, 4);
   box.setAnchor(Vec2(0, 1));
-  box.update(Vec2(), Mat4::identity());
+  box.update(Vec2(), Affine::identity());
   expectNear(box.getCorner(0), Vec2(10, 6));
   expectNear(box.getCorner(2), Vec2(30, 10));
 }
@@ -54,7 +54,7 @@ TEST(CCollideOBB, AnchorPicksThePointAtTheRectanglePosition) {
 TEST(CCollideOBB, RotationTurnsAboutTheOwnerOrigin) {
   CCollideOBB box(20, 0, 10, 10);
   box.setRotation(90);
-  box.update(Vec2(), Mat4::identity());
+  box.update(Vec2(), Affine::identity());
   Vec2 centre = (box.getCorner(0) + box.getCorner(2)) * 0.5f;
   expectNear(centre, Vec2(0, 20));
 }
@@ -64,7 +64,7 @@ TEST(CCollideOBB, RotationOfZeroKeepsTheEarlierRotation) {
   box.setRotation(45);
   box.setRotation(0);
   EXPECT_TRUE(box.isRotated());
-  box.update(Vec2(), Mat4::identity());
+  box.update(Vec2(), Affine::identity());
   Vec2 centre = (box.getCorner(0) + box.getCorner(2)) * 0.5f;
   expectNear(centre, Vec2(7.0710678f, 7.0710678f));
 }
@@ -73,7 +73,7 @@ TEST(CCollideOBB, RotationIsAppliedBeforeTheOwnerTransform) {
   CCollideOBB box(10, 0, 2, 2);
   box.setRotation(90);
   // Owner scaled twice as wide, then moved: the box turns first, then stretches.
-  box.update(Vec2(), Mat4::translation(100, 0, 0) * Mat4::scaling(2, 1, 1));
+  box.update(Vec2(), Affine::translation(100, 0).concat(Affine::scaling(2, 1)));
   Vec2 centre = (box.getCorner(0) + box.getCorner(2)) * 0.5f;
   expectNear(centre, Vec2(100, 10));
 }
@@ -154,7 +154,7 @@ TEST(CCollideOBB, PreTestUsesTheLastBoundsOnly) {
   // without refreshing them is still tested where it was.
   CCollideOBB a = place({0, 0, 10, 10, Vec2(0, 0)});
   CCollideOBB b = place({0, 0, 10, 10, Vec2(100, 0)});
-  b.update(Vec2(), Mat4::translation(3, 0, 0));
+  b.update(Vec2(), Affine::translation(3, 0));
   EXPECT_FALSE(a.isCollide(b));
   b.updateABB();
   EXPECT_TRUE(a.isCollide(b));
