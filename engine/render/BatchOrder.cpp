@@ -53,6 +53,10 @@ bool BatchOrder::arrange(std::vector<RenderCommand*>& run, const V3F_C4B_T2F* ke
   // The batches of the run as it stands, to tell what rearranging it saves.
   int asItStands = 0;
   Batch current{};
+  // Batches opened in a row with no command moving back; past kFruitless the
+  // run is taken to be one of overlapping draws and the search stops.
+  int fruitless = 0;
+  bool moved = false;
   for (RenderCommand* command : run) {
     Texture2D* texture = nullptr;
     Program* program = nullptr;
@@ -73,16 +77,23 @@ bool BatchOrder::arrange(std::vector<RenderCommand*>& run, const V3F_C4B_T2F* ke
     }
     // The earliest batch of the same state with nothing touching the command after it.
     int target = -1;
-    int budget = kComparisons;
-    const Box box = boxOf(m_members[member]);
-    for (int b = batches - 1; b >= std::max(0, batches - kBatchesBack); --b) {
-      if (joins(m_batches[b], texture, program, *blendFunc)) target = b;
-      if (touches(m_batches[b], box, &budget)) break;
+    if (fruitless <= kFruitless) {
+      int budget = kComparisons;
+      const Box box = boxOf(m_members[member]);
+      for (int b = batches - 1; b >= std::max(0, batches - kBatchesBack); --b) {
+        if (joins(m_batches[b], texture, program, *blendFunc)) target = b;
+        if (touches(m_batches[b], box, &budget)) break;
+      }
+    } else if (!moved) {
+      return false;
     }
     if (target >= 0) {
       append(target, member, texture);
+      moved = true;
+      fruitless = 0;
       continue;
     }
+    ++fruitless;
     m_batches.push_back(Batch{texture, program, *blendFunc, member, member, -1, Box{kInf, kInf, -kInf, -kInf}});
   }
   if (asItStands - static_cast<int>(m_batches.size()) < kMinSaved) return false;

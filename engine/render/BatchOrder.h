@@ -7,9 +7,10 @@
 // rectangle. Draws that cover no common pixel give the same picture in either
 // order, so only the number of draw calls changes. Rectangles that touch count
 // as overlapping, and the search is bounded: where the bound is reached the
-// order is kept. A run is rearranged only when that saves a few draw calls:
-// moved commands are copied into the batch where a run of quads could have
-// been handed over where it lies, which one or two draws saved do not repay.
+// order is kept, and so is the rest of a run once many batches in a row found
+// no earlier one to join. A run is rearranged only when that saves a few draw
+// calls: moved commands are copied into the batch where a run of quads could
+// have been handed over where it lies, which one or two draws do not repay.
 
 #include <cstdint>
 #include <vector>
@@ -34,6 +35,7 @@ class BatchOrder {
   static constexpr int kBatchesBack = 24;
   static constexpr int kComparisons = 48;
   static constexpr int kMinSaved = 3;
+  static constexpr int kFruitless = 64;
 
  private:
   struct Box {
