@@ -32,6 +32,8 @@ using engine::Vec2;
 
 namespace {
 
+constexpr float kSkillNameGap = 4.f;  // between the skill button's rim and its name
+
 // The sprite of the picture added to parent at the point, or null.
 Sprite* addPicture(Node* parent, const std::string& file, const Vec2& at, int z = 0) {
   Sprite* sprite = Sprite::create(file);
@@ -50,6 +52,22 @@ std::string skillName() {
   CUser* user = CUser::instance();
   CSkill* skill = user->findSkillWithTID(user->getequipedskillId());
   return skill ? skill->getName() : std::string("default");
+}
+
+// Laid out as large as its text, centred on the design's point, and moved
+// right by what would reach under the skill button: the design's box was made
+// for shorter names than ours.
+void addSkillName(Node* hp, const _CSkillButton* button) {
+  CUILabel* label = CUILabel::create(skillName(), 13.f, engine::Size(0.f, 0.f), engine::TextHAlignment::CENTER);
+  if (!label) return;
+  Vec2 at(-140.f, -19.f);
+  if (button) {
+    const float left = hp->getPositionX() + at.x - label->getContentSize().width * 0.5f;
+    const float clear = button->getPositionX() + _CSkillButton::getReach() + kSkillNameGap;
+    if (left < clear) at.x += clear - left;
+  }
+  label->setPosition(at);
+  hp->addChild(label);
 }
 
 }  // namespace
@@ -72,12 +90,8 @@ void CFightScene::_buildHud() {
   }
   addPicture(hp, "ui/hero_frame.png", Vec2(-42.f, -5.f));
   addPicture(hp, headPicture(), Vec2(-145.f, 25.f));
-  if (CUILabel* label = CUILabel::create(skillName(), 13.f, engine::Size(200.f, 16.f), engine::TextHAlignment::CENTER)) {
-    label->setPosition(-140.f, -19.f);
-    hp->addChild(label);
-  }
-
   _addSkillButton();
+  addSkillName(hp, m_skillButton.get());
   _addItemPanel();
 
   addPicture(m_uiLayer, "ui/fight_gold_frame.png", Vec2(w - 160.f, h - 25.f), 1);

@@ -6,6 +6,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/TransformActions.h"
 #include "engine/base/Create.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
@@ -15,6 +16,8 @@ using engine::ScaleTo;
 using engine::Sequence;
 
 namespace {
+
+constexpr const char* kFramePicture = "ui/pe_frame.png";
 
 // The image view of a picture that loads, or null.
 engine::ui::ImageView* imageOf(const char* file) {
@@ -26,6 +29,11 @@ engine::ui::ImageView* imageOf(const char* file) {
 
 _CSkillButton* _CSkillButton::create(CSkill* skill) { return engine::create<_CSkillButton>(skill); }
 
+float _CSkillButton::getReach() {
+  engine::Texture2D* frame = engine::TextureCache::instance().addImage(kFramePicture);
+  return frame ? frame->getContentSize().width * 0.5f : 0.f;
+}
+
 bool _CSkillButton::init(CSkill* skill) {
   if (!Node::init()) return false;
   m_skill = skill;
@@ -34,7 +42,7 @@ bool _CSkillButton::init(CSkill* skill) {
 
 void _CSkillButton::onEnter() {
   Node::onEnter();
-  if (!m_frame && (m_frame = imageOf("ui/pe_frame.png"))) {
+  if (!m_frame && (m_frame = imageOf(kFramePicture))) {
     m_frame->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
       onSkillClicked(sender, type);
     });

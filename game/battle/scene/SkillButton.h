@@ -50,6 +50,9 @@ class _CSkillButton : public engine::Node {
   void setItemLanded(std::function<void()> landed) { m_itemLanded = std::move(landed); }
 
   CSkill* getSkill() const { return m_skill; }
+  // Half the width of the button's frame picture (0 without one), known before
+  // the button enters.
+  static float getReach();
   engine::ui::ImageView* getFrame() const { return m_frame; }
   engine::ui::ImageView* getIcon() const { return m_icon; }
   engine::ProgressTimer* getRing() const { return m_ring; }

@@ -12,6 +12,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/LabelAtlas.h"
 #include "game/data/InfoTable.h"
+#include "game/data/SkillTable.h"
+#include "game/battle/scene/SkillButton.h"
+#include "game/ui/common/CUILabel.h"
 #include "tests/support/battle/BattleFixture.h"
 #include "tests/support/ContentFolders.h"
 
@@ -67,6 +70,46 @@ TEST_F(Hud, EveryPictureThatLoadsGivesItsElement) {
   // stamps, of five copies each.
   EXPECT_EQ(sprites, 1 + 4 * 5 + 5 * 5);
 }
+
+// The name under the health bar is centred where the design puts it unless it
+// would reach under the skill button, which it then clears.
+struct SkillNameCase {
+  const char* name;
+  bool moved;
+};
+
+class HudSkillName : public Hud, public ::testing::WithParamInterface<SkillNameCase> {};
+
+TEST_P(HudSkillName, StaysClearOfTheSkillButton) {
+  const SkillNameCase& c = GetParam();
+  picture("ui/pe_frame.png", 80, 80);
+  world.writeContent("xml/skill.xml", std::string("<Skill><TID>1</TID><Name>") + c.name + "</Name></Skill>");
+  ASSERT_TRUE(CTSkillHeroManager::instance()->loadXml("xml/skill.xml"));
+  TestFightScene* battle = enter();
+  const _CSkillButton* button = battle->getSkillButton();
+  ASSERT_NE(button, nullptr);
+  engine::Node* group = nullptr;
+  for (engine::Node* child : battle->getFightUI()->getChildren())
+    if (child->getPosition() == engine::Vec2(251, 451)) group = child;
+  ASSERT_NE(group, nullptr);
+  const CUILabel* label = nullptr;
+  for (engine::Node* child : group->getChildren())
+    if (auto* found = dynamic_cast<const CUILabel*>(child)) label = found;
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getString(), c.name);
+  const float left = group->getPositionX() + label->getPositionX() - label->getContentSize().width * 0.5f;
+  EXPECT_GE(left, button->getPositionX() + 40.f);
+  EXPECT_FLOAT_EQ(label->getPositionY(), -19.f);
+  if (c.moved) {
+    EXPECT_GT(label->getPositionX(), -140.f);
+  } else {
+    EXPECT_FLOAT_EQ(label->getPositionX(), -140.f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HudSkillName,
+                         ::testing::Values(SkillNameCase{"Fire", false},
+                                           SkillNameCase{"Wheel of Swords of the Dragon", true}));
 
 TEST_F(Hud, TheGoldIconCarriesThePackagedSparkleStopped) {
   std::ifstream in(testing_support::sourceContentDir() + "/particle/jump_gold/zhandou_xijinbi.plist");
