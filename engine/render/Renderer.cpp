@@ -354,9 +354,11 @@ void Renderer::executeQuads(const QuadCommand& cmd) {
 
 void Renderer::executeQuad(const QuadCommand& cmd, uint32_t firstVertex) {
   // Quads come with their page and coordinates in it already; an untextured
-  // one of the frame's store may join a page's batch.
+  // one of the frame's store may join a page's batch, and a page's quad may
+  // take over an open untextured batch.
   bool white = false;
-  Texture2D* texture = batchTextureFor(cmd.texture, cmd.program, cmd.blendFunc, &white);
+  Texture2D* texture = cmd.texture;
+  if (!texture || texture->isAtlasPage()) texture = batchTextureFor(cmd.texture, cmd.program, cmd.blendFunc, &white);
   if (white) mapToAtlasWhite(*texture, m_quadStore.data() + firstVertex, 4);
   bool same =
       m_batchOpen && m_batch.texture == texture && m_batch.program == cmd.program && m_batch.blendFunc == cmd.blendFunc;
