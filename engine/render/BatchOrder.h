@@ -36,6 +36,8 @@ class BatchOrder {
   static constexpr int kComparisons = 48;
   static constexpr int kMinSaved = 3;
   static constexpr int kFruitless = 64;
+  // Batches with fewer members than this are young (see arrange).
+  static constexpr int kYoung = 4;
 
  private:
   struct Box {
@@ -53,6 +55,7 @@ class BatchOrder {
     Program* program;
     BlendFunc blendFunc;
     int first, last;
+    int members;
     int boxedUpTo;  // members before this one (in batch order) are in `bounds`
     Box bounds;
   };
