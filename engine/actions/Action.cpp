@@ -20,15 +20,6 @@ void ActionInterval::startWithTarget(Node* target) {
   m_elapsed = 0.f;
 }
 
-bool ActionInterval::isDone() const { return m_elapsed + kActionTimeEpsilon >= m_duration; }
-
-void ActionInterval::step(float dt) {
-  m_elapsed += dt;
-  float t = m_duration > 0.f ? m_elapsed / m_duration : 1.f;
-  if (m_elapsed + kActionTimeEpsilon >= m_duration) t = 1.f;
-  update(std::max(0.f, std::min(1.f, t)));
-}
-
 void ActionInstant::startWithTarget(Node* target) {
   FiniteTimeAction::startWithTarget(target);
   m_done = false;

@@ -6,11 +6,16 @@
 // seconds stepped by frames of dt finishes on frame ceil(d / dt). Instant
 // actions do their work on their first step.
 
+#include <algorithm>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
 
 class Node;
+
+// Time below which two instants are the same; absorbs float drift of summed frame deltas.
+constexpr float kActionTimeEpsilon = 1e-5f;
 
 class Action : public Ref {
  public:
@@ -59,14 +64,27 @@ class ActionInterval : public FiniteTimeAction {
   ActionInterval* reverse() const override = 0;
 
   void startWithTarget(Node* target) override;
-  bool isDone() const override;
-  void step(float dt) override;
+  bool isDone() const override { return intervalDone(); }
+  void step(float dt) override { intervalStep(dt); }
   float getElapsed() const { return m_elapsed; }
+
+  // Whether step() and isDone() are the two below, so that a composite
+  // stepping this action every frame may call those directly.
+  bool stepsAsInterval() const { return m_stepsAsInterval; }
+  void intervalStep(float dt) {
+    m_elapsed += dt;
+    float t = m_duration > 0.f ? m_elapsed / m_duration : 1.f;
+    if (m_elapsed + kActionTimeEpsilon >= m_duration) t = 1.f;
+    update(std::max(0.f, std::min(1.f, t)));
+  }
+  bool intervalDone() const { return m_elapsed + kActionTimeEpsilon >= m_duration; }
 
  protected:
   void initWithDuration(float d);
 
   float m_elapsed = 0.f;
+  // Cleared by a kind with a step() or isDone() of its own.
+  bool m_stepsAsInterval = true;
 };
 
 class ActionInstant : public FiniteTimeAction {
@@ -81,8 +99,5 @@ class ActionInstant : public FiniteTimeAction {
  private:
   bool m_done = false;
 };
-
-// Time below which two instants are the same; absorbs float drift of summed frame deltas.
-constexpr float kActionTimeEpsilon = 1e-5f;
 
 }  // namespace engine

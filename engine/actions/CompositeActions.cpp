@@ -185,6 +185,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     return nullptr;
   }
   auto* r = newAutoreleased<Repeat>();
+  r->m_stepsAsInterval = false;  // its own end
   action->retain();
   r->m_inner = action;
   r->m_times = times;
@@ -244,6 +245,7 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
     return nullptr;
   }
   auto* r = newAutoreleased<RepeatForever>();
+  r->m_stepsAsInterval = false;  // its own step and end
   action->retain();
   r->m_inner = action;
   return r;
@@ -276,10 +278,15 @@ void RepeatForever::step(float dt) {
     return;
   }
   auto* inner = static_cast<ActionInterval*>(m_inner);
-  inner->step(dt);
+  // The common inner action, a plain interval, is stepped without going through the table.
+  const bool plain = inner->stepsAsInterval();
+  if (plain)
+    inner->intervalStep(dt);
+  else
+    inner->step(dt);
   // Runs that end inside this step start again with the time left over; a
   // step longer than many runs keeps only the last run's share.
-  while (m_target && inner->isDone()) {
+  while (m_target && (plain ? inner->intervalDone() : inner->isDone())) {
     float left = inner->getElapsed() - d;
     if (left > d) left = std::fmod(left, d);
     inner->stop();

@@ -30,6 +30,8 @@ class QuadSlots {
   // The slot's four corners, bottom-left, bottom-right, top-left, top-right;
   // valid until a slot is next acquired (the array grows).
   V3F_C4B_T2F* corners(const QuadCommand& slot) { return m_corners.data() + slot.firstVertex; }
+  // The slot whose corners start at vertex 4 * index (every slot handed out keeps its place).
+  const QuadCommand& slotAt(std::size_t index) const { return m_blocks[index / kBlockSlots][index % kBlockSlots]; }
   const V3F_C4B_T2F* vertices() const { return m_corners.data(); }
 
  private:

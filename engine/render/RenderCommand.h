@@ -56,8 +56,10 @@ struct TrianglesCommand : RenderCommand {
 
 // One rectangle already in world space, batched like triangles: made by
 // Renderer::addQuad (its corners copied into the frame's quad store) or kept
-// by a node between frames (a slot of QuadSlots); a run of quads that lie one after another is handed to the backend
-// as it lies.
+// by a node between frames (a slot of QuadSlots); a run of quads that lie one
+// after another is handed to the backend as it lies. The renderer queues
+// quads of one state and z that follow each other, in the queue and in
+// memory, as one command of its own that counts them.
 struct QuadCommand : RenderCommand {
   QuadCommand() : RenderCommand(Type::Quad) {}
 
@@ -66,6 +68,7 @@ struct QuadCommand : RenderCommand {
   BlendFunc blendFunc;
   bool kept = false;         // a slot of QuadSlots, its corners there, not in the frame's quad store
   uint32_t firstVertex = 0;  // of the four, in the quad store or QuadSlots' vertices
+  uint32_t count = 1;        // quads lying one after another from firstVertex (more only in the renderer's runs)
 };
 
 // A mesh with its own program state (uniforms and attribute layout); never batched.

@@ -22,7 +22,7 @@ Renderer::Renderer() : m_slots(QuadSlots::instance()) {
     for (int i = 0; i < 6; ++i) m_quadIndices[q * 6 + i] = static_cast<uint16_t>(q * 4 + kQuadIndices[i]);
   m_quadStore.resize(4096);
   m_queues.resize(4);
-  for (auto& q : m_queues) q.reserve(1024);
+  for (auto& q : m_queues) q.commands.reserve(1024);
   m_groupStack.reserve(16);
   m_targetStack.reserve(4);
 }
@@ -38,10 +38,12 @@ void Renderer::setViewport(int x, int y, int width, int height) {
 
 size_t Renderer::newQueue() {
   if (m_queuesUsed == m_queues.size()) {
-    m_queues.emplace_back().reserve(256);
+    m_queues.emplace_back().commands.reserve(256);
     syncCurrentQueue();  // the queues may have moved
   }
-  m_queues[m_queuesUsed].clear();
+  Queue& queue = m_queues[m_queuesUsed];
+  queue.commands.clear();
+  queue.sorted = true;
   return m_queuesUsed++;
 }
 
@@ -49,6 +51,7 @@ void Renderer::beginFrame() {
   m_queuesUsed = 0;
   m_groupsUsed = 0;
   m_quadsUsed = 0;
+  m_runsUsed = 0;
   m_quadStoreUsed = 0;
   m_frameSerial = ++g_lastFrameSerial;
   QuadSlots::instance().recycle();
@@ -66,7 +69,7 @@ void Renderer::syncCurrentQueue() {
 
 void Renderer::addCommand(RenderCommand* command) {
   if (m_groupStack.empty()) beginFrame();
-  currentQueue().push_back(command);
+  currentQueue().push(command);
 }
 
 void Renderer::addQuad(float globalZ, Texture2D* texture, Program* program, const BlendFunc& blendFunc,
@@ -81,12 +84,27 @@ void Renderer::addQuad(float globalZ, Texture2D* texture, Program* program, cons
   command.blendFunc = blendFunc;
   command.kept = false;
   command.firstVertex = static_cast<uint32_t>(m_quadStoreUsed);
+  command.count = 1;
   if (m_quadStoreUsed + 4 > m_quadStore.size()) m_quadStore.resize(m_quadStore.size() * 2 + 4);
   V3F_C4B_T2F* stored = m_quadStore.data() + m_quadStoreUsed;
   std::copy_n(corners, 4, stored);
   if (command.texture != texture) mapToAtlasPage(*texture, stored, 4);
   m_quadStoreUsed += 4;
-  currentQueue().push_back(&command);
+  pushQuad(&command);
+}
+
+QuadCommand* Renderer::newRun(const QuadCommand& head) {
+  if (m_runsUsed == m_runs.size()) m_runs.emplace_back();
+  QuadCommand& run = m_runs[m_runsUsed++];
+  run = head;
+  return &run;
+}
+
+const QuadCommand& Renderer::quadAt(const QuadCommand& run, uint32_t j) const {
+  if (run.count == 1) return run;
+  // A slot's or a frame quad's place follows from where its corners lie.
+  const size_t index = run.firstVertex / 4 + j;
+  return run.kept ? m_slots.slotAt(index) : m_quadBlocks[index / kQuadBlock][index % kQuadBlock];
 }
 
 void Renderer::pushGroup(float globalZ) {
@@ -95,7 +113,7 @@ void Renderer::pushGroup(float globalZ) {
   GroupCommand& group = m_groups[m_groupsUsed++];
   group.queue = newQueue();
   group.globalZ = globalZ;
-  currentQueue().push_back(&group);
+  currentQueue().push(&group);
   m_groupStack.push_back(group.queue);
   syncCurrentQueue();
 }
@@ -150,15 +168,17 @@ void Renderer::renderInto(RenderTarget* target, bool clear, const Color4F& clear
 }
 
 void Renderer::executeQueue(size_t index) {
-  std::vector<RenderCommand*>& queue = m_queues[index];
-  auto byZ = [](const RenderCommand* a, const RenderCommand* b) { return a->globalZ < b->globalZ; };
-  if (!std::is_sorted(queue.begin(), queue.end(), byZ)) std::stable_sort(queue.begin(), queue.end(), byZ);
+  if (!m_queues[index].sorted) {
+    std::vector<RenderCommand*>& queue = m_queues[index].commands;
+    auto byZ = [](const RenderCommand* a, const RenderCommand* b) { return a->globalZ < b->globalZ; };
+    std::stable_sort(queue.begin(), queue.end(), byZ);
+  }
   // Index-based: drawing a group may add queues, which can move m_queues.
   constexpr size_t kAhead = 8;
-  for (size_t i = 0; i < m_queues[index].size(); ++i) {
+  for (size_t i = 0; i < m_queues[index].commands.size(); ++i) {
     // Commands lie scattered (nodes keep theirs): fetch a few ahead.
-    if (i + kAhead < m_queues[index].size()) __builtin_prefetch(m_queues[index][i + kAhead]);
-    RenderCommand* command = m_queues[index][i];
+    if (i + kAhead < m_queues[index].commands.size()) __builtin_prefetch(m_queues[index].commands[i + kAhead]);
+    RenderCommand* command = m_queues[index].commands[i];
     switch (command->type) {
       case RenderCommand::Type::Triangles:
         report(*command);
@@ -166,15 +186,15 @@ void Renderer::executeQueue(size_t index) {
         break;
       case RenderCommand::Type::Quad: {
         // A run of quads at once: drawing quads adds no queue, so this one stays where it is.
-        const std::vector<RenderCommand*>& quads = m_queues[index];
-        const size_t first = i;
+        const std::vector<RenderCommand*>& quads = m_queues[index].commands;
         for (; i < quads.size() && quads[i]->type == RenderCommand::Type::Quad; ++i) {
           if (i + kAhead < quads.size()) __builtin_prefetch(quads[i + kAhead]);
           const auto& quad = *static_cast<const QuadCommand*>(quads[i]);
-          if (m_reportCommands) onCommand(quad);
-          if (!growsRun(quad)) executeQuad(quad);
+          if (m_reportCommands)
+            for (uint32_t j = 0; j < quad.count; ++j) onCommand(quadAt(quad, j));
+          executeQuads(quad);
+          m_stats.commands += quad.count;
         }
-        m_stats.commands += static_cast<uint32_t>(i - first);
         --i;
         break;
       }
@@ -269,12 +289,21 @@ void Renderer::executeTriangles(const TrianglesCommand& cmd) {
   for (uint32_t i = 0; i < cmd.indexCount; ++i) idx[i] = static_cast<uint16_t>(cmd.indices[i] + base);
 }
 
-void Renderer::executeQuad(const QuadCommand& cmd) {
+void Renderer::executeQuads(const QuadCommand& cmd) {
+  uint32_t done = 0;
+  while (done < cmd.count) {
+    const uint32_t grown = growRun(cmd, done);
+    done += grown;
+    if (grown == 0) executeQuad(cmd, cmd.firstVertex + 4 * done++);
+  }
+}
+
+void Renderer::executeQuad(const QuadCommand& cmd, uint32_t firstVertex) {
   // Quads come with their page and coordinates in it already; an untextured
   // one of the frame's store may join a page's batch.
   bool white = false;
   Texture2D* texture = batchTextureFor(cmd.texture, cmd.program, cmd.blendFunc, &white);
-  if (white) mapToAtlasWhite(*texture, m_quadStore.data() + cmd.firstVertex, 4);
+  if (white) mapToAtlasWhite(*texture, m_quadStore.data() + firstVertex, 4);
   bool same =
       m_batchOpen && m_batch.texture == texture && m_batch.program == cmd.program && m_batch.blendFunc == cmd.blendFunc;
   if (!same || m_batch.vertexCount + 4 > kMaxBatchVertices) {
@@ -282,8 +311,8 @@ void Renderer::executeQuad(const QuadCommand& cmd) {
     m_batchOpen = true;
     m_batchInPlace = true;
     m_runKept = cmd.kept;
-    m_runFirst = cmd.firstVertex;
-    m_runNext = cmd.firstVertex + 4;
+    m_runFirst = firstVertex;
+    m_runNext = firstVertex + 4;
     m_batch.texture = texture;
     m_batch.program = cmd.program;
     m_batch.blendFunc = cmd.blendFunc;
@@ -294,7 +323,7 @@ void Renderer::executeQuad(const QuadCommand& cmd) {
   uint16_t* idx = nullptr;
   uint16_t base = 0;
   V3F_C4B_T2F* out = appendToBatch(texture, cmd.program, cmd.blendFunc, 4, 6, &idx, &base);
-  std::copy_n((cmd.kept ? m_slots.vertices() : m_quadStore.data()) + cmd.firstVertex, 4, out);
+  std::copy_n((cmd.kept ? m_slots.vertices() : m_quadStore.data()) + firstVertex, 4, out);
   for (int i = 0; i < 6; ++i) idx[i] = static_cast<uint16_t>(kQuadIndices[i] + base);
 }
 

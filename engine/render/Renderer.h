@@ -6,11 +6,14 @@
 // batches consecutive triangles with the same texture, program and blend
 // function, and hands the draws to the backend (gles2 or headless). Quads
 // whose corners lie one after another (nodes' kept quads, see QuadSlots, or
-// the frame's copied ones) are handed over where they lie.
+// the frame's copied ones) are handed over where they lie; those of one state
+// and z added one after another are queued as one run. Each queue knows
+// whether it was added in z order, so only one added out of order is sorted.
 // Pictures packed into a shared atlas page batch under the page, with their
 // texture coordinates moved into it (TextureAtlas.h).
 // Statistics are counted here, so both backends report the same numbers.
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -54,7 +57,7 @@ class Renderer {
   // its atlas page, with coordinates in it (mapToAtlasPage).
   void addKeptQuad(QuadCommand* slot) {
     if (!m_currentQueue) beginFrame();
-    m_currentQueue->push_back(slot);
+    pushQuad(slot);
   }
   // Different for every frame any renderer begins, so a node can tell whether
   // it has already queued its kept quad in this one.
@@ -113,7 +116,42 @@ class Renderer {
   int m_viewport[4] = {0, 0, 0, 0};
 
  private:
-  std::vector<RenderCommand*>& currentQueue() { return *m_currentQueue; }
+  // Commands of one group (or of the frame), in the order they were added
+  // until it is drawn; sorted: no command was added with a lower z than the one before it.
+  struct Queue {
+    std::vector<RenderCommand*> commands;
+    float lastZ = 0.f;
+    bool sorted = true;
+    void push(RenderCommand* command) {
+      if (!commands.empty() && command->globalZ < lastZ) sorted = false;
+      lastZ = command->globalZ;
+      commands.push_back(command);
+    }
+  };
+  Queue& currentQueue() { return *m_currentQueue; }
+  // Adds the quad to the run the queue ends with when it lies right after it
+  // with the same state and z, else queues it.
+  void pushQuad(QuadCommand* quad) {
+    Queue& queue = *m_currentQueue;
+    if (!queue.commands.empty() && queue.commands.back()->type == RenderCommand::Type::Quad) {
+      auto* tail = static_cast<QuadCommand*>(queue.commands.back());
+      if (continuesRun(*tail, *quad)) {
+        if (tail->count == 1) queue.commands.back() = tail = newRun(*tail);
+        ++tail->count;
+        return;
+      }
+    }
+    queue.push(quad);
+  }
+  static bool continuesRun(const QuadCommand& tail, const QuadCommand& next) {
+    return next.firstVertex == tail.firstVertex + 4 * tail.count && next.kept == tail.kept &&
+           next.texture == tail.texture && next.program == tail.program && next.blendFunc == tail.blendFunc &&
+           next.globalZ == tail.globalZ;
+  }
+  // A run command of the frame starting with the quad.
+  QuadCommand* newRun(const QuadCommand& head);
+  // Quad j of a command (itself when it is a single quad).
+  const QuadCommand& quadAt(const QuadCommand& run, uint32_t j) const;
   // After every change of the group stack (or of m_queues under it).
   void syncCurrentQueue();
   size_t newQueue();
@@ -123,17 +161,22 @@ class Renderer {
     if (m_reportCommands) onCommand(command);
   }
   void executeTriangles(const TrianglesCommand& command);
-  // The next quad of the open run, lying right after it: the batch grows where it lies.
-  bool growsRun(const QuadCommand& cmd) {
-    if (cmd.firstVertex != m_runNext || cmd.kept != m_runKept || cmd.texture != m_batch.texture ||
+  // How many of the command's quads from quad `from` on grow the open run
+  // they lie right after, where they lie (as many as the batch has room for).
+  uint32_t growRun(const QuadCommand& cmd, uint32_t from) {
+    const uint32_t first = cmd.firstVertex + 4 * from;
+    if (first != m_runNext || cmd.kept != m_runKept || cmd.texture != m_batch.texture ||
         cmd.program != m_batch.program || !(cmd.blendFunc == m_batch.blendFunc))
-      return false;
-    m_batch.vertexCount += 4;
-    m_batch.indexCount += 6;
-    m_runNext = m_batch.vertexCount + 4 <= kMaxBatchVertices ? m_runNext + 4 : kNoRun;
-    return true;
+      return 0;
+    const uint32_t grown = std::min(cmd.count - from, (kMaxBatchVertices - m_batch.vertexCount) / 4);
+    m_batch.vertexCount += 4 * grown;
+    m_batch.indexCount += 6 * grown;
+    m_runNext = m_batch.vertexCount + 4 <= kMaxBatchVertices ? first + 4 * grown : kNoRun;
+    return grown;
   }
-  void executeQuad(const QuadCommand& command);
+  void executeQuads(const QuadCommand& command);
+  // One quad of the command's state whose corners start at firstVertex.
+  void executeQuad(const QuadCommand& command, uint32_t firstVertex);
   // Room for the vertices and indices of one command in the open batch (a new
   // batch when the state differs or it is full); returns the first vertex.
   // The texture a command batches under: its atlas page when it is drawn
@@ -163,8 +206,8 @@ class Renderer {
   }
 
   QuadSlots& m_slots;
-  std::vector<std::vector<RenderCommand*>> m_queues;
-  std::vector<RenderCommand*>* m_currentQueue = nullptr;  // the queue of the innermost group, null between frames
+  std::vector<Queue> m_queues;
+  Queue* m_currentQueue = nullptr;  // the queue of the innermost group, null between frames
   size_t m_queuesUsed = 0;
   std::vector<size_t> m_groupStack;
   std::deque<GroupCommand> m_groups;
@@ -173,6 +216,8 @@ class Renderer {
   static constexpr size_t kQuadBlock = 1024;
   std::vector<std::unique_ptr<QuadCommand[]>> m_quadBlocks;
   size_t m_quadsUsed = 0;
+  std::deque<QuadCommand> m_runs;  // the frame's runs of quads, the first m_runsUsed
+  size_t m_runsUsed = 0;
   std::vector<V3F_C4B_T2F> m_quadStore;  // world-space corners of this frame's copied quads (the first m_quadStoreUsed)
   size_t m_quadStoreUsed = 0;
   std::vector<uint16_t> m_quadIndices;  // kQuadIndices repeated for a batch that is a run of quads

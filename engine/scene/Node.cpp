@@ -563,6 +563,15 @@ uint32_t Node::updateModelView(const Mat4& parentTransform, uint32_t parentFlags
   return parentFlags | FLAGS_TRANSFORM_DIRTY;
 }
 
+inline bool Node::queuedKeptQuad(Renderer* renderer, uint32_t parentFlags) {
+  if (!m_keptQuadCurrent || !m_visible || m_transformUpdated || (parentFlags & FLAGS_TRANSFORM_DIRTY) ||
+      !m_children.empty())
+    return false;
+  m_keptQuadFrame = renderer->getFrameSerial();
+  renderer->addKeptQuad(m_keptQuad);
+  return true;
+}
+
 void Node::visitChildren(size_t from, size_t to, Renderer* renderer, uint32_t flags) {
   // Children lie scattered in memory: fetching the front of one a few places
   // ahead lets the walk overlap those waits instead of taking them one by one.
@@ -576,19 +585,13 @@ void Node::visitChildren(size_t from, size_t to, Renderer* renderer, uint32_t fl
       const char* ahead = reinterpret_cast<const char*>(m_children[i + kAhead]);
       for (int line = 0; line < lines; ++line) __builtin_prefetch(ahead + line * 63);
     }
-    m_children[i]->visit(renderer, m_modelView, flags);
+    Node* child = m_children[i];
+    if (!child->queuedKeptQuad(renderer, flags)) child->visit(renderer, m_modelView, flags);
   }
 }
 
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
-  // The most common node of a busy frame, an unchanged leaf with a kept quad, takes the short way.
-  if (m_keptQuadCurrent && m_visible && !m_transformUpdated && !(parentFlags & FLAGS_TRANSFORM_DIRTY) &&
-      m_children.empty()) {
-    m_keptQuadFrame = renderer->getFrameSerial();
-    renderer->addKeptQuad(m_keptQuad);
-    return;
-  }
-  visitInFull(renderer, parentTransform, parentFlags);
+  if (!queuedKeptQuad(renderer, parentFlags)) visitInFull(renderer, parentTransform, parentFlags);
 }
 
 void Node::visitInFull(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {

@@ -240,6 +240,10 @@ class Node : public Ref {
   void detachChild(size_t index, bool cleanup);
   void propagateOpacityToChild(Node* child) const;
   uint32_t updateModelView(const Mat4& parentTransform, uint32_t parentFlags);
+  // The most common node of a busy frame, an unchanged leaf with a kept quad,
+  // takes the short way: it queues that quad, and the walk need not call its
+  // visit (only a node whose visit is this class's keeps a quad).
+  bool queuedKeptQuad(Renderer* renderer, uint32_t parentFlags);
   // The drawing walk of visit() past its short way.
   void visitInFull(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
   // The drawing walk over children [from, to).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,31 @@ TEST_F(ActionTiming, ZeroLengthRepeatForeverFiresExactlyOncePerFrame) {
   node->runAction(RepeatForever::create(Sequence::create({CallFunc::create([&] { ++wrapped; })})));
   world.step(5);
   EXPECT_EQ(wrapped, 5);
+}
+
+// A run of 0.06 s stepped by frames of 0.025 s ends inside a frame: the next
+// run starts with the time left over, whatever kind of interval repeats.
+TEST_F(ActionTiming, RepeatForeverCarriesTheTimeLeftOverIntoTheNextRun) {
+  struct Case {
+    const char* name;
+    std::function<ActionInterval*()> make;  // 60 units in 0.06 s
+  };
+  const std::vector<Case> cases = {
+      {"a move", [] { return MoveBy::create(0.06f, Vec2(60, 0)); }},
+      {"a repeat", [] { return Repeat::create(MoveBy::create(0.03f, Vec2(30, 0)), 2); }},
+      {"a sequence", [] { return Sequence::create({MoveBy::create(0.02f, Vec2(20, 0)), MoveBy::create(0.04f, Vec2(40, 0))}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->runAction(RepeatForever::create(c.make()));
+    world.step(5);  // 0.125 s: two runs and 0.005 s of the third
+    EXPECT_NEAR(n->getPositionX(), 125.f, 1e-3f);
+    world.step(5);  // 0.25 s: four runs and 0.01 s
+    EXPECT_NEAR(n->getPositionX(), 250.f, 1e-3f);
+    n->removeFromParent();
+  }
 }
 
 TEST_F(ActionTiming, SequenceRunsInOrderAndInstantsFireWhenTheirTimeComes) {

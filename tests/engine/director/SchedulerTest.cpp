@@ -18,8 +18,6 @@ using namespace engine;
 
 namespace {
 
-class Scheduling : public testing_support::NodeOnStage {};
-
 // Journals its update into a shared list.
 class Updater : public Node {
  public:
@@ -29,6 +27,20 @@ class Updater : public Node {
  private:
   std::vector<std::string>* m_journal;
   std::string m_tag;
+};
+
+class Scheduling : public testing_support::NodeOnStage {
+ protected:
+  // An updater on stage journaling into `journal`, its update scheduled at `priority`.
+  Updater* addUpdater(const std::string& name, int priority = 0) {
+    auto* u = new Updater(&journal, name);
+    u->autorelease();
+    scene->addChild(u);
+    u->scheduleUpdateWithPriority(priority);
+    return u;
+  }
+
+  std::vector<std::string> journal;
 };
 
 }  // namespace
@@ -88,18 +100,10 @@ TEST_F(Scheduling, ScheduleOnceAndUnscheduleFromInsideTheCallback) {
 }
 
 TEST_F(Scheduling, UpdatesRunByPriorityThenOrderAndNewOnesStartNextFrame) {
-  std::vector<std::string> journal;
-  auto make = [&](const char* name, int priority) {
-    auto* u = new Updater(&journal, name);
-    u->autorelease();
-    scene->addChild(u);
-    u->scheduleUpdateWithPriority(priority);
-    return u;
-  };
-  make("b0", 0);
-  make("c5", 5);
-  make("a-3", -3);
-  make("d0", 0);
+  addUpdater("b0", 0);
+  addUpdater("c5", 5);
+  addUpdater("a-3", -3);
+  addUpdater("d0", 0);
   world.step();
   EXPECT_EQ(journal, (std::vector<std::string>{"a-3", "b0", "d0", "c5"}));
 
@@ -107,7 +111,7 @@ TEST_F(Scheduling, UpdatesRunByPriorityThenOrderAndNewOnesStartNextFrame) {
   journal.clear();
   Node* late = nullptr;
   node->schedule([&](float) {
-    if (!late) late = make("late", -10);
+    if (!late) late = addUpdater("late", -10);
   }, "spawn");
   world.step();
   EXPECT_EQ(journal, (std::vector<std::string>{"a-3", "b0", "d0", "c5"}));
@@ -260,17 +264,9 @@ TEST_F(Scheduling, ATimerJoinsATargetThatOnlyUpdatedSoFar) {
     std::function<void()> fn;
     void update(float) override { fn(); }
   };
-  std::vector<std::string> journal;
-  auto make = [&](const char* name) {
-    auto* u = new Updater(&journal, name);
-    u->autorelease();
-    scene->addChild(u);
-    u->scheduleUpdate();
-    return u;
-  };
-  Updater* first = make("first");
-  Updater* second = make("second");
-  Updater* third = make("third");
+  Updater* first = addUpdater("first");
+  Updater* second = addUpdater("second");
+  Updater* third = addUpdater("third");
   world.step();
   // Scheduled from an update: updates run before timers, so an interval of 0 fires this frame.
   int secondTicks = 0;
@@ -366,15 +362,8 @@ TEST_F(Scheduling, TargetsStoppedDuringTheWalkAreNotUpdatedThisFrame) {
 // place: the running one finishes its call, the new one runs from the next
 // frame at its own priority.
 TEST_F(Scheduling, AnUpdateReplacedFromItsOwnCallbackFinishesAndTheNewOneRunsNextFrame) {
-  std::vector<std::string> journal;
-  auto make = [&](const char* name, int priority) {
-    auto* u = new Updater(&journal, name);
-    u->autorelease();
-    scene->addChild(u);
-    u->scheduleUpdateWithPriority(priority);
-  };
-  make("a", 0);
-  make("b", 5);
+  addUpdater("a", 0);
+  addUpdater("b", 5);
   Scheduler* s = world.director()->getScheduler();
   std::string first = "first";  // copied into the callback, read after it is unscheduled
   s->scheduleUpdate(node, -5, false, [&, first](float) {
@@ -393,17 +382,9 @@ TEST_F(Scheduling, AnUpdateReplacedFromItsOwnCallbackFinishesAndTheNewOneRunsNex
 // After updates were scheduled before others and many were unscheduled,
 // pausing, resuming and unscheduling a target still act on its own update.
 TEST_F(Scheduling, EachTargetKeepsItsOwnUpdateAfterOthersComeAndGo) {
-  std::vector<std::string> journal;
   std::vector<Updater*> late;
-  auto make = [&](const std::string& name, int priority) {
-    auto* u = new Updater(&journal, name);
-    u->autorelease();
-    scene->addChild(u);
-    u->scheduleUpdateWithPriority(priority);
-    return u;
-  };
-  for (int i = 0; i < 20; ++i) late.push_back(make("late" + std::to_string(i), 1));
-  for (int i = 0; i < 4; ++i) make("early" + std::to_string(i), 0);  // go before the twenty
+  for (int i = 0; i < 20; ++i) late.push_back(addUpdater("late" + std::to_string(i), 1));
+  for (int i = 0; i < 4; ++i) addUpdater("early" + std::to_string(i), 0);  // go before the twenty
   for (int i = 0; i < 7; ++i) late[i]->unscheduleUpdate();
   world.step();
   late[7]->pause();

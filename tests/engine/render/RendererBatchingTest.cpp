@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
@@ -32,6 +34,25 @@ struct Quad {
 class RendererBatching : public ::testing::Test {
  protected:
   void TearDown() override { AutoreleasePool::instance().clear(); }
+
+  // Adds quads[i] at x: as a triangles command, or as a world quad (Renderer::addQuad).
+  void add(size_t i, bool worldQuad, float x, float z, Texture2D* texture,
+           const BlendFunc& blend = BlendFunc::alphaPremultiplied()) {
+    quads[i].init(texture, blend, x, 0, z);
+    if (!worldQuad) {
+      renderer.addCommand(&quads[i].command);
+      return;
+    }
+    for (V3F_C4B_T2F* v : {&quads[i].quad.bl, &quads[i].quad.br, &quads[i].quad.tl, &quads[i].quad.tr}) v->x += x;
+    renderer.addQuad(z, texture, nullptr, blend, &quads[i].quad.bl);
+  }
+  // The left edge of every quad the last frame drew, in drawing order.
+  std::vector<float> drawnLeftEdges() const {
+    std::vector<float> edges;
+    for (const auto& draw : renderer.getDraws())
+      for (size_t v = 0; v + 3 < draw.vertices.size(); v += 4) edges.push_back(draw.vertices[v].x);
+    return edges;
+  }
 
   HeadlessRenderer renderer;
   RefPtr<Texture2D> sheetA = Texture2D::createSolid(4, 4, 255, 0, 0, 255, "a");
@@ -184,6 +205,118 @@ TEST_F(RendererBatching, GlobalZOrdersDrawsAndKeepsSubmissionOrderAmongEquals) {
   EXPECT_FLOAT_EQ(renderer.getDraws()[1].vertices[4].x, 1.f);
 }
 
+// Each queue is sorted only when something was added to it with a lower z
+// than the command before it; whatever the order of adding, every queue draws
+// by global z and, among equals, in the order of adding. The same quads go to
+// the frame's queue and, nested in it, to a group, by both kinds of adding.
+TEST_F(RendererBatching, CommandsAddedOutOfZOrderDrawByZThenByAddingInEveryGroup) {
+  struct Case {
+    const char* name;
+    std::vector<float> z;  // of the quads, in the order they are added
+    float groupZ;          // of the group added after them
+  } cases[] = {
+      {"in order", {0, 0, 1, 1, 2}, 2},
+      {"one step back", {0, 2, 1}, 2},
+      {"back to an earlier z", {0, 1, 0, 1, 0}, 0},
+      {"last below all", {3, 3, 2, 1, 0}, 3},
+      {"the group below the quads", {1, 2, 2}, -1},
+      {"the group between them", {0, 2, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t n = c.z.size();
+    // Submission index i draws at x i (the frame's quads) or 100 + i (the group's).
+    std::vector<std::pair<float, float>> top, nested;  // z, x
+    for (int frame = 0; frame < 2; ++frame) {
+      renderer.beginFrame();
+      top.clear();
+      nested.clear();
+      for (size_t i = 0; i < n; ++i) {
+        add(i, i % 3 != 0, static_cast<float>(i), c.z[i], sheetA.get());
+        top.emplace_back(c.z[i], static_cast<float>(i));
+      }
+      renderer.pushGroup(c.groupZ);
+      for (size_t i = 0; i < n; ++i) {
+        add(n + i, i % 2 != 0, 100.f + static_cast<float>(i), c.z[n - 1 - i], sheetA.get());
+        nested.emplace_back(c.z[n - 1 - i], 100.f + static_cast<float>(i));
+      }
+      renderer.popGroup();
+      renderer.endFrame();
+    }
+    const auto byZ = [](const std::pair<float, float>& a, const std::pair<float, float>& b) {
+      return a.first < b.first;
+    };
+    std::stable_sort(nested.begin(), nested.end(), byZ);
+    top.emplace_back(c.groupZ, -1.f);  // where the group's quads go
+    std::stable_sort(top.begin(), top.end(), byZ);
+    std::vector<float> expected;
+    for (const auto& [z, x] : top) {
+      if (x >= 0.f)
+        expected.push_back(x);
+      else
+        for (const auto& inner : nested) expected.push_back(inner.second);
+    }
+    EXPECT_EQ(drawnLeftEdges(), expected);
+  }
+}
+
+// World quads of one state and z added one after another draw as one run,
+// and a recording renderer still reports each of them: any change of state
+// or z between two quads ends the run.
+TEST_F(RendererBatching, WorldQuadsAddedOneAfterAnotherDrawAsRunsReportedQuadByQuad) {
+  struct Step {
+    Texture2D* texture;
+    BlendFunc blend;
+    float z;
+  };
+  const BlendFunc alpha = BlendFunc::alphaPremultiplied(), additive = BlendFunc::additive();
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<uint32_t> drawVertices;  // of each draw, in order
+    std::vector<float> leftEdges;        // of the quads, in drawing order
+  } cases[] = {
+      {"one run", {{sheetA.get(), alpha, 0}, {sheetA.get(), alpha, 0}, {sheetA.get(), alpha, 0}}, {12}, {0, 1, 2}},
+      {"a picture between",
+       {{sheetA.get(), alpha, 0}, {sheetB.get(), alpha, 0}, {sheetA.get(), alpha, 0}},
+       {4, 4, 4},
+       {0, 1, 2}},
+      {"a blend between",
+       {{sheetA.get(), alpha, 0}, {sheetA.get(), additive, 0}, {sheetA.get(), alpha, 0}},
+       {4, 4, 4},
+       {0, 1, 2}},
+      {"a higher z between",
+       {{sheetA.get(), alpha, 0}, {sheetA.get(), alpha, 1}, {sheetA.get(), alpha, 0}},
+       {12},
+       {0, 2, 1}},
+      {"a lower z last",
+       {{sheetA.get(), alpha, 1}, {sheetA.get(), alpha, 1}, {sheetB.get(), alpha, 1}, {sheetA.get(), alpha, 0}},
+       {12, 4},
+       {3, 0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    renderer.beginFrame();
+    for (size_t i = 0; i < c.steps.size(); ++i)
+      add(i, true, static_cast<float>(i), c.steps[i].z, c.steps[i].texture, c.steps[i].blend);
+    renderer.endFrame();
+    std::vector<uint32_t> vertices;
+    for (const auto& draw : renderer.getDraws()) vertices.push_back(draw.vertexCount);
+    EXPECT_EQ(vertices, c.drawVertices);
+    EXPECT_EQ(drawnLeftEdges(), c.leftEdges);
+    // Each quad reported once, as itself, in drawing order.
+    ASSERT_EQ(renderer.getCommands().size(), c.steps.size());
+    EXPECT_EQ(renderer.getFrameStats().commands, c.steps.size());
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      ASSERT_EQ(renderer.getCommands()[i]->type, RenderCommand::Type::Quad);
+      const auto* quad = static_cast<const QuadCommand*>(renderer.getCommands()[i]);
+      EXPECT_EQ(quad->count, 1u);
+      EXPECT_EQ(quad->firstVertex, 4 * static_cast<uint32_t>(c.leftEdges[i]));
+      EXPECT_EQ(quad->globalZ, c.steps[static_cast<size_t>(c.leftEdges[i])].z);
+    }
+  }
+}
+
 TEST_F(RendererBatching, AGroupSortsOnItsOwnAndDrawsAsOneUnit) {
   renderer.beginFrame();
   quads[0].init(sheetA.get(), BlendFunc::alphaPremultiplied(), 0, 0, 5.f);  // above the group
@@ -269,6 +402,21 @@ TEST_F(RendererBatching, ABatchNeverHoldsMoreVerticesThanSixteenBitIndicesReach)
   renderer.endFrame();
   EXPECT_EQ(renderer.getFrameStats().drawCalls, 2u);
   EXPECT_EQ(renderer.getFrameStats().vertices, 80000u);
+}
+
+// One run of world quads longer than a draw call holds: split where the batch is full.
+TEST_F(RendererBatching, ARunOfWorldQuadsSplitsWhereADrawCallIsFull) {
+  const V3F_C4B_T2F corners[4] = {};
+  renderer.beginFrame();
+  for (int i = 0; i < 20000; ++i)
+    renderer.addQuad(0.f, sheetA.get(), nullptr, BlendFunc::alphaPremultiplied(), corners);
+  renderer.endFrame();
+  ASSERT_EQ(renderer.getDraws().size(), 2u);
+  const uint32_t full = Renderer::kMaxBatchVertices / 4 * 4;
+  EXPECT_EQ(renderer.getDraws()[0].vertexCount, full);
+  EXPECT_EQ(renderer.getDraws()[0].indexCount, full / 4 * 6);
+  EXPECT_EQ(renderer.getDraws()[1].vertexCount, 80000u - full);
+  EXPECT_EQ(renderer.getFrameStats().commands, 20000u);
 }
 
 TEST_F(RendererBatching, RenderIntoDrawsAtOnceAndLeavesTheFrameQueue) {
