@@ -16,6 +16,7 @@ Scheduler* Scheduler::create() {
 
 Scheduler::~Scheduler() {
   for (Entry* e : m_entries) {
+    if (!e) continue;
     if (e->target) e->target->release();
     delete e;
   }
@@ -111,7 +112,7 @@ void Scheduler::endUpdate(Entry& e) {
     u.owner = nullptr;
     ++m_deadUpdates;
   }
-  m_needsSweep = true;
+  touch(e);
 }
 
 void Scheduler::unscheduleUpdate(Ref* target) {
@@ -156,7 +157,7 @@ void Scheduler::unschedule(const std::string& key, Ref* target) {
   for (auto& t : e->timers) {
     if (t->live && t->key == key) {
       t->live = false;
-      m_needsSweep = true;
+      touch(*e);
       break;
     }
   }
@@ -181,7 +182,7 @@ void Scheduler::unscheduleAll() {
   RefPtr<Scheduler> self(this);
   for (size_t i = 0; i < m_entries.size(); ++i) {
     Entry* e = m_entries[i];
-    if (e->target) unscheduleEntry(*e);
+    if (e && e->target) unscheduleEntry(*e);
   }
 }
 
@@ -189,7 +190,7 @@ void Scheduler::unscheduleAll() {
 void Scheduler::unscheduleEntry(Entry& e) {
   for (auto& t : e.timers) t->live = false;
   endUpdate(e);
-  m_needsSweep = true;
+  touch(e);
   dropIfEmpty(e);
 }
 
@@ -201,6 +202,7 @@ void Scheduler::dropIfEmpty(Entry& e) {
   Ref* target = e.target;
   e.target = nullptr;
   e.timers.clear();
+  touch(e);
   target->release();
 }
 
@@ -220,7 +222,8 @@ bool Scheduler::isTargetPaused(const Ref* target) const {
 size_t Scheduler::timerCount() const {
   size_t n = 0;
   for (const Entry* e : m_entries)
-    for (const auto& t : e->timers)
+    if (e)
+      for (const auto& t : e->timers)
       if (t->live) ++n;
   return n;
 }
@@ -283,7 +286,7 @@ void Scheduler::fireTimers(Entry& e, float dt) {
       ++t->fired;
       if (t->repeat != REPEAT_FOREVER && t->fired > t->repeat) {
         t->live = false;
-        m_needsSweep = true;
+        touch(e);
       }
       t->fn(due > 0.f ? due : dt);
       if (!t->live || e.paused || due <= 0.f) break;
@@ -306,31 +309,56 @@ void Scheduler::compactUpdates() {
   m_deadUpdates = 0;
 }
 
+void Scheduler::touch(Entry& e) {
+  m_needsSweep = true;
+  if (e.touched) return;
+  e.touched = true;
+  m_touchedEntries.push_back(&e);
+}
+
 void Scheduler::sweep() {
   m_needsSweep = false;
   // Dead records are compacted once they are a quarter of the list, so that
   // an unscheduled update costs no walk over every record.
   if (m_deadUpdates > 0 && m_deadUpdates * 4 >= m_updates.size()) compactUpdates();
-  size_t keptEntries = 0;
   std::vector<Ref*> letGo;
-  for (Entry* e : m_entries) {
+  for (Entry* e : m_touchedEntries) {
+    e->touched = false;
     e->timers.erase(std::remove_if(e->timers.begin(), e->timers.end(), [](const auto& t) { return !t->live; }),
                     e->timers.end());
-    if (!e->target || isEmpty(*e)) {
-      if (e->target) {
-        m_index.erase(e->target);
-        letGo.push_back(e->target);
-      }
-      delete e;
-    } else {
-      e->slot = keptEntries;
-      m_entryTimed[keptEntries] = e->timers.empty() ? 0 : 1;
-      m_entries[keptEntries++] = e;
+    if (e->target && !isEmpty(*e)) {
+      m_entryTimed[e->slot] = e->timers.empty() ? 0 : 1;
+      continue;
     }
+    if (e->target) {
+      m_index.erase(e->target);
+      letGo.push_back(e->target);
+    }
+    m_entries[e->slot] = nullptr;
+    m_entryTimed[e->slot] = 0;
+    ++m_entryHoles;
+    delete e;
   }
-  m_entries.resize(keptEntries);
-  m_entryTimed.resize(keptEntries);
+  m_touchedEntries.clear();
+  // Likewise the holes, once they are a quarter of the entries.
+  if (m_entryHoles > 0 && m_entryHoles * 4 >= m_entries.size()) closeEntryHoles();
+  // Released last: a target's destructor may schedule or unschedule.
   for (Ref* target : letGo) target->release();
+}
+
+// Closes the holes in place, keeping the order.
+void Scheduler::closeEntryHoles() {
+  size_t kept = 0;
+  for (size_t i = 0; i < m_entries.size(); ++i) {
+    Entry* e = m_entries[i];
+    if (!e) continue;
+    e->slot = kept;
+    m_entryTimed[kept] = m_entryTimed[i];
+    m_entries[kept++] = e;
+  }
+  m_entries.resize(kept);
+  m_entryTimed.resize(kept);
+  m_entryHoles = 0;
 }
 
 }  // namespace engine

@@ -106,7 +106,8 @@ class Scheduler : public Ref {
     bool updatePending = false;  // scheduled during update(): in m_pendingUpdates
     uint32_t updateSlot = 0;     // in m_updates, or in m_pendingUpdates while pending
     std::vector<std::unique_ptr<Timer>> timers;
-    size_t slot = 0;  // in m_entries and m_entryTimed
+    size_t slot = 0;       // in m_entries and m_entryTimed
+    bool touched = false;  // in m_touchedEntries
   };
 
   Scheduler() = default;
@@ -121,12 +122,18 @@ class Scheduler : public Ref {
   void endUpdate(Entry& entry);
   void unscheduleEntry(Entry& entry);
   void dropIfEmpty(Entry& entry);
+  void touch(Entry& entry);
   void sweep();
   void compactUpdates();
+  void closeEntryHoles();
   static bool isEmpty(const Entry& entry);
 
   float m_timeScale = 1.f;
-  std::vector<Entry*> m_entries;  // registration order
+  // Registration order; an entry gone leaves a hole (null) until the holes
+  // are closed, so that a sweep visits only the entries that changed.
+  std::vector<Entry*> m_entries;
+  size_t m_entryHoles = 0;
+  std::vector<Entry*> m_touchedEntries;  // with a timer or update ended, or let go
   // Per entry: whether it may hold timers (0: its list is empty), so that the
   // timer walk skips the many entries that only update without reading them.
   std::vector<uint8_t> m_entryTimed;

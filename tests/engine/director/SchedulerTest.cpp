@@ -453,3 +453,38 @@ TEST_F(Scheduling, AnUpdateScheduledDuringTheWalkJoinsWithWhatHappenedToItSince)
     spawner->removeFromParent();
   }
 }
+
+// After many targets' timers ended, the timers left still fire in the order
+// their targets registered, and pausing, unscheduling or a first timer given
+// to a target that only updated act on that target alone.
+TEST_F(Scheduling, EachTargetKeepsItsOwnTimersAfterOthersEnd) {
+  std::vector<Node*> nodes;
+  for (int i = 0; i < 20; ++i) {
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->schedule([this, i](float) { journal.push_back("t" + std::to_string(i)); }, "tick");
+    nodes.push_back(n);
+  }
+  Updater* updater = addUpdater("u");
+  for (int i = 0; i < 7; ++i) nodes[i]->unschedule("tick");
+  world.step();
+  nodes[7]->pause();
+  nodes[8]->unscheduleAllCallbacks();
+  updater->schedule([this](float) { journal.push_back("late"); }, "tick");
+  auto expected = [](bool withSeven) {
+    std::vector<std::string> names = {"u"};
+    if (withSeven) names.push_back("t7");
+    for (int i = 9; i < 20; ++i) names.push_back("t" + std::to_string(i));
+    names.push_back("late");
+    return names;
+  };
+  journal.clear();
+  world.step();
+  EXPECT_EQ(journal, expected(false));
+  nodes[7]->resume();
+  journal.clear();
+  world.step();
+  EXPECT_EQ(journal, expected(true));
+  EXPECT_FALSE(nodes[8]->isScheduled("tick"));
+  EXPECT_EQ(world.director()->getScheduler()->timerCount(), 13u);
+}
