@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/render/BatchOrder.h"
 #include "engine/render/QuadSlots.h"
+#include "engine/render/RectClip.h"
 #include "engine/render/TextureAtlas.h"
 
 namespace engine {
@@ -13,7 +15,8 @@ uint32_t g_lastFrameSerial = 0;
 
 }  // namespace
 
-Renderer::Renderer() : m_slots(QuadSlots::instance()) {
+Renderer::Renderer()
+    : m_slots(QuadSlots::instance()), m_order(std::make_unique<BatchOrder>()), m_rectClip(std::make_unique<RectClip>()) {
   m_batchVertices.resize(kMaxBatchVertices);
   m_batchIndices.resize(kMaxBatchVertices * 3);
   const uint32_t quads = kMaxBatchVertices / 4;
@@ -54,6 +57,7 @@ void Renderer::beginFrame() {
   m_runsUsed = 0;
   m_quadStoreUsed = 0;
   m_frameSerial = ++g_lastFrameSerial;
+  m_rectClip->beginFrame();
   QuadSlots::instance().recycle();
   m_groupStack.clear();
   m_groupStack.push_back(newQueue());
@@ -167,37 +171,36 @@ void Renderer::renderInto(RenderTarget* target, bool clear, const Color4F& clear
   syncCurrentQueue();
 }
 
-void Renderer::executeQueue(size_t index) {
-  if (!m_queues[index].sorted) {
-    std::vector<RenderCommand*>& queue = m_queues[index].commands;
-    auto byZ = [](const RenderCommand* a, const RenderCommand* b) { return a->globalZ < b->globalZ; };
-    std::stable_sort(queue.begin(), queue.end(), byZ);
+void Renderer::sortQueue(Queue& queue) {
+  if (queue.sorted) return;
+  auto byZ = [](const RenderCommand* a, const RenderCommand* b) { return a->globalZ < b->globalZ; };
+  std::stable_sort(queue.commands.begin(), queue.commands.end(), byZ);
+  queue.sorted = true;
+}
+
+void Renderer::reportAll(const RenderCommand& command) {
+  if (command.type != RenderCommand::Type::Quad) {
+    report(command);
+    return;
   }
+  // A run of quads is reported quad by quad, as they were added.
+  const auto& quad = static_cast<const QuadCommand&>(command);
+  if (m_reportCommands)
+    for (uint32_t j = 0; j < quad.count; ++j) onCommand(quadAt(quad, j));
+  m_stats.commands += quad.count;
+}
+
+void Renderer::executeQueue(size_t index) {
+  sortQueue(m_queues[index]);
   // Index-based: drawing a group may add queues, which can move m_queues.
-  constexpr size_t kAhead = 8;
-  for (size_t i = 0; i < m_queues[index].commands.size(); ++i) {
-    // Commands lie scattered (nodes keep theirs): fetch a few ahead.
-    if (i + kAhead < m_queues[index].commands.size()) __builtin_prefetch(m_queues[index].commands[i + kAhead]);
-    RenderCommand* command = m_queues[index].commands[i];
+  for (size_t i = 0; i < m_queues[index].commands.size();) {
+    const size_t next = drawRun(index, i);
+    if (next != i) {
+      i = next;
+      continue;
+    }
+    RenderCommand* command = m_queues[index].commands[i++];
     switch (command->type) {
-      case RenderCommand::Type::Triangles:
-        report(*command);
-        executeTriangles(*static_cast<TrianglesCommand*>(command));
-        break;
-      case RenderCommand::Type::Quad: {
-        // A run of quads at once: drawing quads adds no queue, so this one stays where it is.
-        const std::vector<RenderCommand*>& quads = m_queues[index].commands;
-        for (; i < quads.size() && quads[i]->type == RenderCommand::Type::Quad; ++i) {
-          if (i + kAhead < quads.size()) __builtin_prefetch(quads[i + kAhead]);
-          const auto& quad = *static_cast<const QuadCommand*>(quads[i]);
-          if (m_reportCommands)
-            for (uint32_t j = 0; j < quad.count; ++j) onCommand(quadAt(quad, j));
-          executeQuads(quad);
-          m_stats.commands += quad.count;
-        }
-        --i;
-        break;
-      }
       case RenderCommand::Type::Mesh: {
         report(*command);
         flush();
@@ -224,10 +227,61 @@ void Renderer::executeQueue(size_t index) {
         }
         break;
       }
+      case RenderCommand::Type::Triangles:
+      case RenderCommand::Type::Quad:
       case RenderCommand::Type::Target:
-        break;  // render-target passes run through renderInto, never from a queue
+        break;  // triangles and quads are drawn in runs; target passes run through renderInto
     }
   }
+}
+
+size_t Renderer::drawRun(size_t index, size_t from) {
+  // Collecting adds no queue, so this one stays where it is.
+  const std::vector<RenderCommand*>& queue = m_queues[index].commands;
+  m_run.clear();
+  bool changes = false;
+  constexpr size_t kAhead = 8;
+  size_t i = from;
+  for (; i < queue.size(); ++i) {
+    // Commands lie scattered (nodes keep theirs): fetch a few ahead.
+    if (i + kAhead < queue.size()) __builtin_prefetch(queue[i + kAhead]);
+    RenderCommand* command = queue[i];
+    if (command->type == RenderCommand::Type::Triangles || command->type == RenderCommand::Type::Quad) {
+      reportAll(*command);
+      changes = changes || (!m_run.empty() && !BatchOrder::sameState(*m_run.back(), *command));
+      m_run.push_back(command);
+      continue;
+    }
+    if (command->type != RenderCommand::Type::Group || !clipsByRect(static_cast<GroupCommand*>(command)->queue))
+      break;
+    changes = true;
+  }
+  if (changes) m_order->arrange(m_run, m_slots.vertices(), m_quadStore.data(), m_projection);
+  for (RenderCommand* command : m_run) {
+    if (command->type == RenderCommand::Type::Triangles)
+      executeTriangles(*static_cast<TrianglesCommand*>(command));
+    else
+      executeQuads(*static_cast<const QuadCommand*>(command));
+  }
+  return i;
+}
+
+bool Renderer::clipsByRect(size_t queue) {
+  sortQueue(m_queues[queue]);
+  const std::vector<RenderCommand*>& group = m_queues[queue].commands;
+  RectClip::Rect rect;
+  if (!RectClip::maskOf(group, m_projection, &rect)) return false;
+  const size_t runSize = m_run.size(), made = m_rectClip->made();
+  for (size_t k = 3; k + 1 < group.size(); ++k) {
+    if (!m_rectClip->clip(group[k], rect, m_slots.vertices(), m_quadStore.data(), m_run)) {
+      m_run.resize(runSize);
+      m_rectClip->takeBack(made);
+      return false;
+    }
+  }
+  // The stream of commands stays as it was; only the draws change.
+  for (RenderCommand* command : group) reportAll(*command);
+  return true;
 }
 
 V3F_C4B_T2F* Renderer::appendToBatch(Texture2D* texture, Program* program, const BlendFunc& blendFunc,
@@ -300,9 +354,11 @@ void Renderer::executeQuads(const QuadCommand& cmd) {
 
 void Renderer::executeQuad(const QuadCommand& cmd, uint32_t firstVertex) {
   // Quads come with their page and coordinates in it already; an untextured
-  // one of the frame's store may join a page's batch.
+  // one of the frame's store may join a page's batch, and a page's quad may
+  // take over an open untextured batch.
   bool white = false;
-  Texture2D* texture = batchTextureFor(cmd.texture, cmd.program, cmd.blendFunc, &white);
+  Texture2D* texture = cmd.texture;
+  if (!texture || texture->isAtlasPage()) texture = batchTextureFor(cmd.texture, cmd.program, cmd.blendFunc, &white);
   if (white) mapToAtlasWhite(*texture, m_quadStore.data() + firstVertex, 4);
   bool same =
       m_batchOpen && m_batch.texture == texture && m_batch.program == cmd.program && m_batch.blendFunc == cmd.blendFunc;

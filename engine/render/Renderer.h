@@ -28,7 +28,9 @@
 
 namespace engine {
 
+class BatchOrder;
 class QuadSlots;
+class RectClip;
 
 class Renderer {
  public:
@@ -155,11 +157,20 @@ class Renderer {
   // After every change of the group stack (or of m_queues under it).
   void syncCurrentQueue();
   size_t newQueue();
+  static void sortQueue(Queue& queue);
   void executeQueue(size_t index);
+  // Draws the run of triangles and quads (and groups clipped by a rectangle,
+  // see RectClip) starting at `from`, rearranged for fewer draw calls (see
+  // BatchOrder); returns where the run ends (from itself when there is none).
+  size_t drawRun(size_t index, size_t from);
+  // Whether the group is clipped by a rectangle: then its content, cut to it, is added to the run.
+  bool clipsByRect(size_t queue);
   void report(const RenderCommand& command) {
     ++m_stats.commands;
     if (m_reportCommands) onCommand(command);
   }
+  // Reports a command, a run of quads quad by quad.
+  void reportAll(const RenderCommand& command);
   void executeTriangles(const TrianglesCommand& command);
   // How many of the command's quads from quad `from` on grow the open run
   // they lie right after, where they lie (as many as the batch has room for).
@@ -206,6 +217,9 @@ class Renderer {
   }
 
   QuadSlots& m_slots;
+  std::unique_ptr<BatchOrder> m_order;
+  std::unique_ptr<RectClip> m_rectClip;
+  std::vector<RenderCommand*> m_run;  // the run drawRun draws
   std::vector<Queue> m_queues;
   Queue* m_currentQueue = nullptr;  // the queue of the innermost group, null between frames
   size_t m_queuesUsed = 0;

@@ -104,12 +104,6 @@ void TextureAtlas::copyPadded(const Texture2D& picture, Texture2D& page, int x, 
   }
 }
 
-Texture2D* atlasBatchTexture(Texture2D* texture) {
-  if (!texture) return nullptr;
-  Texture2D* page = texture->getAtlasPage();
-  return page && texture->getTexParameters() == page->getTexParameters() ? page : texture;
-}
-
 void mapToAtlasPage(const Texture2D& picture, V3F_C4B_T2F* vertices, uint32_t count) {
   const Texture2D& page = *picture.getAtlasPage();
   const Rect& r = picture.getAtlasRect();

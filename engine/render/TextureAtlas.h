@@ -62,7 +62,11 @@ class TextureAtlas {
 
 // The texture a draw of the texture batches under: its page when it is drawn
 // from one, else itself (null stays null).
-Texture2D* atlasBatchTexture(Texture2D* texture);
+inline Texture2D* atlasBatchTexture(Texture2D* texture) {
+  if (!texture) return nullptr;
+  Texture2D* page = texture->getAtlasPage();
+  return page && texture->getTexParameters() == page->getTexParameters() ? page : texture;
+}
 // Moves texture coordinates of the picture's vertices into its page; only for
 // a texture whose atlasBatchTexture is its page.
 void mapToAtlasPage(const Texture2D& picture, V3F_C4B_T2F* vertices, uint32_t count);

@@ -44,6 +44,7 @@ void HeadlessRenderer::drawBatch(const Batch& batch) {
   d.stencilMask = m_inMask;
   d.target = m_target;
   d.vertices.assign(batch.vertices, batch.vertices + batch.vertexCount);
+  d.indices.assign(batch.indices, batch.indices + batch.indexCount);
   m_draws.push_back(std::move(d));
 }
 

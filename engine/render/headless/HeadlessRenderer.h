@@ -27,6 +27,7 @@ class HeadlessRenderer : public Renderer {
     // Triangles: in world space. Meshes: positions and texture coordinates in
     // the mesh's own space, coloured with the display colour.
     std::vector<V3F_C4B_T2F> vertices;
+    std::vector<uint16_t> indices;  // triangles only
   };
 
   HeadlessRenderer();

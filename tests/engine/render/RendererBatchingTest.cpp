@@ -13,23 +13,13 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/render/headless/HeadlessRenderer.h"
+#include "tests/engine/render/UnitQuad.h"
 
 using namespace engine;
 
 namespace {
 
-// A unit quad command at a position, with its own vertex storage.
-struct Quad {
-  V3F_C4B_T2F_Quad quad;
-  TrianglesCommand command;
-  void init(Texture2D* tex, const BlendFunc& bf, float x, float y, float z = 0.f, Program* prog = nullptr) {
-    quad.bl = {0, 0, 0, Color4B(255, 255, 255, 255), 0, 1};
-    quad.br = {1, 0, 0, Color4B(255, 255, 255, 255), 1, 1};
-    quad.tl = {0, 1, 0, Color4B(255, 255, 255, 255), 0, 0};
-    quad.tr = {1, 1, 0, Color4B(255, 255, 255, 255), 1, 0};
-    command.init(z, tex, prog, bf, &quad.bl, 4, kQuadIndices, 6, Mat4::translation(x, y, 0));
-  }
-};
+using Quad = testing_support::UnitQuad;
 
 class RendererBatching : public ::testing::Test {
  protected:

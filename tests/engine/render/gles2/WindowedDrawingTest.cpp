@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
@@ -345,4 +347,100 @@ TEST_F(WindowedDrawing, TheWholeCheckFrameMatchesItsExpectedPicture) {
   }
   EXPECT_GT(checked, 300000);
   EXPECT_EQ(wrong, 0);
+}
+
+// Content cut to a rectangle mask square to the screen shows the very pixels
+// the stencil shows: the same scene is drawn once with rectangle masks and
+// once with each mask given a fifth corner on its bottom edge, which keeps the
+// stencil and covers the same area. Two groups are cut; the turned mask and
+// the group whose content has a slanted edge over the mask's edge keep the
+// stencil both times, and the turned one still clips.
+TEST_F(WindowedDrawing, ContentCutToARectangleMaskShowsThePixelsOfTheStencil) {
+  const float w = 211.4f, h = 150.6f;
+  struct Group {
+    Vec2 place;
+    float turn;
+    bool slanted;  // the picture over the left edge turned
+  } groups[] = {{{40.3f, 60.7f}, 0.f, false}, {{300.45f, 250.2f}, 0.f, false}, {{540.f, 150.f}, 25.f, false},
+                {{300.2f, 20.3f}, 0.f, true}};
+  Vec2 turned[4];  // the turned mask's corners on the screen
+  auto frame = [&](bool fifthCorner, std::vector<uint8_t>* rgba) {
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(20, 24, 40, 255)));
+    ClippingNode* turnedClip = nullptr;
+    for (const Group& g : groups) {
+      std::vector<Vec2> corners = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+      if (fifthCorner) corners.insert(corners.begin() + 1, Vec2(w * 0.37f, 0));
+      auto* mask = DrawNode::create();
+      mask->drawSolidPoly(corners.data(), static_cast<int>(corners.size()), Color4F(0, 0, 0, 1));
+      auto* clip = ClippingNode::create(mask);
+      clip->setPosition(g.place);
+      clip->setRotation(g.turn);
+      if (g.turn != 0.f) turnedClip = clip;
+      // A tinted picture of the pack over the left and bottom edges, an
+      // additive one over the right edge, a see-through layer over the top
+      // and a turned picture inside.
+      Sprite* picture = Sprite::create("ui/blood_hp.png");
+      ASSERT_NE(picture, nullptr);
+      picture->setScale(4.3f, 3.7f);
+      picture->setRotation(g.slanted ? 31.f : 0.f);
+      picture->setColor(Color3B(255, 200, 120));
+      picture->setPosition(13.7f, 5.9f);
+      clip->addChild(picture);
+      Sprite* glow = Sprite::create("ui/blood_frame1.png");
+      ASSERT_NE(glow, nullptr);
+      glow->setScale(3.1f, 2.2f);
+      glow->setBlendFunc(BlendFunc::additive());
+      glow->setPosition(w - 9.3f, h * 0.45f);
+      clip->addChild(glow);
+      auto* veil = LayerColor::create(Color4B(0, 160, 90, 140), 120.5f, 60.25f);
+      veil->setPosition(40.6f, h - 30.1f);
+      clip->addChild(veil);
+      Sprite* inside = Sprite::create("ui/blood_frame1.png");
+      inside->setScale(1.5f);
+      inside->setRotation(31.f);
+      inside->setPosition(w * 0.5f, h * 0.5f);
+      clip->addChild(inside);
+      scene->addChild(clip);
+    }
+    world.run(scene);
+    world.step();
+    const Mat4 toWorld = turnedClip->getNodeToWorldTransform();
+    const Vec2 local[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    for (int c = 0; c < 4; ++c) turned[c] = toWorld.transformPoint(local[c]);
+    int width = 0, height = 0;
+    ASSERT_TRUE(renderer->readScreen(rgba, &width, &height));
+    ASSERT_EQ(width, 800);
+    EXPECT_EQ(renderer->getFrameStats().stencilGroups, fifthCorner ? 4u : 2u);
+  };
+  std::vector<uint8_t> cut, stencilled;
+  frame(false, &cut);
+  frame(true, &stencilled);
+  ASSERT_EQ(cut.size(), stencilled.size());
+  int inked = 0, different = 0;
+  for (size_t p = 0; p + 3 < cut.size(); p += 4) {
+    if (cut[p] + cut[p + 1] + cut[p + 2] > 20 + 24 + 40 + 30) ++inked;
+    if (std::memcmp(&cut[p], &stencilled[p], 3) != 0) ++different;
+  }
+  EXPECT_GT(inked, 20000);
+  EXPECT_EQ(different, 0);
+  // The turned mask clips: around it (2 pixels off its edges) only the background shows, inside it the content.
+  auto inside = [&](float x, float y, float margin) {
+    for (int c = 0; c < 4; ++c) {
+      const Vec2 a = turned[c], b = turned[(c + 1) % 4];
+      const float cross = (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+      if (cross / std::hypot(b.x - a.x, b.y - a.y) < margin) return false;
+    }
+    return true;
+  };
+  int outsideInked = 0, insideInked = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 525; x < 800; ++x) {
+      const uint8_t* p = &cut[(static_cast<size_t>(479 - y) * 800 + x) * 4];
+      const bool ink = p[0] != 20 || p[1] != 24 || p[2] != 40;
+      if (!inside(x + 0.5f, y + 0.5f, -2.f) && ink) ++outsideInked;
+      if (inside(x + 0.5f, y + 0.5f, 2.f) && ink) ++insideInked;
+    }
+  EXPECT_EQ(outsideInked, 0);
+  EXPECT_GT(insideInked, 1000);
 }

@@ -100,6 +100,34 @@ TEST_F(SpriteDrawing, SpritesOfDifferentSmallPicturesShareADrawCallFromTheirAtla
   EXPECT_EQ(renderer.getDraws()[2].texture, page);
 }
 
+// A quad draws from the texture its coordinates were made for: a picture
+// sampled otherwise than its page draws from its own texture; when its
+// sampling matches the page again, it draws from either with coordinates there.
+TEST_F(SpriteDrawing, AQuadDrawsFromTheTextureItsCoordinatesWereMadeFor) {
+  writePicture("pixel.png", 8, 8, 255, 0, 0);
+  Sprite* s = Sprite::create("pixel.png");
+  ASSERT_NE(s, nullptr);
+  Texture2D* own = s->getTexture();
+  Texture2D* page = own->getAtlasPage();
+  ASSERT_NE(page, nullptr);
+  own->setAliasTexParameters();
+  scene->addChild(s);
+  world.step();
+  ASSERT_EQ(renderer.getDraws().size(), 1u);
+  EXPECT_EQ(renderer.getDraws()[0].texture, own);
+  EXPECT_FLOAT_EQ(renderer.getDraws()[0].vertices[0].u, 0.f);
+
+  own->setAntiAliasTexParameters();  // sampled as its page is again
+  world.step();
+  ASSERT_EQ(renderer.getDraws().size(), 1u);
+  const auto& d = renderer.getDraws()[0];
+  V3F_C4B_T2F inPage = d.vertices[0];
+  inPage.u = 0.f;
+  mapToAtlasPage(*own, &inPage, 1);
+  ASSERT_TRUE(d.texture == own || d.texture == page);
+  EXPECT_FLOAT_EQ(d.vertices[0].u, d.texture == page ? inPage.u : 0.f);
+}
+
 TEST_F(SpriteDrawing, SheetFramesPlaceTheirQuadByRotationTrimAndOffset) {
   struct Case {
     const char* name;
