@@ -42,9 +42,11 @@ bool BatchOrder::sameState(const RenderCommand& a, const RenderCommand& b) {
 
 bool BatchOrder::arrange(std::vector<RenderCommand*>& run, const V3F_C4B_T2F* keptVertices,
                          const V3F_C4B_T2F* storeVertices, const Mat4& projection) {
-  // Screen positions must not depend on depth.
+  // World rectangles must stay rectangles square to the screen whatever the
+  // depth: then the GPU, rounding corners to its grid, keeps apart what lies apart.
   const float* p = projection.m;
-  if (run.size() < 3 || p[3] != 0.f || p[7] != 0.f || p[11] != 0.f || p[8] != 0.f || p[9] != 0.f || p[15] != 1.f)
+  if (run.size() < 3 || p[1] != 0.f || p[4] != 0.f || p[3] != 0.f || p[7] != 0.f || p[11] != 0.f || p[8] != 0.f ||
+      p[9] != 0.f || p[15] != 1.f)
     return false;
   m_kept = keptVertices;
   m_store = storeVertices;

@@ -24,7 +24,8 @@ class BatchOrder {
  public:
   // Reorders run in place; false when it is left as it was. Quad corners lie
   // in keptVertices (QuadSlots) or storeVertices (the frame's quad store).
-  // Only under a projection that maps world rectangles to screen ones whatever the depth.
+  // Only under a projection that maps world rectangles to screen ones square
+  // to it, whatever the depth.
   bool arrange(std::vector<RenderCommand*>& run, const V3F_C4B_T2F* keptVertices, const V3F_C4B_T2F* storeVertices,
                const Mat4& projection);
   // The same texture, program and blend function as they are set on the commands.

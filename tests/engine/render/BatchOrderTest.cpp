@@ -103,15 +103,18 @@ TEST_F(BatchOrderTest, TheCommandStreamKeepsTheSubmissionOrder) {
   EXPECT_EQ(renderer.getFrameStats().commands, apart.size());
 }
 
-// Where screen positions depend on depth, world rectangles that lie apart
-// may meet on the screen: nothing moves.
-TEST_F(BatchOrderTest, UnderAProjectionThatLooksAtDepthTheOrderStands) {
+// Where screen positions depend on depth, world rectangles that lie apart may
+// meet on the screen; turned on the screen, rectangles a hair apart may share
+// a pixel once the GPU rounds their corners: nothing moves under either.
+TEST_F(BatchOrderTest, UnderAProjectionThatLooksAtDepthOrTurnsTheOrderStands) {
   Mat4 leaning = Mat4::identity();
   leaning.m[8] = 0.5f;  // x moves with z
-  renderer.setProjection(leaning);
   const std::vector<Placed> apart = {{'a', 0, 0}, {'b', 2, 0}, {'a', 4, 0}, {'b', 6, 0},
                                      {'a', 8, 0}, {'b', 10, 0}, {'a', 12, 0}, {'b', 14, 0}};
-  EXPECT_EQ(draw(apart).size(), 8u);
+  for (const Mat4& projection : {leaning, Mat4::rotationZ(0.3f)}) {
+    renderer.setProjection(projection);
+    EXPECT_EQ(draw(apart).size(), 8u);
+  }
 }
 
 // A clipping group kept on the stencil, or a mesh, ends a run: nothing moves across it.
