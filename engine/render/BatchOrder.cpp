@@ -141,12 +141,27 @@ const BatchOrder::Box& BatchOrder::boxOf(Member& member) {
     const V3F_C4B_T2F* corners = (quad->kept ? m_kept : m_store) + quad->firstVertex;
     for (uint32_t i = 0; i < 4 * quad->count; ++i) add(corners[i].x, corners[i].y);
   } else {
-    // Where the batcher will put the vertices, computed the same way.
     const auto* triangles = static_cast<const TrianglesCommand*>(member.command);
     const float* m = triangles->modelView.m;
-    for (uint32_t i = 0; i < triangles->vertexCount && triangles->vertices; ++i) {
-      const V3F_C4B_T2F p = transformVertex(m, triangles->vertices[i]);
-      add(p.x, p.y);
+    if (m[1] == 0.f && m[4] == 0.f && m[8] == 0.f && m[9] == 0.f) {
+      // Moved and scaled only: the corners of the box in the node's space
+      // land on those of the box the moved vertices have, to the last bit.
+      Box local{kInf, kInf, -kInf, -kInf};
+      for (uint32_t i = 0; i < triangles->vertexCount && triangles->vertices; ++i) {
+        const V3F_C4B_T2F& v = triangles->vertices[i];
+        local.minX = std::min(local.minX, v.x), local.maxX = std::max(local.maxX, v.x);
+        local.minY = std::min(local.minY, v.y), local.maxY = std::max(local.maxY, v.y);
+      }
+      if (local.minX <= local.maxX) {
+        add(m[0] * local.minX + m[12], m[5] * local.minY + m[13]);
+        add(m[0] * local.maxX + m[12], m[5] * local.maxY + m[13]);
+      }
+    } else {
+      // Where the batcher will put the vertices, computed the same way.
+      for (uint32_t i = 0; i < triangles->vertexCount && triangles->vertices; ++i) {
+        const V3F_C4B_T2F p = transformVertex(m, triangles->vertices[i]);
+        add(p.x, p.y);
+      }
     }
   }
   // A position that is not a number could be anywhere.

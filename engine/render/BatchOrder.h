@@ -33,8 +33,8 @@ class BatchOrder {
 
   // How far back a command may move: batches looked at, and rectangles
   // compared, for one command.
-  static constexpr int kBatchesBack = 24;
-  static constexpr int kComparisons = 48;
+  static constexpr int kBatchesBack = 16;
+  static constexpr int kComparisons = 16;
   static constexpr int kMinSaved = 3;
   static constexpr int kFruitless = 64;
   // Batches with fewer members than this are young (see arrange).
