@@ -76,8 +76,11 @@ void buildWorld() {
 
 // The same per-node work without the engine: advance an action's clock, set
 // rotation and position, rebuild the transform, combine it with the parent's.
+// Each run of the turn starts where the last one ended, as a repeated RotateBy
+// does, so the angles grow as the nodes' do (and so does the cost of their
+// sine and cosine).
 struct PlainNode {
-  float x, y, rotation, elapsed;
+  float x, y, rotation, elapsed, turned;
   float a, b, c, d, tx, ty;
   int parent;
 };
@@ -85,13 +88,16 @@ struct PlainNode {
 // Seconds per frame of the plain loop, over `frames` frames.
 double plainLoopSeconds(long frames) {
   std::vector<PlainNode> nodes(kNodes);
-  for (int i = 0; i < kNodes; ++i) nodes[i] = PlainNode{float(i % 100), float(i / 100), 0, 0, 1, 0, 0, 1, 0, 0, i % kParents};
+  for (int i = 0; i < kNodes; ++i) nodes[i] = PlainNode{float(i % 100), float(i / 100), 0, 0, 0, 1, 0, 0, 1, 0, 0, i % kParents};
   const double start = threadCpuSeconds();
   for (long f = 0; f < frames; ++f) {
     for (PlainNode& n : nodes) {
       n.elapsed += kFrame;
-      if (n.elapsed >= 1.f) n.elapsed -= 1.f;
-      n.rotation = 90.f * n.elapsed;
+      if (n.elapsed >= 1.f) {
+        n.elapsed -= 1.f;
+        n.turned += 90.f;
+      }
+      n.rotation = n.turned + 90.f * n.elapsed;
       n.x += 10.f * kFrame;
       float r = -n.rotation * 0.0174532925f;
       float cs = std::cos(r), sn = std::sin(r);

@@ -42,9 +42,11 @@ bool BatchOrder::sameState(const RenderCommand& a, const RenderCommand& b) {
 
 bool BatchOrder::arrange(std::vector<RenderCommand*>& run, const V3F_C4B_T2F* keptVertices,
                          const V3F_C4B_T2F* storeVertices, const Mat4& projection) {
-  // Screen positions must not depend on depth.
+  // World rectangles must stay rectangles square to the screen whatever the
+  // depth: then the GPU, rounding corners to its grid, keeps apart what lies apart.
   const float* p = projection.m;
-  if (run.size() < 3 || p[3] != 0.f || p[7] != 0.f || p[11] != 0.f || p[8] != 0.f || p[9] != 0.f || p[15] != 1.f)
+  if (run.size() < 3 || p[1] != 0.f || p[4] != 0.f || p[3] != 0.f || p[7] != 0.f || p[11] != 0.f || p[8] != 0.f ||
+      p[9] != 0.f || p[15] != 1.f)
     return false;
   m_kept = keptVertices;
   m_store = storeVertices;
@@ -63,7 +65,7 @@ bool BatchOrder::arrange(std::vector<RenderCommand*>& run, const V3F_C4B_T2F* ke
     const BlendFunc* blendFunc = nullptr;
     stateOf(command, &texture, &program, &blendFunc);
     if (asItStands == 0 || !joins(current, texture, program, *blendFunc)) {
-      current = Batch{texture, program, *blendFunc, 0, 0, -1, Box{}};
+      current = Batch{texture, program, *blendFunc, 0, 0, 0, -1, Box{}};
       ++asItStands;
     } else if (!current.texture) {
       current.texture = texture;
@@ -71,12 +73,16 @@ bool BatchOrder::arrange(std::vector<RenderCommand*>& run, const V3F_C4B_T2F* ke
     const int member = static_cast<int>(m_members.size());
     m_members.push_back(Member{command, -1, false, Box{}});
     const int batches = static_cast<int>(m_batches.size());
-    if (batches > 0 && joins(m_batches.back(), texture, program, *blendFunc)) {
+    // Joining the last batch keeps the order; a command joining a young one
+    // still looks further back, so that the draws of several objects alike
+    // (glow, body, glow) gather in one batch a part instead of alternating.
+    const bool joinsLast = batches > 0 && joins(m_batches.back(), texture, program, *blendFunc);
+    if (joinsLast && (m_batches.back().members >= kYoung || fruitless > kFruitless)) {
       append(batches - 1, member, texture);
       continue;
     }
     // The earliest batch of the same state with nothing touching the command after it.
-    int target = -1;
+    int target = joinsLast ? batches - 1 : -1;
     if (fruitless <= kFruitless) {
       int budget = kComparisons;
       const Box box = boxOf(m_members[member]);
@@ -89,12 +95,14 @@ bool BatchOrder::arrange(std::vector<RenderCommand*>& run, const V3F_C4B_T2F* ke
     }
     if (target >= 0) {
       append(target, member, texture);
-      moved = true;
-      fruitless = 0;
+      if (target != batches - 1) {
+        moved = true;
+        fruitless = 0;
+      }
       continue;
     }
     ++fruitless;
-    m_batches.push_back(Batch{texture, program, *blendFunc, member, member, -1, Box{kInf, kInf, -kInf, -kInf}});
+    m_batches.push_back(Batch{texture, program, *blendFunc, member, member, 1, -1, Box{kInf, kInf, -kInf, -kInf}});
   }
   if (asItStands - static_cast<int>(m_batches.size()) < kMinSaved) return false;
   size_t out = 0;
@@ -116,6 +124,7 @@ void BatchOrder::append(int batch, int member, Texture2D* texture) {
   if (!b.texture) b.texture = texture;
   m_members[b.last].next = member;
   b.last = member;
+  ++b.members;
 }
 
 const BatchOrder::Box& BatchOrder::boxOf(Member& member) {

@@ -24,7 +24,8 @@ class BatchOrder {
  public:
   // Reorders run in place; false when it is left as it was. Quad corners lie
   // in keptVertices (QuadSlots) or storeVertices (the frame's quad store).
-  // Only under a projection that maps world rectangles to screen ones whatever the depth.
+  // Only under a projection that maps world rectangles to screen ones square
+  // to it, whatever the depth.
   bool arrange(std::vector<RenderCommand*>& run, const V3F_C4B_T2F* keptVertices, const V3F_C4B_T2F* storeVertices,
                const Mat4& projection);
   // The same texture, program and blend function as they are set on the commands.
@@ -36,6 +37,8 @@ class BatchOrder {
   static constexpr int kComparisons = 48;
   static constexpr int kMinSaved = 3;
   static constexpr int kFruitless = 64;
+  // Batches with fewer members than this are young (see arrange).
+  static constexpr int kYoung = 4;
 
  private:
   struct Box {
@@ -53,6 +56,7 @@ class BatchOrder {
     Program* program;
     BlendFunc blendFunc;
     int first, last;
+    int members;
     int boxedUpTo;  // members before this one (in batch order) are in `bounds`
     Box bounds;
   };

@@ -2,6 +2,7 @@
 // cast from the skill key or button and the awake button under the battle's
 // guards, and the next awake item loaded after each awakening.
 
+#include <algorithm>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -78,7 +79,13 @@ CFightScene::SkillPaid CFightScene::_useSkill() {
 }
 
 bool CFightScene::_canCastSkill(bool wantReady) const {
-  if (m_gameOver || m_missionComplete || m_paused || !m_skill || !m_newbieTriggers.empty()) return false;
+  // A guide whose event has come (its delay runs) is about to pause the
+  // battle; guides still waiting for their events do not hold the skill back,
+  // or one that never comes would refuse it for the whole battle, and the
+  // guide that asks for the cast could not be answered by casting.
+  const bool guideDue = std::any_of(m_newbieTriggers.begin(), m_newbieTriggers.end(),
+                                    [](const SNewbieLevelup& trigger) { return trigger.m_fired; });
+  if (m_gameOver || m_missionComplete || m_paused || !m_skill || guideDue) return false;
   if (wantReady && !_skillReady()) return false;
   return !m_skill->isRun() && !(m_awakeSkill && m_awakeSkill->isRun());
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -17,6 +18,20 @@
 #include "tests/content/stages/StageUse.h"
 
 namespace {
+
+// The caption the picture generator writes on a picture, from its manifest line.
+std::string captionOf(const std::string& picture) {
+  std::ifstream manifest(sourceContentDir() + "/generator/manifest.txt");
+  const std::string start = "picture " + picture + " ", key = "caption=\"";
+  for (std::string line; std::getline(manifest, line);) {
+    if (line.rfind(start, 0) != 0) continue;
+    const size_t from = line.find(key);
+    if (from == std::string::npos) return "";
+    const size_t to = line.find('"', from + key.size());
+    return line.substr(from + key.size(), to - from - key.size());
+  }
+  return "";
+}
 
 struct Need {
   std::string what;
@@ -177,7 +192,9 @@ TEST_F(StageCoverage, EachStageEndsWithItsOwnBossBehindASetEnd) {
         CTGamelevelInfoManager::instance()->m_infoMap.find(unsigned(std::atoi(stage.name.c_str()) + 1));
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->m_BossHead, boss->m_HeadPath) << boss->m_Name;
-    EXPECT_EQ(map->m_Bossname, "stage/bossname_" + boss->m_Name + ".png");
+    // The map's banner is the boss's own and says the name its health panel shows.
+    EXPECT_EQ(map->m_Bossname, "stage/bossname_" + std::filesystem::path(boss->m_HeadPath).stem().string() + ".png");
+    EXPECT_EQ(captionOf(map->m_Bossname), boss->m_Name);
   }
 }
 

@@ -75,10 +75,14 @@ TEST_F(BatchOrderTest, ACommandMovesBackOnlyPastDrawsItDoesNotTouch) {
       {"quad 6 lies over quad 3: it stays after it, the rest still merge",
        {{'a', 0, 0}, {'b', 2, 0}, {'a', 4, 0}, {'b', 6, 0}, {'a', 8, 0}, {'b', 10, 0}, {'a', 6.5f, 0.5f}, {'b', 14, 0}},
        {"024", "1357", "6"}},
-      {"quad 4 lies over quad 2: it moves back only to the batch of quad 2",
+      {"quad 4 lies over quad 2: it moves back only to the batch of quad 2 (5 and 7 further)",
        {{'a', 0, 0}, {'b', 2, 0}, {'a', 2.5f, 0}, {'b', 3, 0.5f}, {'a', 1.5f, -0.5f}, {'b', 10, 0}, {'a', 12, 0},
         {'b', 14, 0}},
-       {"06", "1", "24", "357"}},
+       {"06", "157", "24", "3"}},
+      {"objects alike apart, each a picture, one of the other sheet over it and one more over both: a draw a part",
+       {{'a', 0, 0}, {'b', 0.2f, 0}, {'a', 0.4f, 0}, {'a', 4, 0}, {'b', 4.2f, 0}, {'a', 4.4f, 0}, {'a', 8, 0},
+        {'b', 8.2f, 0}, {'a', 8.4f, 0}},
+       {"036", "147", "258"}},
       {"saving fewer than three draws is not worth it",
        {{'a', 0, 0}, {'b', 2, 0}, {'a', 4, 0}, {'b', 6, 0}},
        {"0", "1", "2", "3"}},
@@ -99,15 +103,18 @@ TEST_F(BatchOrderTest, TheCommandStreamKeepsTheSubmissionOrder) {
   EXPECT_EQ(renderer.getFrameStats().commands, apart.size());
 }
 
-// Where screen positions depend on depth, world rectangles that lie apart
-// may meet on the screen: nothing moves.
-TEST_F(BatchOrderTest, UnderAProjectionThatLooksAtDepthTheOrderStands) {
+// Where screen positions depend on depth, world rectangles that lie apart may
+// meet on the screen; turned on the screen, rectangles a hair apart may share
+// a pixel once the GPU rounds their corners: nothing moves under either.
+TEST_F(BatchOrderTest, UnderAProjectionThatLooksAtDepthOrTurnsTheOrderStands) {
   Mat4 leaning = Mat4::identity();
   leaning.m[8] = 0.5f;  // x moves with z
-  renderer.setProjection(leaning);
   const std::vector<Placed> apart = {{'a', 0, 0}, {'b', 2, 0}, {'a', 4, 0}, {'b', 6, 0},
                                      {'a', 8, 0}, {'b', 10, 0}, {'a', 12, 0}, {'b', 14, 0}};
-  EXPECT_EQ(draw(apart).size(), 8u);
+  for (const Mat4& projection : {leaning, Mat4::rotationZ(0.3f)}) {
+    renderer.setProjection(projection);
+    EXPECT_EQ(draw(apart).size(), 8u);
+  }
 }
 
 // A clipping group kept on the stencil, or a mesh, ends a run: nothing moves across it.

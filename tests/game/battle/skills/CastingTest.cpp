@@ -72,14 +72,27 @@ TEST_F(SkillTest, TheSkillKeyAndTheConfirmButtonCastWithAFullGaugeAndPayTheEnerg
   EXPECT_LT(skill()->getElapsed(), 0.01f + world.frameInterval());
 }
 
-TEST_F(SkillTest, NoCastWhileATutorialTriggerWaits) {
+// A guide whose event has come holds the skill back until it has shown; one
+// still waiting for its event does not.
+TEST_F(SkillTest, NoCastWhileATutorialGuideIsDue) {
   CUser::instance()->m_oneAppearGold = false;  // its explanation waits for the first coin
   enterPlayerBattle();
   ASSERT_FALSE(battle->getNewbieTriggers().empty());
+  battle->_enterNewbieLevelup("oneAppearGold");  // the coin came: the guide shows after its delay
+  ASSERT_TRUE(battle->getNewbieTriggers().front().m_fired);
   cast();
   world.controllerKeyDown(engine::ControllerKey::BUTTON_CONFIRM);
   EXPECT_FALSE(battle->getSkill()->isRun());
   EXPECT_EQ(hero->getCurEN(), float(hero->getBaseEN())) << "the gauge is kept";
+}
+
+TEST_F(SkillTest, AGuideWaitingForItsEventDoesNotHoldTheSkillBack) {
+  CUser::instance()->m_oneAppearGold = false;
+  enterPlayerBattle();
+  ASSERT_FALSE(battle->getNewbieTriggers().empty());
+  ASSERT_FALSE(battle->getNewbieTriggers().front().m_fired);
+  cast();
+  EXPECT_TRUE(battle->getSkill()->isRun());
 }
 
 TEST_F(SkillTest, AStoppedKeyEventCastsNothing) {

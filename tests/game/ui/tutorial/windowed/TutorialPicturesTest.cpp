@@ -207,8 +207,14 @@ TEST_F(TutorialPictures, AGuideWithATouchTargetDarkensAllButItsTarget) {
   world.stepSeconds(1.f);
   auto [shown, hidden] = shownAndHidden(guide, "guide");
   const float toPixels = kWidth / visible.width;
-  // The target at (740, 60) of the table, placed on the visible screen, 100 wide.
-  const int tx = int(XScreenAdjust(740) * toPixels), ty = int(YScreenAdjust(60) * toPixels);
+  // The table's target, placed on the visible screen, 100 wide.
+  const engine::Node* panel = guide->getChildByName("touch_panel");
+  ASSERT_NE(panel, nullptr);
+  const engine::Node* lit = panel->getChildByName("touch_panel");
+  ASSERT_NE(lit, nullptr);
+  const engine::Vec2 centre = lit->convertToWorldSpace(
+      engine::Vec2(lit->getContentSize().width * 0.5f, lit->getContentSize().height * 0.5f));
+  const int tx = int(centre.x * toPixels), ty = int(centre.y * toPixels);
   const xvfb::Area target{tx - 20, ty - 20, tx + 20, ty + 20};
   const xvfb::Area away{100, 300, 300, 450};
   EXPECT_LT(brightness(shown, away), 0.6 * brightness(hidden, away)) << "the battle is not dimmed";
