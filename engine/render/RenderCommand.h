@@ -69,6 +69,7 @@ struct QuadCommand : RenderCommand {
   bool kept = false;         // a slot of QuadSlots, its corners there, not in the frame's quad store
   uint32_t firstVertex = 0;  // of the four, in the quad store or QuadSlots' vertices
   uint32_t count = 1;        // quads lying one after another from firstVertex (more only in the renderer's runs)
+  uint32_t queuedIn = 0;     // of a kept quad: the renderer frame that last queued it (Renderer::getFrameSerial)
 };
 
 // A mesh with its own program state (uniforms and attribute layout); never batched.

@@ -59,10 +59,11 @@ class Renderer {
   // its atlas page, with coordinates in it (mapToAtlasPage).
   void addKeptQuad(QuadCommand* slot) {
     if (!m_currentQueue) beginFrame();
+    slot->queuedIn = m_frameSerial;
     pushQuad(slot);
   }
   // Different for every frame any renderer begins, so a node can tell whether
-  // it has already queued its kept quad in this one.
+  // it has already queued its kept quad in this one (QuadCommand::queuedIn).
   uint32_t getFrameSerial() const { return m_frameSerial; }
   // Commands added between these form one unit in the current queue: sorted among
   // themselves and drawn together (clipping nodes and render textures use it).

@@ -111,6 +111,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 void Node::insertChild(Node* child, int localZOrder) {
   child->retain();
   m_children.push_back(child);
+  m_hasChildren = true;
   child->m_parent = this;
   child->m_localZOrder = localZOrder;
   child->m_orderOfArrival = g_nextArrival++;
@@ -151,6 +152,7 @@ void Node::detachChild(size_t index, bool cleanup) {
   auto it = std::find(m_children.begin(), m_children.end(), child);
   if (it == m_children.end()) return;
   m_children.erase(it);
+  m_hasChildren = !m_children.empty();
   child->m_parent = nullptr;
   child->release();
 }
@@ -564,26 +566,28 @@ uint32_t Node::updateModelView(const Mat4& parentTransform, uint32_t parentFlags
 }
 
 inline bool Node::queuedKeptQuad(Renderer* renderer, uint32_t parentFlags) {
-  if (!m_keptQuadCurrent || !m_visible || m_transformUpdated || (parentFlags & FLAGS_TRANSFORM_DIRTY) ||
-      !m_children.empty())
+  if (!m_keptQuadCurrent || !m_visible || m_transformUpdated || m_hasChildren || (parentFlags & FLAGS_TRANSFORM_DIRTY))
     return false;
-  m_keptQuadFrame = renderer->getFrameSerial();
   renderer->addKeptQuad(m_keptQuad);
   return true;
 }
 
 void Node::visitChildren(size_t from, size_t to, Renderer* renderer, uint32_t flags) {
-  // Children lie scattered in memory: fetching the front of one a few places
-  // ahead lets the walk overlap those waits instead of taking them one by one.
-  // When this node moved, every child rebuilds its matrix: fetch its
+  // Children lie scattered in memory: fetching one a few places ahead lets
+  // the walk overlap those waits instead of taking them one by one. When
+  // nothing above moved, most children take the short way, which reads one
+  // line; when this node moved, every child rebuilds its matrix: fetch its
   // transform state as well, which follows the front.
   constexpr size_t kAhead = 6;
   const size_t count = m_children.size();
-  const int lines = (flags & FLAGS_TRANSFORM_DIRTY) ? 4 : 2;
+  const bool moved = flags & FLAGS_TRANSFORM_DIRTY;
   for (size_t i = from; i < to; ++i) {
     if (i + kAhead < count) {
-      const char* ahead = reinterpret_cast<const char*>(m_children[i + kAhead]);
-      for (int line = 0; line < lines; ++line) __builtin_prefetch(ahead + line * 63);
+      Node* ahead = m_children[i + kAhead];
+      if (moved)
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(reinterpret_cast<const char*>(ahead) + line * 63);
+      else
+        __builtin_prefetch(&ahead->m_keptQuad);
     }
     Node* child = m_children[i];
     if (!child->queuedKeptQuad(renderer, flags)) child->visit(renderer, m_modelView, flags);
@@ -616,8 +620,7 @@ void Node::visitInFull(Renderer* renderer, const Mat4& parentTransform, uint32_t
 
 void Node::drawOrQueueKeptQuad(Renderer* renderer, uint32_t flags) {
   if (m_keptQuadCurrent && !(flags & FLAGS_TRANSFORM_DIRTY)) {
-    m_keptQuadFrame = renderer->getFrameSerial();
-    renderer->addKeptQuad(m_keptQuad);
+      renderer->addKeptQuad(m_keptQuad);
   } else {
     draw(renderer, m_modelView, flags);
   }

@@ -232,7 +232,6 @@ class Node : public Ref {
   // QuadSlots it holds) sets it here, and the flag while it is what draw()
   // would queue with the node's own model-view.
   QuadCommand* m_keptQuad = nullptr;
-  uint32_t m_keptQuadFrame = 0;  // the renderer frame it was last queued in
   bool m_keptQuadCurrent = false;
 
  private:
@@ -250,10 +249,14 @@ class Node : public Ref {
   void visitChildren(size_t from, size_t to, Renderer* renderer, uint32_t flags);
   void drawOrQueueKeptQuad(Renderer* renderer, uint32_t flags);
 
-  // What the drawing walk reads of every node, beside the kept quad above at the object's front.
+  // What the drawing walk reads of every node, beside the kept quad above at
+  // the object's front. An unchanged leaf's short way reads the kept quad and
+  // the flags up to m_hasChildren alone: 13 bytes that never straddle a cache
+  // line in an object on a 16-byte boundary (as allocated).
   bool m_visible = true;
-  bool m_childrenSorted = true;
   bool m_transformUpdated = true;  // since the last drawing walk
+  bool m_hasChildren = false;      // m_children is not empty
+  bool m_childrenSorted = true;
   int m_localZOrder = 0;
   float m_globalZOrder = 0.f;
   std::vector<Node*> m_children;  // each retained

@@ -203,7 +203,7 @@ void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
   // The walk passes the node's own model-view; any other matrix is used as
   // given. A kept quad queued in this frame already must stay as it is.
   const uint32_t frame = renderer->getFrameSerial();
-  if (&transform != &getModelViewTransform() || (m_keptQuad && m_keptQuadFrame == frame)) {
+  if (&transform != &getModelViewTransform() || (m_keptQuad && m_keptQuad->queuedIn == frame)) {
     V3F_C4B_T2F corners[4];
     transformQuad(transform, corners);
     renderer->addQuad(getGlobalZOrder(), m_texture.get(), m_program.get(), m_blendFunc, corners);
@@ -219,7 +219,6 @@ void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
   transformQuad(transform, corners);
   if (m_keptQuad->texture != m_texture.get()) mapToAtlasPage(*m_texture, corners, 4);
   m_keptQuadCurrent = true;
-  m_keptQuadFrame = frame;
   renderer->addKeptQuad(m_keptQuad);
 }
 

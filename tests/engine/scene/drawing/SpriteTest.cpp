@@ -278,6 +278,33 @@ TEST_F(SpriteDrawing, AChangeAfterADrawnFrameShowsInTheNextFrame) {
   }
 }
 
+// An unchanged sprite takes a short way through the walk while it has no
+// children: one given a child after a drawn frame draws it in the next one,
+// and one that lost it draws alone.
+TEST_F(SpriteDrawing, AStillSpriteGivenOrRidOfAChildShowsItInTheNextFrame) {
+  Sprite* s = Sprite::createWithSpriteFrameName("a.png");
+  s->setPosition(50, 50);
+  scene->addChild(s);
+  Sprite* child = Sprite::createWithSpriteFrameName("b.png");
+  const RefPtr<Sprite> keep(child);
+  world.step();
+  const auto drawnVertices = [this] {
+    uint32_t vertices = 0;
+    for (const auto& draw : renderer.getDraws()) vertices += draw.vertexCount;
+    return vertices;
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(drawnVertices(), 4u);
+    s->addChild(child);
+    world.step();
+    EXPECT_EQ(drawnVertices(), 8u);
+    s->removeChild(child);
+    world.step();
+  }
+  EXPECT_EQ(drawnVertices(), 4u);
+}
+
 // The drawing state is kept with the quad too: a change of picture, blend,
 // program or global z after a drawn frame shows in the next one.
 TEST_F(SpriteDrawing, AChangeOfDrawingStateAfterADrawnFrameShowsInTheNextFrame) {
