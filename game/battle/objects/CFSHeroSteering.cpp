@@ -170,6 +170,14 @@ Vec2 CFSHeroSteering::limitToField(const Vec2& point) {
   return p;
 }
 
+Vec2 CFSHeroSteering::limitToScreen(const Vec2& point) {
+  // The dragon stays put on the screen while the field scrolls, so the screen
+  // is its own space; the field's margins apply to it too.
+  Vec2 p = point;
+  p.y = std::max(std::min(p.y, CVisibleRect::leftTop().y - 50.f), CVisibleRect::leftBottom().y + 50.f);
+  return p;
+}
+
 void CFSHeroSteering::_updateSteering(float dt) {
   if (!_canSteer()) return;
   CFSObject* hero = _steeredHero();
@@ -181,7 +189,7 @@ void CFSHeroSteering::_updateSteering(float dt) {
     Vec2 p = hero->getPosition();
     if (movesX) p.x += m_moveX * tier;
     if (movesY) p.y -= m_moveY * tier;
-    hero->setPosition(limitToField(p));
+    hero->setPosition(limitToScreen(limitToField(p)));
   }
   if (m_touchEnabled && m_touching) {
     trackPosition();

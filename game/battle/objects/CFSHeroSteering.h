@@ -41,6 +41,10 @@ class CFSHeroSteering {
   void idleAction(float dt);
   // The point limited to the battle field.
   engine::Vec2 limitToField(const engine::Vec2& point);
+  // The point limited to the screen's height less the field's margins: keys
+  // and the stick do not move the camera, so on a field taller than the
+  // screen they would otherwise fly the dragon out of sight.
+  static engine::Vec2 limitToScreen(const engine::Vec2& point);
   // A drag or stick ends (the dragon was resumed after a pause).
   void endSteering() { m_touching = false; }
   // Key and stick steering stops on both axes (a dialog closed over the battle).

@@ -154,6 +154,30 @@ TEST_F(Scroll, CameraFollowsTheDragonsRequestWithinTheField) {
   EXPECT_FLOAT_EQ(hero->cameraRequest(), 0.f);
 }
 
+// Keys and the stick do not move the camera: on a field taller than the
+// screen they stop the dragon at the screen's margins, where a drag, which the
+// camera follows, may take it to the field's.
+TEST_F(Scroll, KeysKeepTheDragonOnTheScreenOfATallField) {
+  picture("bg/tall.png", 800, 800);
+  level(bgRecord(1, "bg/tall.png", 0, 0, 0, 20));
+  StandInHero* hero = StandInHero::make();
+  hero->setRootCamera(false);
+  enter(hero);
+  const float bob = 35.f * 0.025f + 1e-3f;
+  world.keyDown(engine::KeyCode::KEY_UP_ARROW);
+  world.stepSeconds(3.f);
+  EXPECT_NEAR(hero->getPositionY(), 430.f, bob);
+  world.keyUp(engine::KeyCode::KEY_UP_ARROW);
+  world.keyDown(engine::KeyCode::KEY_DOWN_ARROW);
+  world.stepSeconds(3.f);
+  EXPECT_NEAR(hero->getPositionY(), 50.f, bob);
+  EXPECT_FLOAT_EQ(battle->getPositionY(), 0.f);
+  world.keyUp(engine::KeyCode::KEY_DOWN_ARROW);
+  world.touchBegan(0, Vec2(400.f, 50.f));
+  world.touchMoved(0, Vec2(400.f, -200.f));
+  EXPECT_FLOAT_EQ(hero->getPositionY(), -160.f + 50.f);  // the field's lower margin: it reaches 160 below the screen
+}
+
 TEST_F(Scroll, FieldAsHighAsTheScreenNeverMovesTheCameraOrShakesVertically) {
   StandInHero* hero = StandInHero::make();
   level("");
