@@ -26,6 +26,16 @@ class Scroll : public LevelBattleFixture {
   void level(const std::string& backgrounds, const std::string& script = "delayTime(100)end()") {
     writeLevel(0, "<BatchSpeed>0</BatchSpeed>" + backgrounds + "<BatchLinked>" + script + "</BatchLinked>");
   }
+  // A battle on one scenery picture of the given height, with a dragon that
+  // stays put on the screen while the field scrolls.
+  StandInHero* enterTallField(int height) {
+    picture("bg/tall.png", 800, height);
+    level(bgRecord(1, "bg/tall.png", 0, 0, 0, 20));
+    StandInHero* hero = StandInHero::make();
+    hero->setRootCamera(false);
+    enter(hero);
+    return hero;
+  }
 };
 
 TEST_F(Scroll, LayersGroupBySpeedInChildOrderAndWrapTheirTiles) {
@@ -134,11 +144,7 @@ TEST_F(Scroll, LevelScriptSpeedEventStartsARamp) {
 }
 
 TEST_F(Scroll, CameraFollowsTheDragonsRequestWithinTheField) {
-  picture("bg/tall.png", 800, 640);
-  level(bgRecord(1, "bg/tall.png", 0, 0, 0, 20));
-  StandInHero* hero = StandInHero::make();
-  hero->setRootCamera(false);
-  enter(hero);
+  StandInHero* hero = enterTallField(640);
   // The finger lifts the dragon 100 points: the field follows down at 80 per second.
   world.touchBegan(0, Vec2(400.f, 240.f));
   world.touchMoved(0, Vec2(400.f, 340.f));
@@ -158,11 +164,7 @@ TEST_F(Scroll, CameraFollowsTheDragonsRequestWithinTheField) {
 // screen they stop the dragon at the screen's margins, where a drag, which the
 // camera follows, may take it to the field's.
 TEST_F(Scroll, KeysKeepTheDragonOnTheScreenOfATallField) {
-  picture("bg/tall.png", 800, 800);
-  level(bgRecord(1, "bg/tall.png", 0, 0, 0, 20));
-  StandInHero* hero = StandInHero::make();
-  hero->setRootCamera(false);
-  enter(hero);
+  StandInHero* hero = enterTallField(800);
   const float bob = 35.f * 0.025f + 1e-3f;
   world.keyDown(engine::KeyCode::KEY_UP_ARROW);
   world.stepSeconds(3.f);
