@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/base/CloseGaps.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
@@ -261,16 +262,9 @@ void ActionManager::sweep() {
 
 // Closes the holes, keeping the order of the elements.
 void ActionManager::closeHoles() {
-  size_t kept = 0;
-  for (size_t i = 0; i < m_elements.size(); ++i) {
-    if (!m_elements[i].target) continue;
-    if (kept != i) {
-      m_elements[kept] = std::move(m_elements[i]);
-      m_index.find(m_elements[kept].target)->second = static_cast<uint32_t>(kept);
-    }
-    ++kept;
-  }
-  m_elements.resize(kept);
+  closeGaps(
+      m_elements, [](const Element& e) { return e.target != nullptr; },
+      [this](const Element& e, size_t at) { m_index.find(e.target)->second = static_cast<uint32_t>(at); });
   m_holes = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/base/CloseGaps.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 
@@ -296,16 +297,9 @@ void Scheduler::fireTimers(Entry& e, float dt) {
 
 // Compacts in place, keeping the order (no scratch buffer).
 void Scheduler::compactUpdates() {
-  size_t kept = 0;
-  for (size_t i = 0; i < m_updates.size(); ++i) {
-    if (!m_updates[i].live) continue;
-    if (kept != i) {
-      m_updates[kept] = std::move(m_updates[i]);
-      m_updates[kept].owner->updateSlot = static_cast<uint32_t>(kept);
-    }
-    ++kept;
-  }
-  m_updates.resize(kept);
+  closeGaps(
+      m_updates, [](const Update& u) { return u.live; },
+      [](Update& u, size_t at) { u.owner->updateSlot = static_cast<uint32_t>(at); });
   m_deadUpdates = 0;
 }
 
