@@ -158,15 +158,18 @@ void CFSHeroSteering::onConnectController(engine::Controller*, engine::Event*) {
   engine::log("CFSBaseHero", "onConnectController");
 }
 
+// The dragon keeps this far from the field's left, top and bottom edges.
+constexpr float kFieldMargin = 50.f;
+
 Vec2 CFSHeroSteering::limitToField(const Vec2& point) {
   const float right = CVisibleRect::rightTop().x - 20.f;
-  const float left = CVisibleRect::leftBottom().x + 50.f;
+  const float left = CVisibleRect::leftBottom().x + kFieldMargin;
   const CFSBattleField* field = CFSBattleField::of(_steeredHero());
   const float h = field ? field->getBattleContentSize().height : CVisibleRect::getVisibleRect().size.height;
   const float g = (CVisibleRect::leftTop().y - h) * 0.5f;
   Vec2 p = point;
   p.x = std::max(std::min(p.x, right), left);
-  p.y = std::max(std::min(p.y, g + h - 50.f), g + 50.f);
+  p.y = std::max(std::min(p.y, g + h - kFieldMargin), g + kFieldMargin);
   return p;
 }
 
@@ -174,7 +177,7 @@ Vec2 CFSHeroSteering::limitToScreen(const Vec2& point) {
   // The dragon stays put on the screen while the field scrolls, so the screen
   // is its own space; the field's margins apply to it too.
   Vec2 p = point;
-  p.y = std::max(std::min(p.y, CVisibleRect::leftTop().y - 50.f), CVisibleRect::leftBottom().y + 50.f);
+  p.y = std::max(std::min(p.y, CVisibleRect::leftTop().y - kFieldMargin), CVisibleRect::leftBottom().y + kFieldMargin);
   return p;
 }
 

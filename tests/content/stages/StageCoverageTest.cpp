@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "content/generator/Manifest.h"
+#include "engine/platform/FileUtils.h"
 #include "game/data/ExpressionArgs.h"
 #include "game/data/GamelevelTable.h"
 #include "tests/content/stages/StageTables.h"
@@ -19,18 +20,16 @@
 
 namespace {
 
-// The caption the picture generator writes on a picture, from its manifest line.
-std::string captionOf(const std::string& picture) {
-  std::ifstream manifest(sourceContentDir() + "/generator/manifest.txt");
-  const std::string start = "picture " + picture + " ", key = "caption=\"";
-  for (std::string line; std::getline(manifest, line);) {
-    if (line.rfind(start, 0) != 0) continue;
-    const size_t from = line.find(key);
-    if (from == std::string::npos) return "";
-    const size_t to = line.find('"', from + key.size());
-    return line.substr(from + key.size(), to - from - key.size());
-  }
-  return "";
+// The caption the picture generator writes on each picture, by file name.
+std::map<std::string, std::string> pictureCaptions() {
+  std::map<std::string, std::string> captions;
+  const auto text = engine::FileUtils::instance().getStringFromFile(sourceContentDir() + "/generator/manifest.txt");
+  if (!text) return captions;
+  std::vector<std::string> errors;
+  for (const generator::PictureEntry& picture : generator::parseManifest(*text, &errors).pictures)
+    for (const generator::Param& param : picture.params)
+      if (param.name == "caption") captions[picture.name] = param.value;
+  return captions;
 }
 
 struct Need {
@@ -164,6 +163,8 @@ TEST_F(StageCoverage, NoLevelCanHang) {
 // The boss of a stage is its own, and the one the stage map names and shows.
 TEST_F(StageCoverage, EachStageEndsWithItsOwnBossBehindASetEnd) {
   std::map<std::string, std::string> stageBySkeleton;
+  const std::map<std::string, std::string> captions = pictureCaptions();
+  ASSERT_FALSE(captions.empty());
   for (const StageName& stage : numberedStages()) {
     SCOPED_TRACE("stage " + stage.name);
     const CTGameCopy& level = copy(stage.path);
@@ -194,7 +195,9 @@ TEST_F(StageCoverage, EachStageEndsWithItsOwnBossBehindASetEnd) {
     EXPECT_EQ(map->m_BossHead, boss->m_HeadPath) << boss->m_Name;
     // The map's banner is the boss's own and says the name its health panel shows.
     EXPECT_EQ(map->m_Bossname, "stage/bossname_" + std::filesystem::path(boss->m_HeadPath).stem().string() + ".png");
-    EXPECT_EQ(captionOf(map->m_Bossname), boss->m_Name);
+    const auto caption = captions.find(map->m_Bossname);
+    ASSERT_NE(caption, captions.end()) << map->m_Bossname << " is drawn without a caption";
+    EXPECT_EQ(caption->second, boss->m_Name);
   }
 }
 

@@ -12,24 +12,15 @@
 #include "game/battle/skills/AwakeSkill.h"
 #include "game/battle/skills/Skill.h"
 #include "tests/content/stages/StagePlay.h"
+#include "tests/support/world/FindNode.h"
 
 namespace {
 
 using engine::Node;
 using engine::Rect;
 using engine::Vec2;
-
-const Node* findNamed(const Node* node, const std::string& name) {
-  if (node->getName() == name) return node;
-  for (const Node* child : node->getChildren())
-    if (const Node* found = findNamed(child, name)) return found;
-  return nullptr;
-}
-
-Rect worldBox(const Node* node) {
-  return node->getNodeToWorldAffineTransform().applyToRect(
-      Rect(0.f, 0.f, node->getContentSize().width, node->getContentSize().height));
-}
+using testing_support::findNodeNamed;
+using testing_support::worldBox;
 
 bool isShown(const Node* node) {
   for (; node; node = node->getParent())
@@ -57,7 +48,7 @@ TEST(TutorialTargets, EachLitTargetStandsOnAButtonThePlayerCanPress) {
   std::set<const Node*> seen;
   for (int frame = 0; frame < 4000 && seen.size() < 2; ++frame) {
     const Node* scene = engine::Director::instance()->getRunningScene();
-    const Node* panel = scene ? findNamed(scene, "touch_panel") : nullptr;
+    const Node* panel = scene ? findNodeNamed(scene, "touch_panel") : nullptr;
     const Node* target = panel ? panel->getChildByName("touch_panel") : nullptr;
     if (target && seen.insert(panel).second) {
       const Rect box = worldBox(target);

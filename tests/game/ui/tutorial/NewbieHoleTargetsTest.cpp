@@ -20,8 +20,11 @@
 #include "game/ui/screens/ui_StageSelect.h"
 #include "game/ui/tutorial/NewbieHighlights.h"
 #include "tests/game/app/FrontEndFixture.h"
+#include "tests/support/world/FindNode.h"
 
 namespace {
+
+using testing_support::worldBox;
 
 class HoleTargets : public front_end_test::FrontEnd {
  public:
@@ -34,14 +37,6 @@ class HoleTargets : public front_end_test::FrontEnd {
   }
   void settle(int frames = 3) { world.step(frames); }
 };
-
-// The button's picture in world space.
-engine::Rect worldBox(const engine::Node* node) {
-  const engine::Size s = node->getContentSize();
-  const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(0, 0));
-  const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(s.width, s.height));
-  return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-}
 
 // The glow over the hole in world space: its picture and scale as placed, else
 // as the overlay built them for the status.
