@@ -362,18 +362,11 @@ void Node::setCascadeColorEnabled(bool on) {
 void Node::rebuildTransform() const {
   // Local point -> minus anchor -> skew -> scale and rotate each axis -> position.
   // The turn comes first: nothing else is live across the sine and cosine.
-  float rx = degreesToRadians(-m_rotationX);  // turns the node's y axis
-  float ry = degreesToRadians(-m_rotationY);  // turns the node's x axis
+  // Rotation X turns the node's y axis, rotation Y its x axis.
   float cosX = 1.f, sinX = 0.f;
-  if (rx != 0.f) {
-    cosX = std::cos(rx);
-    sinX = std::sin(rx);
-  }
+  if (m_rotationX != 0.f) sinCosDegrees(-m_rotationX, &sinX, &cosX);
   float cosY = cosX, sinY = sinX;
-  if (ry != rx) {
-    cosY = std::cos(ry);
-    sinY = std::sin(ry);
-  }
+  if (m_rotationY != m_rotationX) sinCosDegrees(-m_rotationY, &sinY, &cosY);
   AffineTransform t{cosY * m_scaleX, sinY * m_scaleX, -sinX * m_scaleY, cosX * m_scaleY, 0.f, 0.f};
   if (m_skewX != 0.f || m_skewY != 0.f) {
     AffineTransform skew{1.f, std::tan(degreesToRadians(m_skewY)), std::tan(degreesToRadians(m_skewX)), 1.f, 0.f, 0.f};
