@@ -3,7 +3,9 @@
 // pack: the heaviest frame of the stage in microseconds of the main thread's
 // own time (what other processes take of the machine does not count) against
 // the 25 ms of one frame at 40 frames a second, and the most draw calls of a frame, both
-// over the whole stage and away from its boss fights.
+// over the whole stage and away from its boss fights, with the clipping groups
+// drawn through the stencil in the first frame of the most (each costs a draw
+// call for its mask and breaks the batches around it).
 
 #include <benchmark/benchmark.h>
 
@@ -46,7 +48,7 @@ void BM_StageFrames(benchmark::State& state) {
   const int stage = static_cast<int>(state.range(0));
   const std::string name = stage == 999 ? "999" : std::to_string(stage);
   double heaviest = 0.0;
-  uint32_t calls = 0, callsAwayFromBoss = 0;
+  uint32_t calls = 0, callsAwayFromBoss = 0, stencilGroupsAtPeak = 0;
   int frames = 0;
   for (auto _ : state) {
     StagePlay run(name, std::min(25, 1 + (stage == 999 ? 15 : stage) * 3 / 2));
@@ -56,7 +58,9 @@ void BM_StageFrames(benchmark::State& state) {
       if (!run.stepFrame()) break;
       const double us = threadMicroseconds() - start;
       heaviest = std::max(heaviest, us);
-      const uint32_t drawn = run.world.renderer().getFrameStats().drawCalls;
+      const engine::RenderStats& stats = run.world.renderer().getFrameStats();
+      const uint32_t drawn = stats.drawCalls;
+      if (drawn > calls) stencilGroupsAtPeak = stats.stencilGroups;
       calls = std::max(calls, drawn);
       if (!bossOnField(run.battle())) callsAwayFromBoss = std::max(callsAwayFromBoss, drawn);
     }
@@ -67,6 +71,7 @@ void BM_StageFrames(benchmark::State& state) {
   state.counters["frame_budget_us"] = 25000;
   state.counters["draw_calls_peak"] = calls;
   state.counters["draw_calls_peak_away_from_boss"] = callsAwayFromBoss;
+  state.counters["stencil_groups_at_peak"] = stencilGroupsAtPeak;
 }
 BENCHMARK(BM_StageFrames)->DenseRange(0, 15)->Arg(999)->Iterations(1)->Unit(benchmark::kSecond);
 

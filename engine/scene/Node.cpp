@@ -363,18 +363,11 @@ const AffineTransform& Node::getNodeToParentAffineTransform() const {
   if (!m_transformDirty) return m_transform;
   // Local point -> minus anchor -> skew -> scale and rotate each axis -> position.
   Vec2 anchor = getAnchorPointInPoints();
-  float rx = degreesToRadians(-m_rotationX);  // turns the node's y axis
-  float ry = degreesToRadians(-m_rotationY);  // turns the node's x axis
+  // rotation X turns the node's y axis, rotation Y its x axis
   float cosX = 1.f, sinX = 0.f;
-  if (rx != 0.f) {
-    cosX = std::cos(rx);
-    sinX = std::sin(rx);
-  }
+  if (m_rotationX != 0.f) sinCosDegrees(-m_rotationX, &sinX, &cosX);
   float cosY = cosX, sinY = sinX;
-  if (ry != rx) {
-    cosY = std::cos(ry);
-    sinY = std::sin(ry);
-  }
+  if (m_rotationY != m_rotationX) sinCosDegrees(-m_rotationY, &sinY, &cosY);
   float xAxisX = cosY * m_scaleX, xAxisY = sinY * m_scaleX;
   float yAxisX = -sinX * m_scaleY, yAxisY = cosX * m_scaleY;
   AffineTransform t{xAxisX, xAxisY, yAxisX, yAxisY, 0.f, 0.f};

@@ -5,6 +5,7 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SpineJson.h"
 
@@ -13,9 +14,12 @@ namespace {
 
 using DataKey = std::tuple<std::string, std::string, float>;
 
+// Skeletons are kept by the files they were read from, so a name that later
+// resolves elsewhere (other search paths, another content folder) is read anew.
 std::shared_ptr<const spine::SkeletonData> sharedData(const std::string& json, const std::string& atlas, float scale) {
   static std::map<DataKey, std::shared_ptr<const spine::SkeletonData>> cache;
-  DataKey key{json, atlas, scale};
+  const FileUtils& files = FileUtils::instance();
+  DataKey key{files.fullPathForFilename(json).value_or(json), files.fullPathForFilename(atlas).value_or(atlas), scale};
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
   std::shared_ptr<const spine::SkeletonData> data = spine::loadSkeletonData(json, atlas, scale);

@@ -215,6 +215,9 @@ float CFightScene::_toBossHP(CFSObject* boss, int oldMax, int oldCur, int, int c
 }
 
 void CFightScene::_timeT(float) {
+  // The clock stops once the battle is decided, so the results and the
+  // records after them show the time the rating took.
+  if (m_gameOver || m_missionComplete) return;
   ++m_elapsedSeconds;
   if (!m_timeLabel) return;
   const int minutes = m_elapsedSeconds / 60, seconds = m_elapsedSeconds % 60;

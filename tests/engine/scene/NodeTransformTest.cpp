@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/base/Angles.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
@@ -54,6 +56,41 @@ TEST_F(NodeTransform, RotationSkewYOf180MirrorsLeftToRight) {
   n->setRotationSkewY(0.f);
   n->setRotationSkewX(180.f);
   expectNear(n->convertToWorldSpace(Vec2(40, 20)), {40, -20});
+}
+
+// Turned by whole quarter turns a node lies exactly square to its parent (a
+// float sine of pi is not 0, which leaves a turned beam's edges a hair off
+// square and so out of the renderer's rectangle clipping); other angles keep
+// the sine and cosine of their radians.
+TEST_F(NodeTransform, WholeQuarterTurnsLieExactlySquare) {
+  struct Case {
+    float rotationX, rotationY;
+    AffineTransform expected;
+  };
+  const Case cases[] = {{90.f, 90.f, {0.f, -1.f, 1.f, 0.f}},     {180.f, 180.f, {-1.f, 0.f, 0.f, -1.f}},
+                        {270.f, 270.f, {0.f, 1.f, -1.f, 0.f}},   {-90.f, -90.f, {0.f, 1.f, -1.f, 0.f}},
+                        {-180.f, -180.f, {-1.f, 0.f, 0.f, -1.f}}, {450.f, 450.f, {0.f, -1.f, 1.f, 0.f}},
+                        {360.f, 360.f, {1.f, 0.f, 0.f, 1.f}},     {720.f, 0.f, {1.f, 0.f, 0.f, 1.f}},
+                        {0.f, 180.f, {-1.f, 0.f, 0.f, 1.f}},      {180.f, 0.f, {1.f, 0.f, 0.f, -1.f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rotationX << ", " << c.rotationY);
+    Node* n = Node::create();
+    n->setRotationSkewX(c.rotationX);
+    n->setRotationSkewY(c.rotationY);
+    const AffineTransform& t = n->getNodeToParentAffineTransform();
+    EXPECT_EQ(t.a, c.expected.a);
+    EXPECT_EQ(t.b, c.expected.b);
+    EXPECT_EQ(t.c, c.expected.c);
+    EXPECT_EQ(t.d, c.expected.d);
+  }
+  for (float turn : {45.f, 89.9f, 180.5f, -30.f}) {
+    SCOPED_TRACE(turn);
+    Node* n = Node::create();
+    n->setRotation(turn);
+    const AffineTransform& t = n->getNodeToParentAffineTransform();
+    EXPECT_EQ(t.a, std::cos(degreesToRadians(-turn)));
+    EXPECT_EQ(t.b, std::sin(degreesToRadians(-turn)));
+  }
 }
 
 TEST_F(NodeTransform, SkewShearsAlongTheAxes) {

@@ -128,3 +128,16 @@ TEST_F(SkeletonNode, MissingOrBrokenFilesGiveNoNode) {
   EXPECT_TRUE(log.contains("skeletons/missing.json"));
   EXPECT_TRUE(log.contains("skeletons/missing.atlas"));
 }
+
+// Skeleton data is shared between nodes of the same files, so a name that no
+// longer finds its file (another content folder) must not give the old data.
+TEST(SkeletonData, IsSharedByTheFilesANameFindsNotByTheName) {
+  {
+    testing_support::HeadlessWorld world{skeleton_test::sourceContent()};
+    ASSERT_NE(SkeletonAnimation::createWithFile(kJson, kAtlas, 1.f), nullptr);
+  }
+  testing_support::LogCapture log;
+  testing_support::HeadlessWorld emptyContent;
+  EXPECT_EQ(SkeletonAnimation::createWithFile(kJson, kAtlas, 1.f), nullptr);
+  EXPECT_TRUE(log.contains(kAtlas));
+}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/objects/CLightLine.h"
@@ -139,4 +140,33 @@ TEST_F(LightLine, GlowSpansTheLengthAndAMissingTextureMakesNoBody) {
   EXPECT_FLOAT_EQ(glow->getScaleX(), 6.f);
   EXPECT_FLOAT_EQ(glow->getScaleY(), 0.8f);
   EXPECT_FLOAT_EQ(glow->getPositionX(), 150.f);
+}
+
+// A beam turned by whole quarter turns (a laser gun's ports point back at 180,
+// a net's upright lines stand at 90 or 270) lies square to the screen, so its
+// grown part is cut from its tiles without the stencil; turned by any other
+// angle it keeps the stencil. Growing, scrolling and at full length alike.
+TEST_F(LightLine, AQuarterTurnedBeamIsCutWithoutTheStencil) {
+  struct Case {
+    float turn;
+    unsigned stencilGroups;
+  };
+  const Case cases[] = {{0.f, 0u}, {90.f, 0u}, {180.f, 0u}, {270.f, 0u}, {-90.f, 0u}, {45.f, 1u}, {179.f, 1u}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.turn);
+    engine::Node* port = engine::Node::create();
+    port->setPosition(400.f, 240.f);
+    port->setRotation(c.turn);
+    field->addChild(port);
+    CLightLine* line = CLightLine::create(500.f, "body(tile.png,\"go(300)\")light(glow.png,1.2)", 900.f, true);
+    line->setPosition(280.f, 7.f);
+    port->addChild(line);
+    for (int frame = 0; frame < 30; ++frame) {
+      frames(1);
+      EXPECT_EQ(world.renderer().getFrameStats().stencilGroups, c.stencilGroups) << "frame " << frame;
+      EXPECT_GT(world.renderer().getFrameStats().drawCalls, 0u);
+    }
+    EXPECT_FLOAT_EQ(line->getCurLength(), 500.f);
+    port->removeFromParent();
+  }
 }

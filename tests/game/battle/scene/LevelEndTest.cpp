@@ -251,6 +251,30 @@ TEST_F(LevelEnd, AVictoryShowsTheRatingAfterTwoAndAHalfSeconds) {
   EXPECT_EQ(flow.stageMaps, std::vector<int>{1});
 }
 
+TEST_F(LevelEnd, TheClockStopsWhenTheBattleIsDecidedAndRunsAgainAfterARevive) {
+  CUser::instance()->addItem(1, 2);
+  world.writePicture("ui/number_white.png", 192, 24);  // the clock runs with its label
+  start();
+  world.stepSeconds(3.01f);
+  ASSERT_EQ(battle->getElapsedSeconds(), 3);
+  // A death stops it through the death show and the revive dialog.
+  die();
+  world.stepSeconds(2.f);
+  EXPECT_EQ(battle->getElapsedSeconds(), 3);
+  battle->m_reviveCode = 5;
+  flow.of("revive")[0]->callbacks[0]();
+  world.stepSeconds(2.f);
+  const int atVictory = battle->getElapsedSeconds();
+  EXPECT_GE(atVictory, 4);
+  // A victory stops it: the results, the records and the rating agree.
+  win();
+  ASSERT_EQ(flow.of("results").size(), 1u);
+  EXPECT_EQ(battle->getElapsedSeconds(), atVictory);
+  EXPECT_EQ(int(ResultManager::instance()->getTime()), atVictory);
+  EXPECT_EQ(flow.of("results")[0]->values[4], atVictory);
+  EXPECT_TRUE(sent("=finish_1_" + std::to_string(flow.of("results")[0]->values[7]) + "_" + std::to_string(atVictory)));
+}
+
 struct ProgressCase {
   int highest, stage;
   int highestAfter, selectedAfter;
