@@ -153,7 +153,7 @@ class Renderer {
   }
   // Whether a draw of this blend and program joins the open batch's blend (SharedBlend.h).
   bool joinsBlend(const BlendFunc& blendFunc, Program* program) const {
-    return blendFunc == m_batch.blendFunc || shared_blend::joins(m_batch.blendFunc, blendFunc, program, m_opaque);
+    return shared_blend::joins(m_batch.blendFunc, blendFunc, program, m_opaque);
   }
   // Notes the finish of `vertexCount` vertices of this blend joining the open
   // batch, making it a shared one if its blend differs.

@@ -17,9 +17,8 @@ bool isOneMinusSource(uint32_t factor) {
 
 }  // namespace
 
-bool joins(const BlendFunc& batch, const BlendFunc& next, Program* program, bool destinationOpaque) {
-  if (batch == next) return true;
-  if (!destinationOpaque || finishOf(batch) == kCannot || finishOf(next) == kCannot) return false;
+bool share(const BlendFunc& a, const BlendFunc& b, Program* program) {
+  if (finishOf(a) == kCannot || finishOf(b) == kCannot) return false;
   return !program || program == Program::getStandard(Program::Standard::PositionTextureColorNoMvp);
 }
 

@@ -48,11 +48,17 @@ constexpr BlendFunc blendOf(Finish finish) {
                                 : BlendFunc::alphaPremultiplied();
 }
 
+// Whether two different blends share a draw with this program: both can,
+// and the program is the standard one (null or the standard one for batched
+// triangles; only its shader knows the finishes).
+bool share(const BlendFunc& a, const BlendFunc& b, Program* program);
+
 // Whether the draws of a batch of `batch` and one of `next`, both with
 // `program`, can be one draw call: the same blend, or two that share while
-// the destination is opaque, with the standard program (null or the
-// standard one for batched triangles; only its shader knows the finishes).
-bool joins(const BlendFunc& batch, const BlendFunc& next, Program* program, bool destinationOpaque);
+// the destination is opaque.
+inline bool joins(const BlendFunc& batch, const BlendFunc& next, Program* program, bool destinationOpaque) {
+  return batch == next || (destinationOpaque && share(batch, next, program));
+}
 
 // Whether a draw of this blend leaves an opaque destination opaque whatever
 // its fragments' alpha (the alpha written is a * source factor + 1 * destination factor).

@@ -503,27 +503,29 @@ TEST_F(WindowedDrawing, BlendsSharingADrawShowThePixelsOfTheirOwnDraws) {
     ASSERT_TRUE(renderer->readScreen(rgba, &width, &height));
     ASSERT_EQ(width, 800);
   };
-  Program* ownDraws = Program::create(shaders::kPositionTextureColorNoMvpVert, shaders::kPositionTextureColorFrag,
-                                      "the standard sources, another program");
+  RefPtr<Program> ownDraws = Program::create(shaders::kPositionTextureColorNoMvpVert,
+                                             shaders::kPositionTextureColorFrag, "the standard sources, another program");
   std::vector<uint8_t> shared, apart;
   uint32_t sharedCalls = 0, apartCalls = 0;
   frame(nullptr, &shared, &sharedCalls);
-  frame(ownDraws, &apart, &apartCalls);
+  frame(ownDraws.get(), &apart, &apartCalls);
   ASSERT_EQ(shared.size(), apart.size());
   // Per half of the window: pixels inked, pixels differing, the largest difference of a channel.
-  int inked[2] = {0, 0}, different[2] = {0, 0}, largest[2] = {0, 0};
+  int inked[2] = {0, 0}, different[2] = {0, 0}, largest[2] = {0, 0}, alphaDifferent = 0;
   for (size_t p = 0; p + 3 < shared.size(); p += 4) {
     const int half = (p / 4) % 800 < 400 ? 0 : 1;
     if (shared[p] + shared[p + 1] + shared[p + 2] > 20 + 24 + 40 + 30) ++inked[half];
     int off = 0;
     for (int c = 0; c < 4; ++c) off = std::max(off, std::abs(shared[p + c] - apart[p + c]));
     if (off > 0) ++different[half];
+    if (shared[p + 3] != apart[p + 3]) ++alphaDifferent;
     largest[half] = std::max(largest[half], off);
   }
   EXPECT_GT(inked[0], 30000);
   EXPECT_GT(inked[1], 30000);
   EXPECT_LE(largest[0], 1) << different[0] << " pixels differ";
   EXPECT_EQ(different[1], 0) << "largest difference " << largest[1];
+  EXPECT_EQ(alphaDifferent, 0);
   // The meteors join the background's draw (through the page's white block); the render texture's picture follows.
   EXPECT_EQ(sharedCalls, 2u);
   EXPECT_GT(apartCalls, 30u);
