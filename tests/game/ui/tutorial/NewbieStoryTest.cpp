@@ -8,12 +8,16 @@
 #include "engine/director/Scheduler.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/Sprite.h"
 #include "game/battle/scene/CFightScene.h"
+#include "game/app/LaunchSettings.h"
 #include "game/data/PlotTable.h"
 #include "game/profile/BattleGuide.h"
 #include "game/ui/screens/CLobby.h"
 #include "game/ui/screens/ui_StageSelect.h"
 #include "tests/game/app/FrontEndFixture.h"
+#include "tests/support/world/FindNode.h"
 
 namespace {
 
@@ -128,3 +132,28 @@ TEST_F(Story, ItsEndGoesOnIntoTheGuidedBattleTheRoutedScreenOrTheLobby) {
 }
 
 }  // namespace
+
+TEST_F(Story, TheTextWindowEndsAboveTheGuideArtOnScreensOfFiveByThreeAndSixteenByNine) {
+  for (const engine::Size frame : {engine::Size(800, 480), engine::Size(1280, 720)}) {
+    SCOPED_TRACE(frame.width);
+    const engine::Size design(800, 480);
+    world.director()->setFrameSize(frame);
+    world.director()->setDesignResolutionSize(design.width, design.height, resolutionPolicyFor(frame, design));
+    CNewbieStory* story = open();
+    ASSERT_NE(story, nullptr);
+    const auto* window = testing_support::findNode<engine::ClippingNode>(story);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->getStencil(), nullptr);
+    const engine::Node* guide = nullptr;
+    for (const engine::Node* child : story->getChildren())
+      if (child->getLocalZOrder() == 10) guide = child;
+    ASSERT_NE(guide, nullptr);
+    // The text scrolls inside the window (the stencil stands in the window's
+    // own space); none of it may pass behind the guide.
+    const engine::Rect shown =
+        window->getNodeToWorldAffineTransform().applyToRect(window->getStencil()->getBoundingBox());
+    const engine::Rect art = testing_support::worldBox(guide);
+    EXPECT_GT(art.size.height, 0.f);
+    EXPECT_GE(shown.getMinY(), art.getMaxY());
+  }
+}
