@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/SharedBlend.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureAtlas.h"
 
@@ -41,7 +42,7 @@ bool BatchOrder::sameState(const RenderCommand& a, const RenderCommand& b) {
 }
 
 bool BatchOrder::arrange(std::vector<RenderCommand*>& run, const V3F_C4B_T2F* keptVertices,
-                         const V3F_C4B_T2F* storeVertices, const Mat4& projection) {
+                         const V3F_C4B_T2F* storeVertices, const Mat4& projection, bool blendsShare) {
   // World rectangles must stay rectangles square to the screen whatever the
   // depth: then the GPU, rounding corners to its grid, keeps apart what lies apart.
   const float* p = projection.m;
@@ -50,6 +51,7 @@ bool BatchOrder::arrange(std::vector<RenderCommand*>& run, const V3F_C4B_T2F* ke
     return false;
   m_kept = keptVertices;
   m_store = storeVertices;
+  m_blendsShare = blendsShare;
   m_members.clear();
   m_batches.clear();
   // The batches of the run as it stands, to tell what rearranging it saves.
@@ -111,8 +113,8 @@ bool BatchOrder::arrange(std::vector<RenderCommand*>& run, const V3F_C4B_T2F* ke
   return true;
 }
 
-bool BatchOrder::joins(const Batch& batch, Texture2D* texture, Program* program, const BlendFunc& blendFunc) {
-  if (batch.program != program || !(batch.blendFunc == blendFunc)) return false;
+bool BatchOrder::joins(const Batch& batch, Texture2D* texture, Program* program, const BlendFunc& blendFunc) const {
+  if (batch.program != program || !shared_blend::joins(batch.blendFunc, blendFunc, program, m_blendsShare)) return false;
   if (batch.texture == texture) return true;
   // Untextured draws join a page's batch through its white block, either way round.
   if (!texture) return batch.texture->isAtlasPage();

@@ -3,14 +3,15 @@
 // with no clipping, mesh or target change among them) so that the batcher
 // makes fewer draw calls for the same picture: a command moves back to the end
 // of an earlier batch of its state (texture or atlas page, program, blend
-// function) when nothing drawn between that batch and it touches its world
-// rectangle. Draws that cover no common pixel give the same picture in either
-// order, so only the number of draw calls changes. Rectangles that touch count
-// as overlapping, and the search is bounded: where the bound is reached the
-// order is kept, and so is the rest of a run once many batches in a row found
-// no earlier one to join. A run is rearranged only when that saves a few draw
-// calls: moved commands are copied into the batch where a run of quads could
-// have been handed over where it lies, which one or two draws do not repay.
+// function or one sharing its draw, see SharedBlend.h) when nothing drawn
+// between that batch and it touches its world rectangle. Draws that cover no
+// common pixel give the same picture in either order, so only the number of
+// draw calls changes. Rectangles that touch count as overlapping, and the
+// search is bounded: where the bound is reached the order is kept, and so is
+// the rest of a run once many batches in a row found no earlier one to join.
+// A run is rearranged only when that saves a few draw calls: moved commands
+// are copied into the batch where a run of quads could have been handed over
+// where it lies, which one or two draws do not repay.
 
 #include <cstdint>
 #include <vector>
@@ -25,9 +26,10 @@ class BatchOrder {
   // Reorders run in place; false when it is left as it was. Quad corners lie
   // in keptVertices (QuadSlots) or storeVertices (the frame's quad store).
   // Only under a projection that maps world rectangles to screen ones square
-  // to it, whatever the depth.
+  // to it, whatever the depth. blendsShare: the destination is opaque, so
+  // draws of the blends that can share a draw may (shared_blend::joins).
   bool arrange(std::vector<RenderCommand*>& run, const V3F_C4B_T2F* keptVertices, const V3F_C4B_T2F* storeVertices,
-               const Mat4& projection);
+               const Mat4& projection, bool blendsShare);
   // The same texture, program and blend function as they are set on the commands.
   static bool sameState(const RenderCommand& a, const RenderCommand& b);
 
@@ -64,11 +66,12 @@ class BatchOrder {
   const Box& boxOf(Member& member);
   // Whether the command's box touches anything in the batch; *budget counts comparisons down.
   bool touches(Batch& batch, const Box& box, int* budget);
-  static bool joins(const Batch& batch, Texture2D* texture, Program* program, const BlendFunc& blendFunc);
+  bool joins(const Batch& batch, Texture2D* texture, Program* program, const BlendFunc& blendFunc) const;
   void append(int batch, int member, Texture2D* texture);
 
   const V3F_C4B_T2F* m_kept = nullptr;
   const V3F_C4B_T2F* m_store = nullptr;
+  bool m_blendsShare = false;
   std::vector<Member> m_members;
   std::vector<Batch> m_batches;
 };

@@ -48,12 +48,13 @@ Program* Program::createWithFragmentFile(const std::string& fragmentFile) {
 
 Program* Program::getStandard(Standard kind) {
   // Never released: they outlive every node.
-  static Program* programs[3] = {
+  static Program* programs[4] = {
       new Program(shaders::kPositionTextureColorVert, shaders::kPositionTextureColorFrag,
                   "standard position-texture-colour"),
       new Program(shaders::kPositionTextureColorNoMvpVert, shaders::kPositionTextureColorFrag,
                   "standard position-texture-colour without model-view"),
       new Program(shaders::kPositionTextureColorNoMvpVert, shaders::kAlphaTestFrag, "standard alpha test"),
+      new Program(shaders::kSharedBlendVert, shaders::kSharedBlendFrag, "standard shared blends"),
   };
   return programs[static_cast<int>(kind)];
 }

@@ -18,6 +18,7 @@ class Program : public Ref {
     PositionTextureColor,       // "u_MVPMatrix": for meshes with a model-view transform
     PositionTextureColorNoMvp,  // "u_PMatrix": for batched triangles, already in world space
     AlphaTest,                  // stencil masks with an alpha threshold
+    SharedBlend,                // batches of blends sharing a draw, each vertex's finish in "a_finish" (SharedBlend.h)
   };
 
   // Autoreleased.

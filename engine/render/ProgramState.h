@@ -19,6 +19,7 @@ namespace engine {
 constexpr const char* kAttributePosition = "a_position";
 constexpr const char* kAttributeColor = "a_color";
 constexpr const char* kAttributeTexCoord = "a_texCoord";
+constexpr const char* kAttributeFinish = "a_finish";  // of shared blends' batches (SharedBlend.h)
 // GL's component types.
 constexpr uint32_t kTypeFloat = 0x1406;
 constexpr uint32_t kTypeUnsignedByte = 0x1401;

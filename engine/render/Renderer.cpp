@@ -18,6 +18,7 @@ uint32_t g_lastFrameSerial = 0;
 Renderer::Renderer()
     : m_slots(QuadSlots::instance()), m_order(std::make_unique<BatchOrder>()), m_rectClip(std::make_unique<RectClip>()) {
   m_batchVertices.resize(kMaxBatchVertices);
+  m_batchFinishes.resize(kMaxBatchVertices);
   m_batchIndices.resize(kMaxBatchVertices * 3);
   const uint32_t quads = kMaxBatchVertices / 4;
   m_quadIndices.resize(quads * 6);
@@ -64,6 +65,7 @@ void Renderer::beginFrame() {
   syncCurrentQueue();
   m_stats = RenderStats{};
   m_haveLastDraw = false;
+  m_opaque = m_clearColor.a >= 1.f;
   onBeginFrame();
 }
 
@@ -150,6 +152,8 @@ void Renderer::renderInto(RenderTarget* target, bool clear, const Color4F& clear
   m_groupStack.clear();
 
   flush();
+  const bool outerOpaque = m_opaque;
+  m_opaque = clear && clearColor.a >= 1.f;
   TargetCommand begin;
   begin.begin = true;
   begin.target = target;
@@ -166,6 +170,7 @@ void Renderer::renderInto(RenderTarget* target, bool clear, const Color4F& clear
   end.target = target;
   m_targetStack.pop_back();
   applyTarget(end, previous);
+  m_opaque = outerOpaque;
   m_haveLastDraw = false;
   m_groupStack.swap(saved);
   syncCurrentQueue();
@@ -208,6 +213,7 @@ void Renderer::executeQueue(size_t index) {
         if (!mesh.mesh || !mesh.programState) break;
         countDraw(nullptr, nullptr, mesh.blendFunc);
         drawMesh(mesh);
+        if (!shared_blend::keepsOpaque(mesh.blendFunc)) m_opaque = false;
         break;
       }
       case RenderCommand::Type::Group:
@@ -256,7 +262,7 @@ size_t Renderer::drawRun(size_t index, size_t from) {
       break;
     changes = true;
   }
-  if (changes) m_order->arrange(m_run, m_slots.vertices(), m_quadStore.data(), m_projection);
+  if (changes) m_order->arrange(m_run, m_slots.vertices(), m_quadStore.data(), m_projection, m_opaque);
   for (RenderCommand* command : m_run) {
     if (command->type == RenderCommand::Type::Triangles)
       executeTriangles(*static_cast<TrianglesCommand*>(command));
@@ -270,14 +276,20 @@ bool Renderer::clipsByRect(size_t queue) {
   sortQueue(m_queues[queue]);
   const std::vector<RenderCommand*>& group = m_queues[queue].commands;
   RectClip::Rect rect;
-  if (!RectClip::maskOf(group, m_projection, &rect)) return false;
-  const size_t runSize = m_run.size(), made = m_rectClip->made();
-  for (size_t k = 3; k + 1 < group.size(); ++k) {
-    if (!m_rectClip->clip(group[k], rect, m_slots.vertices(), m_quadStore.data(), m_run)) {
-      m_run.resize(runSize);
-      m_rectClip->takeBack(made);
-      return false;
+  if (RectClip::maskOf(group, m_projection, &rect)) {
+    const size_t runSize = m_run.size(), made = m_rectClip->made();
+    for (size_t k = 3; k + 1 < group.size(); ++k) {
+      if (!m_rectClip->clip(group[k], rect, m_slots.vertices(), m_quadStore.data(), m_run)) {
+        m_run.resize(runSize);
+        m_rectClip->takeBack(made);
+        return false;
+      }
     }
+  } else if (m_targetStack.empty() && m_rectClip->showsOnlyInside(group, m_projection, m_viewport[2], m_viewport[3],
+                                                                  m_slots.vertices(), m_quadStore.data())) {
+    m_run.insert(m_run.end(), group.begin() + 3, group.end() - 1);
+  } else {
+    return false;
   }
   // The stream of commands stays as it was; only the draws change.
   for (RenderCommand* command : group) reportAll(*command);
@@ -286,7 +298,7 @@ bool Renderer::clipsByRect(size_t queue) {
 
 V3F_C4B_T2F* Renderer::appendToBatch(Texture2D* texture, Program* program, const BlendFunc& blendFunc,
                                     uint32_t vertexCount, uint32_t indexCount, uint16_t** indices, uint16_t* base) {
-  bool same = m_batchOpen && m_batch.texture == texture && m_batch.program == program && m_batch.blendFunc == blendFunc;
+  bool same = m_batchOpen && m_batch.texture == texture && m_batch.program == program && joinsBlend(blendFunc, program);
   if (same && m_batchInPlace) copyRunToBatch();
   if (!same || m_batch.vertexCount + vertexCount > kMaxBatchVertices ||
       m_batch.indexCount + indexCount > m_batchIndices.size()) {
@@ -296,6 +308,7 @@ V3F_C4B_T2F* Renderer::appendToBatch(Texture2D* texture, Program* program, const
     m_batch.program = program;
     m_batch.blendFunc = blendFunc;
   }
+  if (m_batchShared || !(blendFunc == m_batch.blendFunc)) noteFinishes(blendFunc, vertexCount);
   *base = static_cast<uint16_t>(m_batch.vertexCount);
   *indices = m_batchIndices.data() + m_batch.indexCount;
   V3F_C4B_T2F* out = m_batchVertices.data() + m_batch.vertexCount;
@@ -307,7 +320,7 @@ V3F_C4B_T2F* Renderer::appendToBatch(Texture2D* texture, Program* program, const
 Texture2D* Renderer::batchTextureFor(Texture2D* texture, Program* program, const BlendFunc& blendFunc, bool* white) {
   Texture2D* batched = atlasBatchTexture(texture);
   *white = false;
-  if (!m_batchOpen || m_batch.program != program || !(m_batch.blendFunc == blendFunc)) return batched;
+  if (!m_batchOpen || m_batch.program != program || !joinsBlend(blendFunc, program)) return batched;
   if (!batched && m_batch.texture && m_batch.texture->isAtlasPage()) {
     *white = true;
     return m_batch.texture;
@@ -361,7 +374,7 @@ void Renderer::executeQuad(const QuadCommand& cmd, uint32_t firstVertex) {
   if (!texture || texture->isAtlasPage()) texture = batchTextureFor(cmd.texture, cmd.program, cmd.blendFunc, &white);
   if (white) mapToAtlasWhite(*texture, m_quadStore.data() + firstVertex, 4);
   bool same =
-      m_batchOpen && m_batch.texture == texture && m_batch.program == cmd.program && m_batch.blendFunc == cmd.blendFunc;
+      m_batchOpen && m_batch.texture == texture && m_batch.program == cmd.program && joinsBlend(cmd.blendFunc, cmd.program);
   if (!same || m_batch.vertexCount + 4 > kMaxBatchVertices) {
     flush();
     m_batchOpen = true;
@@ -383,6 +396,16 @@ void Renderer::executeQuad(const QuadCommand& cmd, uint32_t firstVertex) {
   for (int i = 0; i < 6; ++i) idx[i] = static_cast<uint16_t>(kQuadIndices[i] + base);
 }
 
+void Renderer::noteFinishes(const BlendFunc& blendFunc, uint32_t vertexCount) {
+  uint8_t* finishes = m_batchFinishes.data();
+  if (!m_batchShared) {
+    std::fill_n(finishes, m_batch.vertexCount, shared_blend::finishOf(m_batch.blendFunc));
+    m_batch.blendFunc = BlendFunc::alphaPremultiplied();
+    m_batchShared = true;
+  }
+  std::fill_n(finishes + m_batch.vertexCount, vertexCount, shared_blend::finishOf(blendFunc));
+}
+
 void Renderer::copyRunToBatch() {
   m_batchInPlace = false;
   m_runNext = kNoRun;
@@ -391,16 +414,19 @@ void Renderer::copyRunToBatch() {
 }
 
 void Renderer::drawOpenBatch() {
-  const bool inPlace = m_batchInPlace;
+  const bool inPlace = m_batchInPlace, shared = m_batchShared;
   m_batchOpen = false;
   m_batchInPlace = false;
+  m_batchShared = false;
   m_runNext = kNoRun;
   if (m_batch.indexCount == 0) return;
   m_batch.vertices = inPlace ? runVertices() : m_batchVertices.data();
   m_batch.indices = inPlace ? m_quadIndices.data() : m_batchIndices.data();
+  m_batch.finishes = shared ? m_batchFinishes.data() : nullptr;
   countDraw(m_batch.texture, m_batch.program, m_batch.blendFunc);
   m_stats.vertices += m_batch.vertexCount;
   drawBatch(m_batch);
+  if (!shared_blend::keepsOpaque(m_batch.blendFunc)) m_opaque = false;
   m_batch.vertexCount = 0;
   m_batch.indexCount = 0;
 }

@@ -4,7 +4,7 @@
 // Nodes add commands while they are visited; endFrame() sorts each queue by
 // global z (stable, so local z and insertion order stand among equals),
 // batches consecutive triangles with the same texture, program and blend
-// function, and hands the draws to the backend (gles2 or headless). Quads
+// function (or blend functions that share a draw, SharedBlend.h), and hands the draws to the backend (gles2 or headless). Quads
 // whose corners lie one after another (nodes' kept quads, see QuadSlots, or
 // the frame's copied ones) are handed over where they lie; those of one state
 // and z added one after another are queued as one run. Each queue knows
@@ -25,6 +25,7 @@
 #include "engine/render/RenderCommand.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/SharedBlend.h"
 
 namespace engine {
 
@@ -100,6 +101,10 @@ class Renderer {
     uint32_t vertexCount = 0;
     const uint16_t* indices = nullptr;
     uint32_t indexCount = 0;
+    // Null when every vertex is drawn under blendFunc as it is. Else the batch
+    // shares the draws of several blends (SharedBlend.h): blendFunc is the
+    // premultiplied one and each vertex has its shared_blend::Finish here.
+    const uint8_t* finishes = nullptr;
   };
 
   virtual void onBeginFrame() = 0;
@@ -146,6 +151,13 @@ class Renderer {
     }
     queue.push(quad);
   }
+  // Whether a draw of this blend and program joins the open batch's blend (SharedBlend.h).
+  bool joinsBlend(const BlendFunc& blendFunc, Program* program) const {
+    return shared_blend::joins(m_batch.blendFunc, blendFunc, program, m_opaque);
+  }
+  // Notes the finish of `vertexCount` vertices of this blend joining the open
+  // batch, making it a shared one if its blend differs.
+  void noteFinishes(const BlendFunc& blendFunc, uint32_t vertexCount);
   static bool continuesRun(const QuadCommand& tail, const QuadCommand& next) {
     return next.firstVertex == tail.firstVertex + 4 * tail.count && next.kept == tail.kept &&
            next.texture == tail.texture && next.program == tail.program && next.blendFunc == tail.blendFunc &&
@@ -164,7 +176,9 @@ class Renderer {
   // see RectClip) starting at `from`, rearranged for fewer draw calls (see
   // BatchOrder); returns where the run ends (from itself when there is none).
   size_t drawRun(size_t index, size_t from);
-  // Whether the group is clipped by a rectangle: then its content, cut to it, is added to the run.
+  // Whether the group is clipped by a rectangle, or by a turned mask that the
+  // content shows on the screen only inside of: then its content, cut to the
+  // rectangle or whole, is added to the run.
   bool clipsByRect(size_t queue);
   void report(const RenderCommand& command) {
     ++m_stats.commands;
@@ -239,8 +253,13 @@ class Renderer {
 
   std::vector<V3F_C4B_T2F> m_batchVertices;
   std::vector<uint16_t> m_batchIndices;
+  std::vector<uint8_t> m_batchFinishes;  // of a shared batch's vertices
   Batch m_batch;
   bool m_batchOpen = false;
+  bool m_batchShared = false;  // the open batch holds draws of several blends
+  // What the pass draws into (the window or a render target) is opaque:
+  // cleared opaque, and every draw into it since kept it so (SharedBlend.h).
+  bool m_opaque = true;
   // The open batch is a run of quads lying from vertex m_runFirst on, of
   // QuadSlots when m_runKept, else of the quad store.
   bool m_batchInPlace = false;

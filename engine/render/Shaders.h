@@ -11,6 +11,10 @@ extern const char* const kPositionTextureColorVert;
 // Position already in world space, transformed by the projection "u_PMatrix" alone.
 extern const char* const kPositionTextureColorNoMvpVert;
 extern const char* const kPositionTextureColorFrag;
+// Batched triangles of blends sharing a draw (SharedBlend.h): "a_finish"
+// gives each vertex's shared_blend::Finish.
+extern const char* const kSharedBlendVert;
+extern const char* const kSharedBlendFrag;
 // Drops fragments whose alpha is at or below "u_alphaThreshold" (stencil masks).
 extern const char* const kAlphaTestFrag;
 

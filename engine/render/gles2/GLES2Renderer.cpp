@@ -18,7 +18,7 @@ namespace engine {
 
 namespace {
 
-enum Attribute : GLuint { kPosition = 0, kColor = 1, kTexCoord = 2 };
+enum Attribute : GLuint { kPosition = 0, kColor = 1, kTexCoord = 2, kFinish = 3 };
 
 void releaseGl(gpu::Kind kind, uint32_t name) {
   GLuint n = name;
@@ -70,6 +70,7 @@ bool link(Program* program) {
   glBindAttribLocation(p, kPosition, kAttributePosition);
   glBindAttribLocation(p, kColor, kAttributeColor);
   glBindAttribLocation(p, kTexCoord, kAttributeTexCoord);
+  glBindAttribLocation(p, kFinish, kAttributeFinish);
   glLinkProgram(p);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -92,6 +93,7 @@ GLES2Renderer::GLES2Renderer() {
   gpu::setReleaseFunction(&releaseGl);
   glGenBuffers(1, &m_vertexBuffer);
   glGenBuffers(1, &m_indexBuffer);
+  glGenBuffers(1, &m_finishBuffer);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -102,6 +104,7 @@ GLES2Renderer::GLES2Renderer() {
 GLES2Renderer::~GLES2Renderer() {
   glDeleteBuffers(1, &m_vertexBuffer);
   glDeleteBuffers(1, &m_indexBuffer);
+  glDeleteBuffers(1, &m_finishBuffer);
   gpu::setReleaseFunction(nullptr);
 }
 
@@ -235,6 +238,7 @@ void GLES2Renderer::enableAttributes(uint32_t mask) {
 
 void GLES2Renderer::drawBatch(const Batch& batch) {
   Program* program = batch.program;
+  if (batch.finishes) program = Program::getStandard(Program::Standard::SharedBlend);
   if (m_inMask && m_alphaThreshold < 1.f) program = Program::getStandard(Program::Standard::AlphaTest);
   program = useProgram(program);
   if (!program) return;
@@ -253,12 +257,18 @@ void GLES2Renderer::drawBatch(const Batch& batch) {
   glBufferData(GL_ARRAY_BUFFER, batch.vertexCount * sizeof(V3F_C4B_T2F), batch.vertices, GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.indexCount * sizeof(uint16_t), batch.indices, GL_STREAM_DRAW);
-  enableAttributes((1u << kPosition) | (1u << kColor) | (1u << kTexCoord));
+  enableAttributes((1u << kPosition) | (1u << kColor) | (1u << kTexCoord) | (batch.finishes ? 1u << kFinish : 0u));
   const GLsizei stride = sizeof(V3F_C4B_T2F);
   glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(V3F_C4B_T2F, x)));
   glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<void*>(offsetof(V3F_C4B_T2F, color)));
   glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(V3F_C4B_T2F, u)));
+  if (batch.finishes) {
+    // One byte a vertex in a buffer of its own, so the common vertex stays as it is.
+    glBindBuffer(GL_ARRAY_BUFFER, m_finishBuffer);
+    glBufferData(GL_ARRAY_BUFFER, batch.vertexCount, batch.finishes, GL_STREAM_DRAW);
+    glVertexAttribPointer(kFinish, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
+  }
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT, nullptr);
 }
 

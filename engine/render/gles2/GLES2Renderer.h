@@ -43,6 +43,7 @@ class GLES2Renderer : public Renderer {
 
   uint32_t m_vertexBuffer = 0;
   uint32_t m_indexBuffer = 0;
+  uint32_t m_finishBuffer = 0;  // the vertices' finishes of a batch of shared blends
   int m_surface[2] = {0, 0};
   uint32_t m_currentProgram = 0;
   uint32_t m_enabledAttributes = 0;

@@ -45,6 +45,7 @@ void HeadlessRenderer::drawBatch(const Batch& batch) {
   d.target = m_target;
   d.vertices.assign(batch.vertices, batch.vertices + batch.vertexCount);
   d.indices.assign(batch.indices, batch.indices + batch.indexCount);
+  if (batch.finishes) d.finishes.assign(batch.finishes, batch.finishes + batch.vertexCount);
   m_draws.push_back(std::move(d));
 }
 

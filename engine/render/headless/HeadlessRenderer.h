@@ -28,6 +28,9 @@ class HeadlessRenderer : public Renderer {
     // the mesh's own space, coloured with the display colour.
     std::vector<V3F_C4B_T2F> vertices;
     std::vector<uint16_t> indices;  // triangles only
+    // A draw of shared blends: each vertex's shared_blend::Finish (blendFunc is
+    // the premultiplied one); empty when every vertex is drawn under blendFunc.
+    std::vector<uint8_t> finishes;
   };
 
   HeadlessRenderer();

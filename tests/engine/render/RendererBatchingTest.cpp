@@ -69,8 +69,10 @@ TEST_F(RendererBatching, ConsecutiveQuadsOfOneMaterialAreOneDrawCall) {
   EXPECT_FLOAT_EQ(draw.vertices[4 * 37 + 1].x, 38.f);
 }
 
+// The blend changes to one that never shares a draw (SharedBlend.h).
 TEST_F(RendererBatching, EachChangeOfTextureBlendOrProgramBreaksTheBatch) {
   Program* grey = Program::create("v", "f", "grey");
+  const BlendFunc straight = BlendFunc::alphaNonPremultiplied();
   struct Step {
     Texture2D* tex;
     BlendFunc blend;
@@ -79,9 +81,9 @@ TEST_F(RendererBatching, EachChangeOfTextureBlendOrProgramBreaksTheBatch) {
       {sheetA.get(), BlendFunc::alphaPremultiplied(), nullptr},
       {sheetA.get(), BlendFunc::alphaPremultiplied(), nullptr},  // same: joins
       {sheetB.get(), BlendFunc::alphaPremultiplied(), nullptr},  // texture
-      {sheetB.get(), BlendFunc::additive(), nullptr},            // blend
-      {sheetB.get(), BlendFunc::additive(), grey},               // program
-      {sheetB.get(), BlendFunc::additive(), grey},               // same: joins
+      {sheetB.get(), straight, nullptr},                         // blend
+      {sheetB.get(), straight, grey},                            // program
+      {sheetB.get(), straight, grey},                            // same: joins
   };
   renderer.beginFrame();
   for (size_t i = 0; i < std::size(steps); ++i) {
@@ -259,7 +261,8 @@ TEST_F(RendererBatching, WorldQuadsAddedOneAfterAnotherDrawAsRunsReportedQuadByQ
     BlendFunc blend;
     float z;
   };
-  const BlendFunc alpha = BlendFunc::alphaPremultiplied(), additive = BlendFunc::additive();
+  const BlendFunc alpha = BlendFunc::alphaPremultiplied(), additive = BlendFunc::additive(),
+                  straight = BlendFunc::alphaNonPremultiplied();
   struct Case {
     const char* name;
     std::vector<Step> steps;
@@ -272,8 +275,12 @@ TEST_F(RendererBatching, WorldQuadsAddedOneAfterAnotherDrawAsRunsReportedQuadByQ
        {4, 4, 4},
        {0, 1, 2}},
       {"a blend between",
-       {{sheetA.get(), alpha, 0}, {sheetA.get(), additive, 0}, {sheetA.get(), alpha, 0}},
+       {{sheetA.get(), alpha, 0}, {sheetA.get(), straight, 0}, {sheetA.get(), alpha, 0}},
        {4, 4, 4},
+       {0, 1, 2}},
+      {"a blend sharing the draw between",
+       {{sheetA.get(), alpha, 0}, {sheetA.get(), additive, 0}, {sheetA.get(), alpha, 0}},
+       {12},
        {0, 1, 2}},
       {"a higher z between",
        {{sheetA.get(), alpha, 0}, {sheetA.get(), alpha, 1}, {sheetA.get(), alpha, 0}},
@@ -455,4 +462,93 @@ TEST_F(RendererBatching, AMeshIsItsOwnDrawCallBetweenBatches) {
   // Vertex and index arrays that disagree make no mesh.
   EXPECT_EQ(Mesh::create({0, 0, 0, 1, 1, 1}, {}, {0, 0}, {0, 1}), nullptr);
   EXPECT_EQ(Mesh::create({0, 0, 0}, {}, {}, {0, 1}), nullptr);
+}
+
+// Draws of the premultiplied, additive and (ONE, ONE) blends with the
+// standard program share one draw call while what they draw into is opaque
+// (SharedBlend.h); each vertex tells how it finishes, and the commands keep
+// their own blends.
+TEST_F(RendererBatching, BlendsShareADrawOnlyWhileTheDestinationIsOpaque) {
+  const BlendFunc alpha = BlendFunc::alphaPremultiplied(), additive = BlendFunc::additive(),
+                  addColour{blend::ONE, blend::ONE}, straight = BlendFunc::alphaNonPremultiplied();
+  Program* grey = Program::create("v", "f", "grey");
+  Program* standard = Program::getStandard(Program::Standard::PositionTextureColorNoMvp);
+  enum class Into { Window, TargetClearedOpaque, TargetClearedClear, TargetKept };
+  struct Step {
+    BlendFunc blend;
+    Program* program;
+  };
+  struct Case {
+    const char* name;
+    Into into;
+    float clearAlpha;  // of the window
+    std::vector<Step> steps;
+    std::vector<std::vector<uint8_t>> finishes;  // of each draw's quads (empty: drawn under its own blend)
+  } cases[] = {
+      {"normal, additive, (ONE, ONE), normal",
+       Into::Window, 1.f, {{alpha, nullptr}, {additive, nullptr}, {addColour, nullptr}, {alpha, nullptr}},
+       {{shared_blend::kAsIs, shared_blend::kAdditive, shared_blend::kAddColour, shared_blend::kAsIs}}},
+      {"the standard program named", Into::Window, 1.f, {{additive, standard}, {alpha, standard}},
+       {{shared_blend::kAdditive, shared_blend::kAsIs}}},
+      {"one blend", Into::Window, 1.f, {{additive, nullptr}, {additive, nullptr}}, {{}}},
+      {"a program of its own", Into::Window, 1.f, {{alpha, grey}, {additive, grey}}, {{}, {}}},
+      {"a blend that never shares", Into::Window, 1.f, {{alpha, nullptr}, {straight, nullptr}}, {{}, {}}},
+      {"after a draw that can lower the alpha", Into::Window, 1.f,
+       {{straight, nullptr}, {alpha, grey}, {alpha, nullptr}, {additive, nullptr}}, {{}, {}, {}, {}}},
+      {"a window cleared see-through", Into::Window, 0.f, {{alpha, nullptr}, {additive, nullptr}}, {{}, {}}},
+      {"a target cleared opaque", Into::TargetClearedOpaque, 1.f, {{additive, nullptr}, {alpha, nullptr}},
+       {{shared_blend::kAdditive, shared_blend::kAsIs}}},
+      {"a target cleared see-through", Into::TargetClearedClear, 1.f, {{additive, nullptr}, {alpha, nullptr}},
+       {{}, {}}},
+      {"a target drawn over uncleared", Into::TargetKept, 1.f, {{additive, nullptr}, {alpha, nullptr}}, {{}, {}}},
+  };
+  RenderTarget target;
+  ASSERT_TRUE(renderer.initRenderTarget(&target, 16, 8));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    renderer.setClearColor(Color4F(0, 0, 0, c.clearAlpha));
+    renderer.beginFrame();
+    auto addSteps = [&] {
+      for (size_t i = 0; i < c.steps.size(); ++i) {
+        quads[i].init(sheetA.get(), c.steps[i].blend, static_cast<float>(i), 0, 0, c.steps[i].program);
+        renderer.addCommand(&quads[i].command);
+      }
+    };
+    if (c.into == Into::Window) {
+      addSteps();
+    } else {
+      renderer.renderInto(&target, c.into != Into::TargetKept,
+                          Color4F(0, 0, 0, c.into == Into::TargetClearedOpaque ? 1.f : 0.f), addSteps);
+      // The frame's own draws after the pass share again, as the window allows.
+      quads[10].init(sheetA.get(), additive, 10, 0);
+      quads[11].init(sheetA.get(), alpha, 11, 0);
+      renderer.addCommand(&quads[10].command);
+      renderer.addCommand(&quads[11].command);
+    }
+    renderer.endFrame();
+    std::vector<HeadlessRenderer::Draw> draws = renderer.getDraws();
+    if (c.into != Into::Window) {
+      ASSERT_FALSE(draws.empty());
+      EXPECT_EQ(draws.back().target, nullptr);
+      EXPECT_EQ(draws.back().finishes, std::vector<uint8_t>({1, 1, 1, 1, 0, 0, 0, 0}));
+      draws.pop_back();
+    }
+    std::vector<std::vector<uint8_t>> finishes;
+    for (const auto& draw : draws) {
+      std::vector<uint8_t> perQuad;
+      for (size_t v = 0; v < draw.finishes.size(); v += 4) {
+        EXPECT_TRUE(std::all_of(draw.finishes.begin() + v, draw.finishes.begin() + v + 4,
+                                [&](uint8_t f) { return f == draw.finishes[v]; }));
+        perQuad.push_back(draw.finishes[v]);
+      }
+      if (!perQuad.empty()) {
+        EXPECT_EQ(draw.blendFunc, alpha);
+      }
+      finishes.push_back(perQuad);
+    }
+    EXPECT_EQ(finishes, c.finishes);
+    // The recorded commands keep their own blends.
+    for (size_t i = 0; i < c.steps.size(); ++i)
+      EXPECT_EQ(static_cast<const TrianglesCommand*>(renderer.getCommands()[i])->blendFunc, c.steps[i].blend);
+  }
 }

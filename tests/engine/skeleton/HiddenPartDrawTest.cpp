@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/SharedBlend.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "tests/engine/skeleton/WorldFixture.h"
 
@@ -20,12 +21,14 @@ TEST_F(HiddenPart, AScaledAwayPartNeitherDrawsNorSplitsTheRun) {
   bolt->bone()->setup.scaleX = bolt->bone()->setup.scaleY = 0.f;
   s->setToSetupPose();
   world.step();
-  // Body and head (normal blend) meet in one run; the light (additive) follows.
+  // Body and head (normal blend), then the light (additive), in one draw
+  // shared by both blends (engine/render/SharedBlend.h).
   const auto& draws = renderer.getDraws();
-  ASSERT_EQ(draws.size(), 2u);
+  ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(draws[0].blendFunc, engine::BlendFunc::alphaPremultiplied());
-  EXPECT_EQ(draws[0].vertices.size(), 8u);
-  EXPECT_EQ(draws[1].blendFunc, (engine::BlendFunc{engine::blend::ONE, engine::blend::ONE}));
+  std::vector<uint8_t> finishes(8, engine::shared_blend::kAsIs);
+  finishes.insert(finishes.end(), 4, engine::shared_blend::kAddColour);
+  EXPECT_EQ(draws[0].finishes, finishes);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SharedBlend.h"
 #include "tests/engine/skeleton/WorldFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -89,18 +90,25 @@ TEST_F(SkeletonNode, DrawsTheShownSlotsInTheNodesColourAndOpacity) {
   s->setColor(engine::Color3B(255, 0, 0));
   s->setOpacity(102);  // 0.4
   world.step();  // the setup pose
-  // Draw order body (normal), bolt (additive), head (normal), light (additive): four runs.
+  // Draw order body (normal), bolt (additive), head (normal), light
+  // (additive): one draw shared by both blends (engine/render/SharedBlend.h),
+  // each quad's vertices finishing as their slot's blend.
   const auto& draws = renderer.getDraws();
-  ASSERT_EQ(draws.size(), 4u);
+  ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(draws[0].blendFunc, engine::BlendFunc::alphaPremultiplied());
-  EXPECT_EQ(draws[1].blendFunc, (engine::BlendFunc{engine::blend::ONE, engine::blend::ONE}));
-  const engine::Color4B& c = draws[2].vertices[0].color;
+  std::vector<uint8_t> finishes;
+  for (auto finish : {engine::shared_blend::kAsIs, engine::shared_blend::kAddColour, engine::shared_blend::kAsIs,
+                      engine::shared_blend::kAddColour})
+    finishes.insert(finishes.end(), 4, finish);
+  EXPECT_EQ(draws[0].finishes, finishes);
+  const std::vector<engine::V3F_C4B_T2F> head(draws[0].vertices.begin() + 8, draws[0].vertices.begin() + 12);
+  const engine::Color4B& c = head[0].color;
   EXPECT_EQ(c.a, 102);
   EXPECT_EQ(c.r, 102);  // premultiplied red
   EXPECT_EQ(c.g, 0);
   // The head's quad: 40 x 40 centred 20 above the head bone at (0, 60).
   float minY = 1e9f, maxY = -1e9f;
-  for (const auto& v : draws[2].vertices) {
+  for (const auto& v : head) {
     minY = std::min(minY, v.y);
     maxY = std::max(maxY, v.y);
   }
@@ -108,8 +116,9 @@ TEST_F(SkeletonNode, DrawsTheShownSlotsInTheNodesColourAndOpacity) {
   EXPECT_NEAR(maxY, 100.f, 1e-3);
 
   s->setAnimation(0, "atk", false);
-  world.step(32);  // past 0.75 s the light is hidden
-  EXPECT_EQ(renderer.getDraws().size(), 3u);
+  world.step(32);  // past 0.75 s the light is hidden: body, bolt and head
+  ASSERT_EQ(renderer.getDraws().size(), 1u);
+  EXPECT_EQ(renderer.getDraws()[0].finishes, std::vector<uint8_t>(finishes.begin(), finishes.begin() + 12));
 }
 
 TEST_F(SkeletonNode, MissingOrBrokenFilesGiveNoNode) {

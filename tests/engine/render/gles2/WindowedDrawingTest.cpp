@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,7 @@
 #include "engine/render/Program.h"
 #include "engine/render/ProgramState.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shaders.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gles2/GLES2Renderer.h"
 #include "engine/scene/ClippingNode.h"
@@ -443,4 +445,88 @@ TEST_F(WindowedDrawing, ContentCutToARectangleMaskShowsThePixelsOfTheStencil) {
     }
   EXPECT_EQ(outsideInked, 0);
   EXPECT_GT(insideInked, 1000);
+}
+
+// Overlapping meteors of the pack (an additive glow, a (ONE, ONE) lamp, a
+// tinted body and additive dust, each over the others) share one draw call in
+// the window and show the pixels of the same scene drawn blend by blend: there
+// every picture draws with a program of the standard sources that is not the
+// standard one, which never shares a draw. The additive blend's product is
+// rounded by the blender in one case and by the shader in the other, which
+// may differ by one in a channel; nothing else may differ. A render texture
+// cleared transparent holds the same meteors and is shown on the right half:
+// there the blends keep their own draws (sharing would change its alpha, and
+// so its picture), so that half shows the very same pixels.
+TEST_F(WindowedDrawing, BlendsSharingADrawShowThePixelsOfTheirOwnDraws) {
+  auto meteors = [](Program* program) {
+    Node* group = Node::create();
+    for (int i = 0; i < 12; ++i) {
+      const Vec2 at(45.3f + 24.3f * i, 120.6f + 23.7f * (i % 5));
+      struct Part {
+        const char* file;
+        BlendFunc blend;
+        float scale;
+        uint8_t opacity;
+      } parts[] = {{"barrier/meteo_light.png", BlendFunc::additive(), 2.3f, 128},
+                   {"barrier/meteo_lamp.png", BlendFunc{blend::ONE, blend::ONE}, 1.4f, 200},
+                   {"barrier/meteo1.png", BlendFunc::alphaPremultiplied(), 1.1f, 230},
+                   {"barrier/meteo_dust.png", BlendFunc::additive(), 0.7f, 255}};
+      for (const Part& part : parts) {
+        Sprite* s = Sprite::create(part.file);
+        EXPECT_NE(s, nullptr) << part.file;
+        if (!s) return group;
+        s->setBlendFunc(part.blend);
+        if (program) s->setProgram(program);
+        s->setScale(part.scale);
+        s->setOpacity(part.opacity);
+        s->setColor(Color3B(255, static_cast<uint8_t>(150 + 9 * i), static_cast<uint8_t>(255 - 17 * i)));
+        s->setRotation(13.f * i);
+        s->setPosition(at);
+        group->addChild(s);
+      }
+    }
+    return group;
+  };
+  auto frame = [&](Program* program, std::vector<uint8_t>* rgba, uint32_t* drawCalls) {
+    Scene* scene = Scene::create();
+    world.run(scene);
+    scene->addChild(LayerColor::create(Color4B(20, 24, 40, 255)));
+    scene->addChild(meteors(program));
+    RenderTexture* rt = RenderTexture::create(400, 480);
+    ASSERT_NE(rt, nullptr);
+    rt->renderNode(meteors(program), Color4F(0, 0, 0, 0));
+    rt->setPosition(600, 240);
+    scene->addChild(rt);
+    world.step();
+    *drawCalls = renderer->getFrameStats().drawCalls;
+    int width = 0, height = 0;
+    ASSERT_TRUE(renderer->readScreen(rgba, &width, &height));
+    ASSERT_EQ(width, 800);
+  };
+  RefPtr<Program> ownDraws = Program::create(shaders::kPositionTextureColorNoMvpVert,
+                                             shaders::kPositionTextureColorFrag, "the standard sources, another program");
+  std::vector<uint8_t> shared, apart;
+  uint32_t sharedCalls = 0, apartCalls = 0;
+  frame(nullptr, &shared, &sharedCalls);
+  frame(ownDraws.get(), &apart, &apartCalls);
+  ASSERT_EQ(shared.size(), apart.size());
+  // Per half of the window: pixels inked, pixels differing, the largest difference of a channel.
+  int inked[2] = {0, 0}, different[2] = {0, 0}, largest[2] = {0, 0}, alphaDifferent = 0;
+  for (size_t p = 0; p + 3 < shared.size(); p += 4) {
+    const int half = (p / 4) % 800 < 400 ? 0 : 1;
+    if (shared[p] + shared[p + 1] + shared[p + 2] > 20 + 24 + 40 + 30) ++inked[half];
+    int off = 0;
+    for (int c = 0; c < 4; ++c) off = std::max(off, std::abs(shared[p + c] - apart[p + c]));
+    if (off > 0) ++different[half];
+    if (shared[p + 3] != apart[p + 3]) ++alphaDifferent;
+    largest[half] = std::max(largest[half], off);
+  }
+  EXPECT_GT(inked[0], 30000);
+  EXPECT_GT(inked[1], 30000);
+  EXPECT_LE(largest[0], 1) << different[0] << " pixels differ";
+  EXPECT_EQ(different[1], 0) << "largest difference " << largest[1];
+  EXPECT_EQ(alphaDifferent, 0);
+  // The meteors join the background's draw (through the page's white block); the render texture's picture follows.
+  EXPECT_EQ(sharedCalls, 2u);
+  EXPECT_GT(apartCalls, 30u);
 }

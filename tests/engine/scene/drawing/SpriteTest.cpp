@@ -57,10 +57,11 @@ TEST_F(SpriteDrawing, HundredSpritesOfOneSheetAreOneDrawCallAndABlendChangeSplit
   EXPECT_EQ(renderer.getFrameStats().drawCalls, 1u);
   EXPECT_EQ(renderer.getDraws()[0].vertexCount, 400u);
 
-  Sprite* additive = Sprite::createWithSpriteFrameName("a.png");
-  additive->setBlendFunc(BlendFunc::additive());
-  scene->addChild(additive, 0);
-  scene->reorderChild(additive, 0);
+  // A blend that never shares a draw (SharedBlend.h).
+  Sprite* straight = Sprite::createWithSpriteFrameName("a.png");
+  straight->setBlendFunc(BlendFunc::alphaNonPremultiplied());
+  scene->addChild(straight, 0);
+  scene->reorderChild(straight, 0);
   Sprite* after = Sprite::createWithSpriteFrameName("a.png");
   scene->addChild(after, 1);
   world.step();
@@ -68,11 +69,11 @@ TEST_F(SpriteDrawing, HundredSpritesOfOneSheetAreOneDrawCallAndABlendChangeSplit
   EXPECT_EQ(renderer.getFrameStats().blendChanges, 3u);
 
   // A sprite given the standard program back (a revived dragon) joins the batch again.
-  additive->setBlendFunc(BlendFunc::alphaPremultiplied());
-  additive->setProgram(Program::createWithFragmentFile("missing.fsh"));
+  straight->setBlendFunc(BlendFunc::alphaPremultiplied());
+  straight->setProgram(Program::createWithFragmentFile("missing.fsh"));
   world.step();
   EXPECT_EQ(renderer.getFrameStats().drawCalls, 1u);
-  additive->setProgram(Program::getStandard(Program::Standard::PositionTextureColorNoMvp));
+  straight->setProgram(Program::getStandard(Program::Standard::PositionTextureColorNoMvp));
   world.step();
   EXPECT_EQ(renderer.getFrameStats().drawCalls, 1u);
   EXPECT_TRUE(logs.contains("shader file missing.fsh is missing"));
