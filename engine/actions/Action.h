@@ -7,6 +7,7 @@
 // actions do their work on their first step.
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/base/Ref.h"
 
@@ -20,6 +21,11 @@ constexpr float kActionTimeEpsilon = 1e-5f;
 class Action : public Ref {
  public:
   static constexpr int INVALID_TAG = -1;
+
+  // Actions made on the main thread, as every action is, come from a pool of
+  // their own, so that the actions a frame steps lie close together.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 
   // A fresh copy, not started.
   virtual Action* clone() const = 0;

@@ -267,7 +267,7 @@ void RepeatForever::stop() {
 
 void RepeatForever::step(float dt) {
   if (!m_target) return;
-  float d = m_inner->getDuration();
+  const float d = m_inner->getDuration();
   if (d <= 0.f) {
     // A zero-length action runs once per step.
     m_inner->step(dt);
@@ -278,15 +278,21 @@ void RepeatForever::step(float dt) {
     return;
   }
   auto* inner = static_cast<ActionInterval*>(m_inner);
-  // The common inner action, a plain interval, is stepped without going through the table.
-  const bool plain = inner->stepsAsInterval();
-  if (plain)
+  // The common inner action, a plain interval, is stepped without going
+  // through the table, and most steps end inside its run.
+  if (inner->stepsAsInterval()) {
     inner->intervalStep(dt);
-  else
+    if (!inner->intervalDone()) return;
+  } else {
     inner->step(dt);
-  // Runs that end inside this step start again with the time left over; a
-  // step longer than many runs keeps only the last run's share.
-  while (m_target && (plain ? inner->intervalDone() : inner->isDone())) {
+  }
+  startRunsOver(inner, d);
+}
+
+// Runs that end inside this step start again with the time left over; a
+// step longer than many runs keeps only the last run's share.
+void RepeatForever::startRunsOver(ActionInterval* inner, float d) {
+  while (m_target && inner->isDone()) {
     float left = inner->getElapsed() - d;
     if (left > d) left = std::fmod(left, d);
     inner->stop();

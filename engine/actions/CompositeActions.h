@@ -88,6 +88,8 @@ class RepeatForever : public ActionInterval {
   FiniteTimeAction* getInnerAction() const { return m_inner; }
 
  private:
+  void startRunsOver(ActionInterval* inner, float duration);
+
   FiniteTimeAction* m_inner = nullptr;  // retained
 };
 

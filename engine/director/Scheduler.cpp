@@ -1,6 +1,7 @@
 #include "engine/director/Scheduler.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/actions/Action.h"
 #include "engine/base/CloseGaps.h"
@@ -238,10 +239,13 @@ void Scheduler::update(float dt) {
   if (m_needsSweep) sweep();
   dt *= m_timeScale;
   m_updating = true;
-  // Entries are only freed, and update records only moved, in sweep(), so
-  // these walks stay valid while callbacks schedule and unschedule.
-  for (size_t i = 0; i < m_updates.size(); ++i) {
-    const Update& u = m_updates[i];
+  // Entries are only freed, and update records only moved or added, in
+  // sweep() and below, so these walks stay valid while callbacks schedule and
+  // unschedule.
+  const Update* updates = m_updates.data();
+  const size_t updateCount = m_updates.size();
+  for (size_t i = 0; i < updateCount; ++i) {
+    const Update& u = updates[i];
     // The entry keeps the target alive through the call: entries let go only between walks.
     if (!u.live || u.paused) continue;
     if (u.call)
@@ -249,9 +253,15 @@ void Scheduler::update(float dt) {
     else
       (*u.fn)(dt);
   }
-  // Timers of the targets registered before this frame.
-  size_t count = m_entries.size();
+  // Timers of the targets registered before this frame. Most entries only
+  // update: their flags are skipped eight at a time (the flags array may
+  // grow, and move, when a timer schedules a new target).
+  const size_t count = m_entries.size();
   for (size_t i = 0; i < count; ++i) {
+    if (uint64_t eight; i + 8 <= count && (std::memcpy(&eight, m_entryTimed.data() + i, 8), eight == 0)) {
+      i += 7;
+      continue;
+    }
     if (!m_entryTimed[i]) continue;
     Entry* e = m_entries[i];
     if (e->target && !e->paused && !e->timers.empty()) fireTimers(*e, dt);

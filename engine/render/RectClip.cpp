@@ -60,7 +60,7 @@ bool samePlace(const V3F_C4B_T2F& a, const V3F_C4B_T2F& b) { return a.x == b.x &
 
 }  // namespace
 
-bool RectClip::maskOf(const std::vector<RenderCommand*>& group, const Mat4& projection, Rect* rect) {
+bool RectClip::fanOf(const std::vector<RenderCommand*>& group, const Mat4& projection, V3F_C4B_T2F w[4]) {
   if (!squareProjection(projection.m) || group.size() < 4 || !isPhase(group[0], Stencil::BeginMask) ||
       !isPhase(group[2], Stencil::BeginContent) || !isPhase(group.back(), Stencil::End))
     return false;
@@ -74,7 +74,6 @@ bool RectClip::maskOf(const std::vector<RenderCommand*>& group, const Mat4& proj
   if (mask->texture || mask->program || mask->vertexCount != 4 || mask->indexCount != 6 || !mask->vertices ||
       !mask->indices || !std::equal(kFan, kFan + 6, mask->indices))
     return false;
-  V3F_C4B_T2F w[4];
   for (int i = 0; i < 4; ++i) {
     w[i] = transformVertex(mask->modelView.m, mask->vertices[i]);
     // Depth outside the view would clip the mask away on the screen.
@@ -82,6 +81,12 @@ bool RectClip::maskOf(const std::vector<RenderCommand*>& group, const Mat4& proj
     const float depth = p[2] * w[i].x + p[6] * w[i].y + p[10] * w[i].z + p[14];
     if (!(std::fabs(depth) < 1.f)) return false;
   }
+  return true;
+}
+
+bool RectClip::maskOf(const std::vector<RenderCommand*>& group, const Mat4& projection, Rect* rect) {
+  V3F_C4B_T2F w[4];
+  if (!fanOf(group, projection, w)) return false;
   // Scaled to no width or height, each triangle of the fan has two corners in
   // one place: it covers no pixel, and neither does the content.
   if ((samePlace(w[0], w[1]) || samePlace(w[1], w[2]) || samePlace(w[0], w[2])) &&
@@ -96,33 +101,105 @@ bool RectClip::maskOf(const std::vector<RenderCommand*>& group, const Mat4& proj
   return true;
 }
 
+bool RectClip::showsOnlyInside(const std::vector<RenderCommand*>& group, const Mat4& projection, int viewportWidth,
+                               int viewportHeight, const V3F_C4B_T2F* keptVertices,
+                               const V3F_C4B_T2F* storeVertices) {
+  V3F_C4B_T2F w[4];
+  if (viewportWidth <= 0 || viewportHeight <= 0 || !fanOf(group, projection, w)) return false;
+  // Pixels per world unit along x and y; distances are measured in pixels.
+  const float* p = projection.m;
+  const float sx = std::fabs(p[0]) * float(viewportWidth) / 2.f, sy = std::fabs(p[5]) * float(viewportHeight) / 2.f;
+  if (!(sx > 0.f && sy > 0.f)) return false;
+  // The world the viewport shows, a pixel wider all round: nothing outside it is drawn.
+  const float x0 = (-1.f - p[12]) / p[0], x1 = (1.f - p[12]) / p[0];
+  const float y0 = (-1.f - p[13]) / p[5], y1 = (1.f - p[13]) / p[5];
+  const Rect view{std::min(x0, x1) - 1.f / sx, std::min(y0, y1) - 1.f / sy, std::max(x0, x1) + 1.f / sx,
+                  std::max(y0, y1) + 1.f / sy};
+  // The mask's edges in pixels: a point lies a pixel inside one when its
+  // distance on the inner side is 1 or more.
+  struct Edge {
+    float nx, ny, c;  // inner distance = nx * x + ny * y + c
+  } edges[4];
+  float area = 0.f;
+  for (int i = 0; i < 4; ++i) {
+    const V3F_C4B_T2F& a = w[i];
+    const V3F_C4B_T2F& b = w[(i + 1) % 4];
+    area += (a.x * sx) * (b.y * sy) - (b.x * sx) * (a.y * sy);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const float ax = w[i].x * sx, ay = w[i].y * sy;
+    const float bx = w[(i + 1) % 4].x * sx, by = w[(i + 1) % 4].y * sy;
+    const float length = std::hypot(bx - ax, by - ay);
+    if (!(length > 2.f)) return false;
+    // Inward normal of a counter-clockwise outline turns left.
+    const float turn = area > 0.f ? 1.f : -1.f;
+    edges[i].nx = -(by - ay) / length * turn;
+    edges[i].ny = (bx - ax) / length * turn;
+    edges[i].c = -(edges[i].nx * ax + edges[i].ny * ay);
+  }
+  // Convex: every corner lies well inside the edges it is not on.
+  for (int i = 0; i < 4; ++i)
+    for (int j = 2; j < 4; ++j) {
+      const V3F_C4B_T2F& q = w[(i + j) % 4];
+      if (!(edges[i].nx * q.x * sx + edges[i].ny * q.y * sy + edges[i].c >= 1.f)) return false;
+    }
+  for (size_t k = 3; k + 1 < group.size(); ++k) {
+    if (group[k]->type == RenderCommand::Type::Quad &&
+        static_cast<const QuadCommand*>(group[k])->count > kMaxCutVertices / 4)
+      return false;
+    const V3F_C4B_T2F* world = nullptr;
+    const uint16_t* indices = nullptr;
+    uint32_t vertexCount = 0, indexCount = 0;
+    if (!worldOf(group[k], keptVertices, storeVertices, &world, &vertexCount, &indices, &indexCount)) continue;
+    for (uint32_t i = 0; i + 2 < indexCount; i += 3) {
+      if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) continue;
+      const V3F_C4B_T2F corners[3] = {world[indices[i]], world[indices[i + 1]], world[indices[i + 2]]};
+      V3F_C4B_T2F shown[8];
+      const int count = clipPolygon(corners, 3, view, shown);
+      for (int c = 0; c < count; ++c)
+        for (const Edge& e : edges)
+          if (!(e.nx * shown[c].x * sx + e.ny * shown[c].y * sy + e.c >= 1.f)) return false;
+    }
+  }
+  return true;
+}
+
+bool RectClip::worldOf(RenderCommand* command, const V3F_C4B_T2F* keptVertices, const V3F_C4B_T2F* storeVertices,
+                       const V3F_C4B_T2F** world, uint32_t* vertexCount, const uint16_t** indices,
+                       uint32_t* indexCount) {
+  if (command->type == RenderCommand::Type::Quad) {
+    const auto* quad = static_cast<const QuadCommand*>(command);
+    *world = (quad->kept ? keptVertices : storeVertices) + quad->firstVertex;
+    *vertexCount = 4 * quad->count;
+    *indexCount = 6 * quad->count;
+    for (uint32_t q = static_cast<uint32_t>(m_quadIndices.size() / 6); q < quad->count; ++q)
+      for (uint16_t k : kQuadIndices) m_quadIndices.push_back(static_cast<uint16_t>(4 * q + k));
+    *indices = m_quadIndices.data();
+    return true;
+  }
+  const auto* triangles = static_cast<const TrianglesCommand*>(command);
+  if (!triangles->vertices || !triangles->indices) return false;
+  *vertexCount = triangles->vertexCount;
+  *indexCount = triangles->indexCount;
+  m_world.resize(triangles->vertexCount);
+  for (uint32_t i = 0; i < triangles->vertexCount; ++i)
+    m_world[i] = transformVertex(triangles->modelView.m, triangles->vertices[i]);
+  *world = m_world.data();
+  *indices = triangles->indices;
+  return true;
+}
+
 bool RectClip::clip(RenderCommand* command, const Rect& rect, const V3F_C4B_T2F* keptVertices,
                     const V3F_C4B_T2F* storeVertices, std::vector<RenderCommand*>& out) {
   // A mask of no area lets nothing through.
   if (!(rect.maxX > rect.minX && rect.maxY > rect.minY)) return true;
+  // A run of quads lies one after another; one too long for 16-bit indices keeps the stencil.
+  if (command->type == RenderCommand::Type::Quad && static_cast<const QuadCommand*>(command)->count > kMaxCutVertices / 4)
+    return false;
   const V3F_C4B_T2F* world = nullptr;
   const uint16_t* indices = nullptr;
   uint32_t vertexCount = 0, indexCount = 0;
-  if (command->type == RenderCommand::Type::Quad) {
-    const auto* quad = static_cast<const QuadCommand*>(command);
-    // A run of quads lies one after another; one too long for 16-bit indices keeps the stencil.
-    if (quad->count > kMaxCutVertices / 4) return false;
-    world = (quad->kept ? keptVertices : storeVertices) + quad->firstVertex;
-    vertexCount = 4 * quad->count;
-    indexCount = 6 * quad->count;
-    for (uint32_t q = static_cast<uint32_t>(m_quadIndices.size() / 6); q < quad->count; ++q)
-      for (uint16_t k : kQuadIndices) m_quadIndices.push_back(static_cast<uint16_t>(4 * q + k));
-    indices = m_quadIndices.data();
-  } else {
-    const auto* triangles = static_cast<const TrianglesCommand*>(command);
-    if (!triangles->vertices || !triangles->indices) return true;
-    vertexCount = triangles->vertexCount;
-    indexCount = triangles->indexCount;
-    m_world.resize(vertexCount);
-    for (uint32_t i = 0; i < vertexCount; ++i) m_world[i] = transformVertex(triangles->modelView.m, triangles->vertices[i]);
-    world = m_world.data();
-    indices = triangles->indices;
-  }
+  if (!worldOf(command, keptVertices, storeVertices, &world, &vertexCount, &indices, &indexCount)) return true;
   const Rect bounds = boundsOf(world, vertexCount);
   if (bounds.minX >= rect.minX && bounds.maxX <= rect.maxX && bounds.minY >= rect.minY && bounds.maxY <= rect.maxY) {
     out.push_back(command);
@@ -208,17 +285,16 @@ void RectClip::finish(Cut& cut, std::vector<RenderCommand*>& out) {
   out.push_back(&cut.command);
 }
 
-void RectClip::cutTriangle(const V3F_C4B_T2F* corners, const Rect& rect, Cut& cut) {
-  V3F_C4B_T2F polygon[8], next[8];
-  int count = 3;
-  std::copy_n(corners, 3, polygon);
+int RectClip::clipPolygon(const V3F_C4B_T2F* polygon, int count, const Rect& rect, V3F_C4B_T2F* out) {
+  V3F_C4B_T2F next[8];
+  std::copy_n(polygon, count, out);
   const Side sides[4] = {{true, true, rect.minX}, {true, false, rect.maxX}, {false, true, rect.minY},
                          {false, false, rect.maxY}};
   for (const Side& side : sides) {
     int kept = 0;
     for (int i = 0; i < count; ++i) {
-      const V3F_C4B_T2F& from = polygon[(i + count - 1) % count];
-      const V3F_C4B_T2F& to = polygon[i];
+      const V3F_C4B_T2F& from = out[(i + count - 1) % count];
+      const V3F_C4B_T2F& to = out[i];
       if (side.keeps(to)) {
         if (!side.keeps(from)) next[kept++] = crossing(from, to, side);
         next[kept++] = to;
@@ -227,9 +303,16 @@ void RectClip::cutTriangle(const V3F_C4B_T2F* corners, const Rect& rect, Cut& cu
       }
     }
     count = kept;
-    if (count < 3) return;
-    std::copy_n(next, count, polygon);
+    if (count < 3) return 0;
+    std::copy_n(next, count, out);
   }
+  return count;
+}
+
+void RectClip::cutTriangle(const V3F_C4B_T2F* corners, const Rect& rect, Cut& cut) {
+  V3F_C4B_T2F polygon[8];
+  const int count = clipPolygon(corners, 3, rect, polygon);
+  if (count < 3) return;
   const auto first = static_cast<uint16_t>(cut.vertices.size());
   cut.vertices.insert(cut.vertices.end(), polygon, polygon + count);
   for (int i = 1; i + 1 < count; ++i) {

@@ -10,7 +10,9 @@
 // GPU rounds its corners) or is the diagonal two triangles of a quad share,
 // which both cut at the very same point. Other content, and any other mask,
 // keeps the stencil. A mask scaled to nothing, turned or not, shows nothing
-// of its content.
+// of its content. Content of a turned mask (any convex four-corner fan) is
+// drawn whole, without the stencil, when all of it that reaches the screen
+// lies a pixel or more inside the mask: the stencil would change no pixel.
 
 #include <cstdint>
 #include <deque>
@@ -37,6 +39,12 @@ class RectClip {
   // Quad corners lie in keptVertices (QuadSlots) or storeVertices.
   bool clip(RenderCommand* command, const Rect& rect, const V3F_C4B_T2F* keptVertices,
             const V3F_C4B_T2F* storeVertices, std::vector<RenderCommand*>& out);
+  // Whether the group's mask is a convex four-corner fan of that kind (turned
+  // or not) and each content command shows on the screen only a pixel or more
+  // inside it. The screen is the viewport of the given pixels (square
+  // projections only).
+  bool showsOnlyInside(const std::vector<RenderCommand*>& group, const Mat4& projection, int viewportWidth,
+                       int viewportHeight, const V3F_C4B_T2F* keptVertices, const V3F_C4B_T2F* storeVertices);
   // Commands made for the last frame may be reused.
   void beginFrame() { m_used = 0; }
   // Commands made since `mark` (a value of made()) are taken back.
@@ -50,6 +58,14 @@ class RectClip {
     std::vector<uint16_t> indices;
   };
   static constexpr size_t kMaxCutVertices = 65535;
+  // The world corners of a group's mask when it is one untextured four-corner fan (see maskOf).
+  static bool fanOf(const std::vector<RenderCommand*>& group, const Mat4& projection, V3F_C4B_T2F corners[4]);
+  // The command's vertices in world space and the indices of its triangles;
+  // false when it has none.
+  bool worldOf(RenderCommand* command, const V3F_C4B_T2F* keptVertices, const V3F_C4B_T2F* storeVertices,
+               const V3F_C4B_T2F** world, uint32_t* vertexCount, const uint16_t** indices, uint32_t* indexCount);
+  // The part of the polygon (count corners, at most 8) inside the rectangle, into out; its corners.
+  static int clipPolygon(const V3F_C4B_T2F* polygon, int count, const Rect& rect, V3F_C4B_T2F* out);
   static Rect boundsOf(const V3F_C4B_T2F* vertices, uint32_t count);
   static bool cutsExactly(const V3F_C4B_T2F* world, uint32_t vertexCount, const uint16_t* indices,
                           uint32_t indexCount, const Rect& rect);

@@ -270,14 +270,20 @@ bool Renderer::clipsByRect(size_t queue) {
   sortQueue(m_queues[queue]);
   const std::vector<RenderCommand*>& group = m_queues[queue].commands;
   RectClip::Rect rect;
-  if (!RectClip::maskOf(group, m_projection, &rect)) return false;
-  const size_t runSize = m_run.size(), made = m_rectClip->made();
-  for (size_t k = 3; k + 1 < group.size(); ++k) {
-    if (!m_rectClip->clip(group[k], rect, m_slots.vertices(), m_quadStore.data(), m_run)) {
-      m_run.resize(runSize);
-      m_rectClip->takeBack(made);
-      return false;
+  if (RectClip::maskOf(group, m_projection, &rect)) {
+    const size_t runSize = m_run.size(), made = m_rectClip->made();
+    for (size_t k = 3; k + 1 < group.size(); ++k) {
+      if (!m_rectClip->clip(group[k], rect, m_slots.vertices(), m_quadStore.data(), m_run)) {
+        m_run.resize(runSize);
+        m_rectClip->takeBack(made);
+        return false;
+      }
     }
+  } else if (m_targetStack.empty() && m_rectClip->showsOnlyInside(group, m_projection, m_viewport[2], m_viewport[3],
+                                                                  m_slots.vertices(), m_quadStore.data())) {
+    m_run.insert(m_run.end(), group.begin() + 3, group.end() - 1);
+  } else {
+    return false;
   }
   // The stream of commands stays as it was; only the draws change.
   for (RenderCommand* command : group) reportAll(*command);

@@ -164,7 +164,9 @@ class Renderer {
   // see RectClip) starting at `from`, rearranged for fewer draw calls (see
   // BatchOrder); returns where the run ends (from itself when there is none).
   size_t drawRun(size_t index, size_t from);
-  // Whether the group is clipped by a rectangle: then its content, cut to it, is added to the run.
+  // Whether the group is clipped by a rectangle, or by a turned mask that the
+  // content shows on the screen only inside of: then its content, cut to the
+  // rectangle or whole, is added to the run.
   bool clipsByRect(size_t queue);
   void report(const RenderCommand& command) {
     ++m_stats.commands;

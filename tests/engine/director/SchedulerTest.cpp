@@ -488,3 +488,40 @@ TEST_F(Scheduling, EachTargetKeepsItsOwnTimersAfterOthersEnd) {
   EXPECT_FALSE(nodes[8]->isScheduled("tick"));
   EXPECT_EQ(world.director()->getScheduler()->timerCount(), 13u);
 }
+
+// The timer walk passes over runs of targets that only update, eight at a
+// time: timers at the ends and inside such runs fire in registration order,
+// and targets given their first timer during the walk (the walk's flags grow
+// and move) wait for the next frame.
+TEST_F(Scheduling, TimersAmongManyTargetsThatOnlyUpdateFireInOrder) {
+  std::vector<Updater*> updaters;
+  for (int i = 0; i < 41; ++i) updaters.push_back(addUpdater("u" + std::to_string(i)));
+  const std::vector<int> timed = {0, 9, 18, 19, 30, 40};  // runs of 8, 8, 0, 10 and 9 between
+  for (int i : timed)
+    updaters[i]->schedule([this, i](float) { journal.push_back("t" + std::to_string(i)); }, "tick");
+  std::vector<Node*> late;
+  for (int i = 0; i < 50; ++i) {
+    late.push_back(Node::create());
+    scene->addChild(late.back());
+  }
+  updaters[18]->schedule(
+      [&](float) {
+        for (size_t i = 0; i < late.size(); ++i)
+          if (!late[i]->isScheduled("tick"))
+            late[i]->schedule([this, i](float) { journal.push_back("late" + std::to_string(i)); }, "tick");
+      },
+      "give");
+  auto frame = [&](bool withLate) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 41; ++i) names.push_back("u" + std::to_string(i));
+    for (int i : timed) names.push_back("t" + std::to_string(i));
+    if (withLate)
+      for (size_t i = 0; i < late.size(); ++i) names.push_back("late" + std::to_string(i));
+    return names;
+  };
+  world.step();
+  EXPECT_EQ(journal, frame(false));
+  journal.clear();
+  world.step();
+  EXPECT_EQ(journal, frame(true));
+}

@@ -227,6 +227,67 @@ TEST_F(RectClipTest, OtherMasksAndSlantedContentKeepTheStencil) {
   }
 }
 
+// Content of a turned mask is drawn whole without the stencil when all of it
+// on the screen (here the identity projection's square from -1 to 1, 800 x 480
+// pixels) lies a pixel or more inside the mask; anywhere else near or over an
+// edge on the screen it keeps the stencil.
+TEST_F(RectClipTest, ContentOnTheScreenOnlyInsideATurnedMaskIsDrawnWhole) {
+  const Points kUnit = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const Mat4 small = Mat4::translation(0.1f, -0.8f, 0) * Mat4::rotationZ(0.5f) * Mat4::scaling(0.8f, 1.4f, 1);
+  // A band like a beam's: its far end lies beyond the top of the screen.
+  const Mat4 band = Mat4::translation(0.1f, -0.8f, 0) * Mat4::rotationZ(0.3f) * Mat4::scaling(0.6f, 6, 1);
+  const Mat4 tilted = Mat4::rotationZ(0.2f) * Mat4::scaling(0.5f, 0.5f, 1);
+  // Along the tilted mask's bottom edge, d above it (about 248 pixels a unit).
+  auto alongTheEdge = [](float d) {
+    return Mat4::rotationZ(0.2f) * Mat4::translation(0.1f, d, 0) * Mat4::scaling(0.2f, 0.2f, 1);
+  };
+  struct Case {
+    const char* name;
+    Points corners;
+    Mat4 mask, content;
+    bool stencil;
+  } cases[] = {
+      {"inside", kUnit, small, Mat4::translation(0.05f, -0.05f, 0) * Mat4::scaling(0.15f, 0.15f, 1), false},
+      {"over an edge", kUnit, small, Mat4::translation(0.6f, -0.2f, 0) * Mat4::scaling(0.5f, 0.1f, 1), true},
+      {"over the far end, off the screen", kUnit, band,
+       Mat4::translation(0.3f, -0.5f, 0) * Mat4::rotationZ(0.3f) * Mat4::scaling(0.2f, 7, 1), false},
+      {"over the near end, on the screen", kUnit, band,
+       Mat4::translation(0.3f, -0.95f, 0) * Mat4::rotationZ(0.3f) * Mat4::scaling(0.2f, 7, 1), true},
+      {"two pixels inside an edge", kUnit, tilted, alongTheEdge(0.008f), false},
+      {"half a pixel inside an edge", kUnit, tilted, alongTheEdge(0.002f), true},
+      {"a mask of four corners bent in", {{0, 0}, {1, 0}, {0.2f, 0.2f}, {0, 1}}, small,
+       Mat4::translation(0.05f, -0.05f, 0) * Mat4::scaling(0.01f, 0.01f, 1), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mask.init(c.corners, c.mask);
+    quads[0].initMoved(sheet.get(), BlendFunc::alphaPremultiplied(), c.content);
+    renderer.beginFrame();
+    addGroup({&quads[0].command});
+    renderer.endFrame();
+    EXPECT_EQ(renderer.getFrameStats().stencilGroups, c.stencil ? 1u : 0u);
+    const std::vector<const RenderCommand*> stream = {&begin, &mask.command, &middle, &quads[0].command, &end};
+    EXPECT_EQ(renderer.getCommands(), stream);
+    if (c.stencil) {
+      ASSERT_EQ(renderer.getDraws().size(), 2u);
+      EXPECT_TRUE(renderer.getDraws()[0].stencilMask);
+      continue;
+    }
+    // The quad as it is, batched outside any group.
+    ASSERT_EQ(renderer.getDraws().size(), 1u);
+    const auto& d = renderer.getDraws()[0];
+    EXPECT_EQ(d.stencilDepth, 0);
+    ASSERT_EQ(d.vertices.size(), 4u);
+    const V3F_C4B_T2F* corners = &quads[0].quad.bl;
+    for (int i = 0; i < 4; ++i) {
+      const V3F_C4B_T2F w = transformVertex(c.content.m, corners[i]);
+      EXPECT_EQ(d.vertices[i].x, w.x);
+      EXPECT_EQ(d.vertices[i].y, w.y);
+      EXPECT_EQ(d.vertices[i].u, w.u);
+    }
+  }
+}
+
 // Cut, the content joins the batch of the draws around the group, and the
 // command stream still holds the group's commands as they were added.
 TEST_F(RectClipTest, TheCutContentBatchesWithTheDrawsAroundIt) {

@@ -1,6 +1,8 @@
 // The pack's laser beams drawn in a real window (OpenGL ES 2 under a private
 // Xvfb): a beam turned by whole quarter turns is cut to its grown part without
-// the stencil and shows the very pixels the stencil shows. Each frame is drawn
+// the stencil, and one turned otherwise whose ends lie off the screen (as the
+// enemy's charge beam does) is drawn whole without it; both show the very
+// pixels the stencil shows. Each frame is drawn
 // twice, once as the game draws it and once with every beam's mask given a
 // fifth corner on its bottom edge, which covers the same area and keeps the
 // stencil. The frames are written as "lasers_cut.png" and "lasers_stencil.png".
@@ -49,13 +51,16 @@ class LaserPictures : public ::testing::Test {
 
 xvfb::XvfbDisplay LaserPictures::display;
 
-// The beams of the pack's laser gun and laser net (barrier.xml), at the turns
-// the barriers give them, at odd places, growing or grown and scrolling.
+// The beams of the pack's laser gun and laser net (barrier.xml) and the
+// enemy's charge (enemy_skill.xml), at the turns the barriers give them, at
+// odd places, growing or grown and scrolling; each starts 20 units from its
+// place but the charge, which is centred on it.
 struct Beam {
   const char* exps;
   float length, growSpeed;
   Vec2 place;
   float turn;
+  bool centred = false;
 };
 const Beam kBeams[] = {
     {"body(laser/gun_light.png,\"go(400)scale_h(1.4)back_scale_h(0.3,0.8)\")light(laser/gun_light.png,1.2)", 900.f,
@@ -70,11 +75,14 @@ const Beam kBeams[] = {
      270.f},
     {"body(laser/net_line.png,\"go(300)fade(0.3)\")light(laser/net_light.png,1.6)", 127.28f, 0.f, {250.1f, 330.8f},
      45.f},
+    {"light(effect/charge_light.png,1.0)", 1600.f, 0.f, {401.3f, 238.6f}, -27.5f, true},
+    {"body(laser/net_line.png,\"go(300)fade(0.3)\")light(laser/net_light.png,1.6)", 2400.f, 0.f, {402.7f, 120.2f},
+     160.f, true},
 };
 
 }  // namespace
 
-TEST_F(LaserPictures, QuarterTurnedBeamsCutWithoutTheStencilShowThePixelsOfTheStencil) {
+TEST_F(LaserPictures, BeamsDrawnWithoutTheStencilShowThePixelsOfTheStencil) {
   const int kSteps[] = {3, 9, 24};  // growing, just grown, grown and scrolled
   for (int steps : kSteps) {
     SCOPED_TRACE(testing::Message() << steps << " frames");
@@ -92,7 +100,7 @@ TEST_F(LaserPictures, QuarterTurnedBeamsCutWithoutTheStencilShowThePixelsOfTheSt
         field->addChild(port);
         CLightLine* line = CLightLine::create(b.length, b.exps, b.growSpeed, true);
         ASSERT_NE(line, nullptr);
-        line->setPosition(Vec2(b.length / 2.f + 20.f, 0.f));
+        line->setPosition(Vec2(b.centred ? 0.f : b.length / 2.f + 20.f, 0.f));
         port->addChild(line);
         lines.push_back(line);
       }
@@ -111,9 +119,9 @@ TEST_F(LaserPictures, QuarterTurnedBeamsCutWithoutTheStencilShowThePixelsOfTheSt
       shots[fifthCorner] = window.frame(fifthCorner ? "lasers_stencil.png" : "lasers_cut.png");
       stencilGroups[fifthCorner] = engine::Director::instance()->getRenderer()->getFrameStats().stencilGroups;
     }
-    // Only the beam at 45 degrees keeps the stencil as the game draws it.
+    // Only the beam at 45 degrees, its ends on the screen, keeps the stencil as the game draws it.
     EXPECT_EQ(stencilGroups[0], 1u);
-    EXPECT_EQ(stencilGroups[1], 6u);
+    EXPECT_EQ(stencilGroups[1], 8u);
     ASSERT_EQ(shots[0].width, 800);
     ASSERT_EQ(shots[0].rgba.size(), shots[1].rgba.size());
     int lit = 0, different = 0;
