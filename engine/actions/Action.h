@@ -40,6 +40,9 @@ class Action : public Ref {
   // t in [0, 1] (eases may overshoot).
   virtual void update(float t);
 
+  // Whether isDone() is false whatever happens (a kind that never ends), so
+  // that the action manager need not ask after every step.
+  bool runsForever() const { return m_runsForever; }
   Node* getTarget() const { return m_target; }
   Node* getOriginalTarget() const { return m_originalTarget; }
   int getTag() const { return m_tag; }
@@ -51,6 +54,12 @@ class Action : public Ref {
   Node* m_target = nullptr;          // not retained: the action manager retains it
   Node* m_originalTarget = nullptr;
   int m_tag = INVALID_TAG;
+  // Facts of the kind that spare the manager and composites virtual calls,
+  // kept here where they fill the object's padding: see stepsAsInterval()
+  // (read of intervals only; cleared by a kind with a step() or isDone() of
+  // its own) and runsForever().
+  bool m_stepsAsInterval = true;
+  bool m_runsForever = false;
 };
 
 class FiniteTimeAction : public Action {
@@ -89,8 +98,6 @@ class ActionInterval : public FiniteTimeAction {
   void initWithDuration(float d);
 
   float m_elapsed = 0.f;
-  // Cleared by a kind with a step() or isDone() of its own.
-  bool m_stepsAsInterval = true;
 };
 
 class ActionInstant : public FiniteTimeAction {

@@ -5,6 +5,7 @@
 #include "engine/actions/Action.h"
 #include "engine/base/CloseGaps.h"
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
@@ -218,15 +219,18 @@ void ActionManager::update(float dt) {
   sweep();
   m_updating = true;
   // By index: a step may add targets, which moves the elements; none leaves
-  // the list before the sweep after the walk.
+  // the list before the sweep after the walk. The targets a few places ahead
+  // are fetched early: their steps write to them.
+  constexpr size_t kAhead = 6;
   for (size_t i = 0; i < m_elements.size(); ++i) {
+    if (i + kAhead < m_elements.size()) prefetchFront(m_elements[i + kAhead].target);
     if (m_elements[i].paused || !m_elements[i].target) continue;
     for (size_t j = 0; j < m_elements[i].actions.size() && !m_elements[i].paused; ++j) {
       Action* a = m_elements[i].actions[j];
       if (!a) continue;
       a->step(dt);
       // The step may have removed the action (then it is null here).
-      if (m_elements[i].actions[j] == a && a->isDone()) {
+      if (!a->runsForever() && m_elements[i].actions[j] == a && a->isDone()) {
         a->stop();
         removeAt(m_elements[i], j);
       }

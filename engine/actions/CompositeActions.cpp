@@ -246,6 +246,7 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
   }
   auto* r = newAutoreleased<RepeatForever>();
   r->m_stepsAsInterval = false;  // its own step and end
+  r->m_runsForever = true;
   action->retain();
   r->m_inner = action;
   return r;

@@ -6,6 +6,7 @@
 #include "engine/actions/Action.h"
 #include "engine/base/CloseGaps.h"
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/base/RefPtr.h"
 
 namespace engine {
@@ -241,10 +242,13 @@ void Scheduler::update(float dt) {
   m_updating = true;
   // Entries are only freed, and update records only moved or added, in
   // sweep() and below, so these walks stay valid while callbacks schedule and
-  // unschedule.
+  // unschedule. The targets a few records ahead are fetched early: each
+  // update starts by reading its target's table pointer.
   const Update* updates = m_updates.data();
   const size_t updateCount = m_updates.size();
+  constexpr size_t kAhead = 6;
   for (size_t i = 0; i < updateCount; ++i) {
+    if (i + kAhead < updateCount) prefetchFront(updates[i + kAhead].target);
     const Update& u = updates[i];
     // The entry keeps the target alive through the call: entries let go only between walks.
     if (!u.live || u.paused) continue;

@@ -151,6 +151,8 @@ void Node::detachChild(size_t index, bool cleanup) {
   // The hooks may have moved things around; find the child again.
   auto it = std::find(m_children.begin(), m_children.end(), child);
   if (it == m_children.end()) return;
+  // While sorted, the count of children below stands but for this one.
+  if (m_childrenSorted && child->m_localZOrder < 0) --m_childrenBelow;
   m_children.erase(it);
   m_hasChildren = !m_children.empty();
   child->m_parent = nullptr;
@@ -221,6 +223,8 @@ void Node::sortAllChildren() {
     }
     m_children[j] = n;
   }
+  m_childrenBelow = 0;
+  while (m_childrenBelow < m_children.size() && m_children[m_childrenBelow]->m_localZOrder < 0) ++m_childrenBelow;
   m_childrenSorted = true;
 }
 
@@ -359,29 +363,26 @@ void Node::setCascadeColorEnabled(bool on) {
 
 // --- transforms ---
 
-const AffineTransform& Node::getNodeToParentAffineTransform() const {
-  if (!m_transformDirty) return m_transform;
+void Node::rebuildTransform() const {
   // Local point -> minus anchor -> skew -> scale and rotate each axis -> position.
-  Vec2 anchor = getAnchorPointInPoints();
-  // rotation X turns the node's y axis, rotation Y its x axis
+  // The turn comes first: nothing else is live across the sine and cosine.
+  // Rotation X turns the node's y axis, rotation Y its x axis.
   float cosX = 1.f, sinX = 0.f;
   if (m_rotationX != 0.f) sinCosDegrees(-m_rotationX, &sinX, &cosX);
   float cosY = cosX, sinY = sinX;
   if (m_rotationY != m_rotationX) sinCosDegrees(-m_rotationY, &sinY, &cosY);
-  float xAxisX = cosY * m_scaleX, xAxisY = sinY * m_scaleX;
-  float yAxisX = -sinX * m_scaleY, yAxisY = cosX * m_scaleY;
-  AffineTransform t{xAxisX, xAxisY, yAxisX, yAxisY, 0.f, 0.f};
+  AffineTransform t{cosY * m_scaleX, sinY * m_scaleX, -sinX * m_scaleY, cosX * m_scaleY, 0.f, 0.f};
   if (m_skewX != 0.f || m_skewY != 0.f) {
     AffineTransform skew{1.f, std::tan(degreesToRadians(m_skewY)), std::tan(degreesToRadians(m_skewX)), 1.f, 0.f, 0.f};
     t = t.concat(skew);
   }
+  Vec2 anchor = getAnchorPointInPoints();
   Vec2 origin = m_position;
   if (m_ignoreAnchorPointForPosition) origin += anchor;
   t.tx = origin.x - (t.a * anchor.x + t.c * anchor.y);
   t.ty = origin.y - (t.b * anchor.x + t.d * anchor.y);
   m_transform = t;
   m_transformDirty = false;
-  return m_transform;
 }
 
 Mat4 Node::getNodeToParentTransform() const {
@@ -552,10 +553,14 @@ void Node::setActionManager(ActionManager* manager) {
 
 // --- drawing ---
 
-uint32_t Node::updateModelView(const Mat4& parentTransform, uint32_t parentFlags) {
+inline uint32_t Node::rebuildModelView(const Mat4& parentTransform, uint32_t parentFlags) {
   m_modelView = concatLocal(parentTransform, getNodeToParentAffineTransform(), m_scaleZ);
   m_transformUpdated = false;
   return parentFlags | FLAGS_TRANSFORM_DIRTY;
+}
+
+uint32_t Node::updateModelView(const Mat4& parentTransform, uint32_t parentFlags) {
+  return rebuildModelView(parentTransform, parentFlags);
 }
 
 inline bool Node::queuedKeptQuad(Renderer* renderer, uint32_t parentFlags) {
@@ -563,6 +568,13 @@ inline bool Node::queuedKeptQuad(Renderer* renderer, uint32_t parentFlags) {
     return false;
   renderer->addKeptQuad(m_keptQuad);
   return true;
+}
+
+inline void Node::drawOrQueueKeptQuad(Renderer* renderer, uint32_t flags) {
+  if (m_keptQuadCurrent && !(flags & FLAGS_TRANSFORM_DIRTY))
+    renderer->addKeptQuad(m_keptQuad);
+  else
+    draw(renderer, m_modelView, flags);
 }
 
 void Node::visitChildren(size_t from, size_t to, Renderer* renderer, uint32_t flags) {
@@ -588,35 +600,22 @@ void Node::visitChildren(size_t from, size_t to, Renderer* renderer, uint32_t fl
 }
 
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
-  if (!queuedKeptQuad(renderer, parentFlags)) visitInFull(renderer, parentTransform, parentFlags);
-}
-
-void Node::visitInFull(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
+  if (queuedKeptQuad(renderer, parentFlags)) return;
   if (!m_visible) {
     // Hidden, it misses its ancestors' moves: rebuild its matrix when it shows again.
     if (parentFlags & FLAGS_TRANSFORM_DIRTY) m_transformUpdated = true;
     return;
   }
-  uint32_t flags = processParentFlags(parentTransform, parentFlags);
-  if (m_children.empty()) {
+  uint32_t flags = parentFlags;
+  if (m_transformUpdated || (parentFlags & FLAGS_TRANSFORM_DIRTY)) flags = rebuildModelView(parentTransform, parentFlags);
+  if (!m_hasChildren) {
     drawOrQueueKeptQuad(renderer, flags);
     return;
   }
   sortAllChildren();
-  size_t firstAtOrAboveZero = 0;
-  while (firstAtOrAboveZero < m_children.size() && m_children[firstAtOrAboveZero]->m_localZOrder < 0)
-    ++firstAtOrAboveZero;
-  visitChildren(0, firstAtOrAboveZero, renderer, flags);
+  visitChildren(0, m_childrenBelow, renderer, flags);
   drawOrQueueKeptQuad(renderer, flags);
-  visitChildren(firstAtOrAboveZero, m_children.size(), renderer, flags);
-}
-
-void Node::drawOrQueueKeptQuad(Renderer* renderer, uint32_t flags) {
-  if (m_keptQuadCurrent && !(flags & FLAGS_TRANSFORM_DIRTY)) {
-      renderer->addKeptQuad(m_keptQuad);
-  } else {
-    draw(renderer, m_modelView, flags);
-  }
+  visitChildren(m_childrenBelow, m_children.size(), renderer, flags);
 }
 
 void Node::draw(Renderer*, const Mat4&, uint32_t) {}

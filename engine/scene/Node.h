@@ -147,7 +147,10 @@ class Node : public Ref {
   virtual void updateDisplayedColor(const Color3B& parentColor);
 
   // --- transforms ---
-  const AffineTransform& getNodeToParentAffineTransform() const;
+  const AffineTransform& getNodeToParentAffineTransform() const {
+    if (m_transformDirty) rebuildTransform();
+    return m_transform;
+  }
   Mat4 getNodeToParentTransform() const;
   AffineTransform getNodeToWorldAffineTransform() const;
   Mat4 getNodeToWorldTransform() const;
@@ -239,12 +242,12 @@ class Node : public Ref {
   void detachChild(size_t index, bool cleanup);
   void propagateOpacityToChild(Node* child) const;
   uint32_t updateModelView(const Mat4& parentTransform, uint32_t parentFlags);
+  uint32_t rebuildModelView(const Mat4& parentTransform, uint32_t parentFlags);
+  void rebuildTransform() const;
   // The most common node of a busy frame, an unchanged leaf with a kept quad,
   // takes the short way: it queues that quad, and the walk need not call its
   // visit (only a node whose visit is this class's keeps a quad).
   bool queuedKeptQuad(Renderer* renderer, uint32_t parentFlags);
-  // The drawing walk of visit() past its short way.
-  void visitInFull(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
   // The drawing walk over children [from, to).
   void visitChildren(size_t from, size_t to, Renderer* renderer, uint32_t flags);
   void drawOrQueueKeptQuad(Renderer* renderer, uint32_t flags);
@@ -257,18 +260,21 @@ class Node : public Ref {
   bool m_transformUpdated = true;  // since the last drawing walk
   bool m_hasChildren = false;      // m_children is not empty
   bool m_childrenSorted = true;
+  mutable bool m_transformDirty = true;
+  bool m_ignoreAnchorPointForPosition = false;
+  // What moving, turning and scaling the node write, next to the flags they set.
+  Vec2 m_position;
+  float m_rotationX = 0.f, m_rotationY = 0.f;
+  float m_scaleX = 1.f, m_scaleY = 1.f;
   int m_localZOrder = 0;
   float m_globalZOrder = 0.f;
   std::vector<Node*> m_children;  // each retained
+  size_t m_childrenBelow = 0;     // with negative z, drawn before the node: counted when sorted
 
-  // What moving the node writes and the walk then reads and builds, right after.
-  mutable bool m_transformDirty = true;
-  bool m_ignoreAnchorPointForPosition = false;
-  Vec2 m_position;
+  // What the walk then reads and builds, right after.
   Vec2 m_anchorPoint;
   Size m_contentSize;
-  float m_rotationX = 0.f, m_rotationY = 0.f;
-  float m_scaleX = 1.f, m_scaleY = 1.f, m_scaleZ = 1.f;
+  float m_scaleZ = 1.f;
   float m_skewX = 0.f, m_skewY = 0.f;
   mutable AffineTransform m_transform;
   Mat4 m_modelView;

@@ -46,13 +46,16 @@ const CTEnemy* BossInfoPanel::getRecord() const {
 
 const BossInfoPanel::Layout& BossInfoPanel::layout() const {
   static const Layout big{true,  Vec2(-10.f, -2.f), "ui/enemy_frame.png", Vec2(46.f, 0.f), engine::Color3B(255, 255, 255),
-                          Vec2(173.f, 4.f), 1.f, 3.f, Vec2(52.f, 18.f)};
+                          Vec2(173.f, 4.f), 0.5f, 1.f, 3.f, Vec2(52.f, 18.f)};
   return big;
 }
 
+// The name stands on the frame's tab above the bar, from the bar's left end:
+// beside the bar, where the design puts it, an English name ran over the bar
+// and the next panel.
 const BossInfoPanel::Layout& SmallBossInfoPanel::layout() const {
   static const Layout small{false, Vec2(-34.f, 1.f), "ui/enemy_frame_s.png", Vec2(0.f, 0.f), engine::Color3B(255, 0, 0),
-                            Vec2(84.f, 1.f), 0.8f, 1.f, Vec2(0.f, 0.f)};
+                            Vec2(-130.f, 16.25f), 0.f, 0.8f, 1.f, Vec2(0.f, 0.f)};
   return small;
 }
 
@@ -83,12 +86,12 @@ void BossInfoPanel::onEnter() {
   // the panel shows no drain at all.
   if (std::find(m_bars.begin(), m_bars.end(), nullptr) != m_bars.end()) m_bars.clear();
   addPicture(this, l.frame, l.frameAt);
-  // Laid out as large as its text (centred on the same point as the design's
-  // 200-wide box) so that a name running past the screen's right edge can be
-  // moved back onto it: the panels sit close to that edge.
+  // Laid out as large as its text, so that a name running past the screen's
+  // right edge can be moved back onto it: the panels sit close to that edge.
   if (CUILabel* name = CUILabel::create(record->m_Name, 14.f, engine::Size(0.f, 0.f), engine::TextHAlignment::CENTER)) {
     name->setColor(l.nameColour);
-    const float right = convertToWorldSpace(l.nameAt).x + name->getContentSize().width * 0.5f;
+    name->setAnchorPoint(Vec2(l.nameAnchorX, 0.5f));
+    const float right = convertToWorldSpace(l.nameAt).x + name->getContentSize().width * (1.f - l.nameAnchorX);
     const float overflow = right - (CVisibleRect::getVisibleRect().getMaxX() - kNameMargin);
     name->setPosition(overflow > 0.f ? Vec2(l.nameAt.x - overflow, l.nameAt.y) : l.nameAt);
     name->setScaleY(l.nameScaleY);

@@ -38,6 +38,7 @@ class BossInfoPanel : public engine::Node {
     engine::Vec2 frameAt;
     engine::Color3B nameColour;
     engine::Vec2 nameAt;
+    float nameAnchorX;  // which point of the name stands at nameAt: 0.5 its centre, 0 its left end
     float nameScaleY;
     float boldStrength;
     engine::Vec2 countAt;

@@ -21,6 +21,7 @@
 #include "game/ui/common/CVisibleRect.h"
 #include "tests/support/battle/BattleObjects.h"
 #include "tests/game/battle/scene/HudContent.h"
+#include "tests/support/world/FindNode.h"
 #include "tests/support/world/HeadlessWorld.h"
 
 namespace {
@@ -205,8 +206,12 @@ TEST_F(HudWidgets, BossPanelsStackTheirBarsWithBarZeroOnTop) {
 }
 
 // Placed where the battle places them, close to the right edge: a short name
-// stands where the design puts it, a long one is moved back onto the screen.
-TEST_F(HudWidgets, ABossNameStaysOnTheScreen) {
+// stands where the layout puts it, a long one is moved back onto the screen;
+// a small panel's name stands above its bar (the groove and bars of the pack's
+// sizes), never over it.
+TEST_F(HudWidgets, ABossNameStaysOnTheScreenAndOffItsBar) {
+  hudPicture("ui/hp_bootom.png", 204, 18);
+  hudPicture("ui/hp_bar0.png", 200, 14);
   const float right = CVisibleRect::getVisibleRect().getMaxX();
   struct Case {
     bool small;
@@ -216,9 +221,10 @@ TEST_F(HudWidgets, ABossNameStaysOnTheScreen) {
     bool moved;
   } cases[] = {{false, "ox", 210.f, {173.f, 4.f}, false},
                {false, "Lion Demon King of the Camel Ridge", 210.f, {173.f, 4.f}, true},
-               {true, "ox", 120.f, {84.f, 1.f}, false},
-               {true, "Lion Demon King of the Camel Ridge", 380.f, {84.f, 1.f}, false},
-               {true, "Lion Demon King of the Camel Ridge", 120.f, {84.f, 1.f}, true}};
+               {true, "ox", 120.f, {-130.f, 16.25f}, false},
+               {true, "Mixed World Demon", 120.f, {-130.f, 16.25f}, false},
+               {true, "Lion Demon King of the Camel Ridge", 380.f, {-130.f, 16.25f}, false},
+               {true, "Lion Demon King of the Camel Ridge of the West", 120.f, {-130.f, 16.25f}, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + (c.small ? " small" : " big") + " at -" + std::to_string(int(c.fromRight)));
     CTEnemy record;
@@ -235,8 +241,13 @@ TEST_F(HudWidgets, ABossNameStaysOnTheScreen) {
       if (auto* label = dynamic_cast<const CUILabel*>(child)) name = label;
     ASSERT_NE(name, nullptr);
     EXPECT_GT(name->getContentSize().width, 0.f);
-    const float nameRight = panel->getPositionX() + name->getPositionX() + name->getContentSize().width * 0.5f;
-    EXPECT_LE(nameRight, right);
+    const engine::Rect box = testing_support::worldBox(name);
+    EXPECT_LE(box.getMaxX(), right);
+    if (c.small) {
+      ASSERT_EQ(panel->getBars().size(), 1u);
+      const engine::Rect groove = testing_support::worldBox(panel->getChildren().front());
+      EXPECT_GE(box.getMinY(), groove.getMaxY() - 1.f) << "the name runs over the bar";
+    }
     EXPECT_FLOAT_EQ(name->getPositionY(), c.designed.y);
     if (c.moved) {
       EXPECT_LT(name->getPositionX(), c.designed.x);
