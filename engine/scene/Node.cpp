@@ -151,6 +151,8 @@ void Node::detachChild(size_t index, bool cleanup) {
   // The hooks may have moved things around; find the child again.
   auto it = std::find(m_children.begin(), m_children.end(), child);
   if (it == m_children.end()) return;
+  // While sorted, the count of children below stands but for this one.
+  if (m_childrenSorted && child->m_localZOrder < 0) --m_childrenBelow;
   m_children.erase(it);
   m_hasChildren = !m_children.empty();
   child->m_parent = nullptr;
@@ -221,6 +223,8 @@ void Node::sortAllChildren() {
     }
     m_children[j] = n;
   }
+  m_childrenBelow = 0;
+  while (m_childrenBelow < m_children.size() && m_children[m_childrenBelow]->m_localZOrder < 0) ++m_childrenBelow;
   m_childrenSorted = true;
 }
 
@@ -609,12 +613,9 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     return;
   }
   sortAllChildren();
-  size_t firstAtOrAboveZero = 0;
-  while (firstAtOrAboveZero < m_children.size() && m_children[firstAtOrAboveZero]->m_localZOrder < 0)
-    ++firstAtOrAboveZero;
-  visitChildren(0, firstAtOrAboveZero, renderer, flags);
+  visitChildren(0, m_childrenBelow, renderer, flags);
   drawOrQueueKeptQuad(renderer, flags);
-  visitChildren(firstAtOrAboveZero, m_children.size(), renderer, flags);
+  visitChildren(m_childrenBelow, m_children.size(), renderer, flags);
 }
 
 void Node::draw(Renderer*, const Mat4&, uint32_t) {}

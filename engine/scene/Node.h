@@ -269,6 +269,7 @@ class Node : public Ref {
   int m_localZOrder = 0;
   float m_globalZOrder = 0.f;
   std::vector<Node*> m_children;  // each retained
+  size_t m_childrenBelow = 0;     // with negative z, drawn before the node: counted when sorted
 
   // What the walk then reads and builds, right after.
   Vec2 m_anchorPoint;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,38 @@ TEST_F(NodeTransform, DrawingWalkOrderSkipsInvisibleAndFollowsMoves) {
   world.step();
   EXPECT_FLOAT_EQ(under->lastX, 30.f);
   EXPECT_FLOAT_EQ(over->lastX, 35.f);
+}
+
+TEST_F(NodeTransform, ChildrenBelowTheParentAreDrawnBeforeItAsChildrenGoAndChangeZ) {
+  std::vector<std::string> journal;
+  static int token;
+  world.director()->setRenderer(reinterpret_cast<Renderer*>(&token));
+  auto* scene = Scene::create();
+  DrawProbe* parent = DrawProbe::create(&journal, "parent");
+  DrawProbe* deep = DrawProbe::create(&journal, "deep");
+  DrawProbe* under = DrawProbe::create(&journal, "under");
+  DrawProbe* over = DrawProbe::create(&journal, "over");
+  scene->addChild(parent);
+  parent->addChild(over, 1);
+  parent->addChild(under, -1);
+  parent->addChild(deep, -2);
+  world.run(scene);
+  const struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> drawn;
+  } steps[] = {
+      {"a child below goes", [&] { parent->removeChild(under); }, {"deep", "parent", "over"}},
+      {"the child above goes below", [&] { over->setLocalZOrder(-5); }, {"over", "deep", "parent"}},
+      {"every child below goes but one", [&] { parent->removeChild(deep); }, {"over", "parent"}},
+      {"the last child below goes", [&] { parent->removeChild(over); }, {"parent"}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    journal.clear();
+    world.step();
+    EXPECT_EQ(journal, step.drawn) << step.what;
+  }
 }
 
 TEST_F(NodeTransform, ANodeShownAgainIsDrawnWhereItsParentMovedWhileItWasHidden) {
