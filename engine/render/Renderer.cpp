@@ -262,7 +262,7 @@ size_t Renderer::drawRun(size_t index, size_t from) {
       break;
     changes = true;
   }
-  if (changes) m_order->arrange(m_run, m_slots.vertices(), m_quadStore.data(), m_projection, m_opaque);
+  if (changes) m_order->arrange(m_run, m_slots.vertices(), m_quadStore.data(), m_projection, sharesBlends());
   for (RenderCommand* command : m_run) {
     if (command->type == RenderCommand::Type::Triangles)
       executeTriangles(*static_cast<TrianglesCommand*>(command));

@@ -118,6 +118,9 @@ class Renderer {
   // Every executed command in order, while m_reportCommands (the headless backend keeps them).
   virtual void onCommand(const RenderCommand& command) { (void)command; }
   bool m_reportCommands = false;
+  // A backend that cannot draw a shared batch (its program does not build)
+  // draws each blend on its own from then on.
+  void setCanShareBlends(bool can) { m_canShareBlends = can; }
 
   Mat4 m_projection;
   Color4F m_clearColor{0.f, 0.f, 0.f, 1.f};
@@ -151,9 +154,11 @@ class Renderer {
     }
     queue.push(quad);
   }
+  // Whether draws of different blends may share a draw now (SharedBlend.h).
+  bool sharesBlends() const { return m_opaque && m_canShareBlends; }
   // Whether a draw of this blend and program joins the open batch's blend (SharedBlend.h).
   bool joinsBlend(const BlendFunc& blendFunc, Program* program) const {
-    return shared_blend::joins(m_batch.blendFunc, blendFunc, program, m_opaque);
+    return shared_blend::joins(m_batch.blendFunc, blendFunc, program, sharesBlends());
   }
   // Notes the finish of `vertexCount` vertices of this blend joining the open
   // batch, making it a shared one if its blend differs.
@@ -260,6 +265,8 @@ class Renderer {
   // What the pass draws into (the window or a render target) is opaque:
   // cleared opaque, and every draw into it since kept it so (SharedBlend.h).
   bool m_opaque = true;
+  // The backend can draw a shared batch (its program works).
+  bool m_canShareBlends = true;
   // The open batch is a run of quads lying from vertex m_runFirst on, of
   // QuadSlots when m_runKept, else of the quad store.
   bool m_batchInPlace = false;

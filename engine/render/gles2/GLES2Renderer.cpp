@@ -116,6 +116,18 @@ void GLES2Renderer::setSurfaceSize(int width, int height) {
 void GLES2Renderer::applyViewport() { glViewport(m_viewport[0], m_viewport[1], m_viewport[2], m_viewport[3]); }
 
 void GLES2Renderer::onBeginFrame() {
+  if (!m_sharedProgramChecked) {
+    // Blends share a draw only through their own program: without it each
+    // blend keeps its own draws, since the standard program would draw an
+    // additive part as a normal one.
+    m_sharedProgramChecked = true;
+    Program* shared = Program::getStandard(Program::Standard::SharedBlend);
+    if (shared->gpuName == 0 && !shared->gpuFailed && !link(shared)) shared->gpuFailed = true;
+    if (shared->gpuFailed) {
+      log("RENDER", "the %s program does not build; each blend draws on its own", shared->getLabel().c_str());
+      setCanShareBlends(false);
+    }
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (m_surface[0] > 0) glViewport(0, 0, m_surface[0], m_surface[1]);
   glClearColor(m_clearColor.r, m_clearColor.g, m_clearColor.b, m_clearColor.a);

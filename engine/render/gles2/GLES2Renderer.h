@@ -41,6 +41,7 @@ class GLES2Renderer : public Renderer {
   void enableAttributes(uint32_t mask);
   void applyViewport();
 
+  bool m_sharedProgramChecked = false;
   uint32_t m_vertexBuffer = 0;
   uint32_t m_indexBuffer = 0;
   uint32_t m_finishBuffer = 0;  // the vertices' finishes of a batch of shared blends

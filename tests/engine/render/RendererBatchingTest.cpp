@@ -552,3 +552,31 @@ TEST_F(RendererBatching, BlendsShareADrawOnlyWhileTheDestinationIsOpaque) {
       EXPECT_EQ(static_cast<const TrianglesCommand*>(renderer.getCommands()[i])->blendFunc, c.steps[i].blend);
   }
 }
+
+// A backend whose shared-batch program does not build draws each blend on its
+// own, overlapping or not (the standard program would draw an additive part
+// as a normal one).
+TEST_F(RendererBatching, ABackendThatCannotShareDrawsEachBlendOnItsOwn) {
+  struct CannotShare : HeadlessRenderer {
+    CannotShare() { setCanShareBlends(false); }
+  } cannot;
+  const BlendFunc alpha = BlendFunc::alphaPremultiplied(), additive = BlendFunc::additive();
+  cannot.beginFrame();
+  const BlendFunc blends[] = {alpha, additive, alpha, additive, alpha, additive};
+  for (size_t i = 0; i < 6; ++i) {
+    quads[i].init(sheetA.get(), blends[i], static_cast<float>(i) * 40.f, 0, 0);
+    cannot.addCommand(&quads[i].command);
+  }
+  cannot.endFrame();
+  ASSERT_EQ(cannot.getDraws().size(), 2u) << "apart, each blend gathers its own draw";
+  for (const auto& draw : cannot.getDraws()) EXPECT_TRUE(draw.finishes.empty());
+  // Overlapping, they keep their order: one draw each.
+  cannot.beginFrame();
+  for (size_t i = 0; i < 6; ++i) {
+    quads[i].init(sheetA.get(), blends[i], 0, 0, 0);
+    cannot.addCommand(&quads[i].command);
+  }
+  cannot.endFrame();
+  ASSERT_EQ(cannot.getDraws().size(), 6u);
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(cannot.getDraws()[i].blendFunc, blends[i]);
+}
