@@ -61,8 +61,14 @@ inline bool joins(const BlendFunc& batch, const BlendFunc& next, Program* progra
 }
 
 // Whether a draw of this blend leaves an opaque destination opaque whatever
-// its fragments' alpha (the alpha written is a * source factor + 1 * destination factor).
-bool keepsOpaque(const BlendFunc& blendFunc);
+// its fragments' alpha (the alpha written is a * source factor + 1 *
+// destination factor): when the destination factor is 1 there, or it is
+// 1 - a and the source factor is 1.
+constexpr bool keepsOpaque(const BlendFunc& blendFunc) {
+  auto isOneOverOpaque = [](uint32_t f) { return f == blend::ONE || f == blend::DST_ALPHA || f == blend::DST_COLOR; };
+  auto isOneMinusSource = [](uint32_t f) { return f == blend::ONE_MINUS_SRC_ALPHA || f == blend::ONE_MINUS_SRC_COLOR; };
+  return isOneOverOpaque(blendFunc.dst) || (isOneMinusSource(blendFunc.dst) && isOneOverOpaque(blendFunc.src));
+}
 
 }  // namespace shared_blend
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "engine/render/TextureCache.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/ArmatureAnimation.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -81,6 +82,40 @@ TEST_F(PackBullets, FromLevelTenEachDragonHoldsItsOwnLastingShot) {
         EXPECT_EQ(shots, std::vector<std::string>{d.shot.name()});
       }
     }
+  }
+}
+
+// Every beam the pack's tables can fire grows across the field within a
+// second (a beam that never grows shows nothing and hurts nothing), and a
+// torch's flame picture is as long as the box that hurts.
+TEST_F(PackBullets, EveryBeamOfThePackGrowsAcrossTheField) {
+  const float field = battle->getContentSize().width;
+  ASSERT_GT(field, 0.f);
+  std::vector<std::pair<bool, int>> beams;  // (a laser, its record)
+  for (const auto& laser : CTBulletManager::instance()->m_laserMap) beams.emplace_back(true, laser.first);
+  for (const auto& torch : CTBulletManager::instance()->m_torchMap) beams.emplace_back(false, torch.first);
+  ASSERT_GE(beams.size(), 4u);
+  // The level's opening dialogue pauses the battle: play on without it.
+  world.step();
+  battle->resumeTo(true);
+  for (const auto& [laser, tid] : beams) {
+    SCOPED_TRACE((laser ? "laser " : "torch ") + std::to_string(tid));
+    engine::RefPtr<CFSBaseBullet> beam(laser ? static_cast<CFSBaseBullet*>(CFSBulletLaser::create(tid))
+                                             : static_cast<CFSBaseBullet*>(CFSTorch::create(tid)));
+    ASSERT_NE(beam.get(), nullptr);
+    beam->setPosition(0.f, 460.f);  // along the top, clear of the dragon
+    battle->addChild(beam.get());
+    world.stepSeconds(1.f);
+    if (laser) {
+      EXPECT_FLOAT_EQ(static_cast<CFSBulletLaser*>(beam.get())->getLength(), field);
+    } else {
+      auto* torch = static_cast<CFSTorch*>(beam.get());
+      EXPECT_FLOAT_EQ(torch->getLength(), field);
+      ASSERT_NE(torch->getClip(), nullptr);
+      ASSERT_FALSE(torch->getClip()->getChildren().empty());
+      EXPECT_GE(torch->getClip()->getChildren().front()->getContentSize().width, field);
+    }
+    beam->removeFromParent();
   }
 }
 
