@@ -363,7 +363,8 @@ void Node::setCascadeColorEnabled(bool on) {
 
 // --- transforms ---
 
-void Node::rebuildTransform() const {
+// Always inlined, so that the walk's product below takes it from registers.
+__attribute__((always_inline)) inline AffineTransform Node::localTransform() const {
   // Local point -> minus anchor -> skew -> scale and rotate each axis -> position.
   // The turn comes first: nothing else is live across the sine and cosine.
   // Rotation X turns the node's y axis, rotation Y its x axis.
@@ -381,7 +382,11 @@ void Node::rebuildTransform() const {
   if (m_ignoreAnchorPointForPosition) origin += anchor;
   t.tx = origin.x - (t.a * anchor.x + t.c * anchor.y);
   t.ty = origin.y - (t.b * anchor.x + t.d * anchor.y);
-  m_transform = t;
+  return t;
+}
+
+void Node::rebuildTransform() const {
+  m_transform = localTransform();
   m_transformDirty = false;
 }
 
@@ -554,7 +559,11 @@ void Node::setActionManager(ActionManager* manager) {
 // --- drawing ---
 
 inline uint32_t Node::rebuildModelView(const Mat4& parentTransform, uint32_t parentFlags) {
-  m_modelView = concatLocal(parentTransform, getNodeToParentAffineTransform(), m_scaleZ);
+  if (m_transformDirty) {
+    m_transform = localTransform();
+    m_transformDirty = false;
+  }
+  m_modelView = concatLocal(parentTransform, m_transform, m_scaleZ);
   m_transformUpdated = false;
   return parentFlags | FLAGS_TRANSFORM_DIRTY;
 }

@@ -244,6 +244,7 @@ class Node : public Ref {
   uint32_t updateModelView(const Mat4& parentTransform, uint32_t parentFlags);
   uint32_t rebuildModelView(const Mat4& parentTransform, uint32_t parentFlags);
   void rebuildTransform() const;
+  AffineTransform localTransform() const;
   // The most common node of a busy frame, an unchanged leaf with a kept quad,
   // takes the short way: it queues that quad, and the walk need not call its
   // visit (only a node whose visit is this class's keeps a quad).
