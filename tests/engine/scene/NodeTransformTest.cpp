@@ -194,13 +194,19 @@ class DrawProbe : public Node {
   std::string m_name;
 };
 
+// A scene whose frames run the drawing walk into a renderer that is never
+// called: the probes above journal what the walk draws.
+Scene* walkOnlyScene(testing_support::HeadlessWorld& world) {
+  static int token;
+  world.director()->setRenderer(reinterpret_cast<Renderer*>(&token));
+  return Scene::create();
+}
+
 }  // namespace
 
 TEST_F(NodeTransform, DrawingWalkOrderSkipsInvisibleAndFollowsMoves) {
   std::vector<std::string> journal;
-  static int token;
-  world.director()->setRenderer(reinterpret_cast<Renderer*>(&token));
-  auto* scene = Scene::create();
+  Scene* scene = walkOnlyScene(world);
   DrawProbe* parent = DrawProbe::create(&journal, "parent");
   DrawProbe* under = DrawProbe::create(&journal, "under");
   DrawProbe* over = DrawProbe::create(&journal, "over");
@@ -224,9 +230,7 @@ TEST_F(NodeTransform, DrawingWalkOrderSkipsInvisibleAndFollowsMoves) {
 
 TEST_F(NodeTransform, ChildrenBelowTheParentAreDrawnBeforeItAsChildrenGoAndChangeZ) {
   std::vector<std::string> journal;
-  static int token;
-  world.director()->setRenderer(reinterpret_cast<Renderer*>(&token));
-  auto* scene = Scene::create();
+  Scene* scene = walkOnlyScene(world);
   DrawProbe* parent = DrawProbe::create(&journal, "parent");
   DrawProbe* deep = DrawProbe::create(&journal, "deep");
   DrawProbe* under = DrawProbe::create(&journal, "under");
@@ -256,9 +260,7 @@ TEST_F(NodeTransform, ChildrenBelowTheParentAreDrawnBeforeItAsChildrenGoAndChang
 
 TEST_F(NodeTransform, ANodeShownAgainIsDrawnWhereItsParentMovedWhileItWasHidden) {
   std::vector<std::string> journal;
-  static int token;
-  world.director()->setRenderer(reinterpret_cast<Renderer*>(&token));
-  auto* scene = Scene::create();
+  Scene* scene = walkOnlyScene(world);
   Node* holder = Node::create();
   DrawProbe* probe = DrawProbe::create(&journal, "probe");
   scene->addChild(holder);
