@@ -87,6 +87,12 @@ bool link(Program* program) {
   return true;
 }
 
+// Links the program on first use; false when it does not build (remembered).
+bool builds(Program* program) {
+  if (program->gpuName == 0 && !program->gpuFailed && !link(program)) program->gpuFailed = true;
+  return !program->gpuFailed;
+}
+
 }  // namespace
 
 GLES2Renderer::GLES2Renderer() {
@@ -122,8 +128,7 @@ void GLES2Renderer::onBeginFrame() {
     // additive part as a normal one.
     m_sharedProgramChecked = true;
     Program* shared = Program::getStandard(Program::Standard::SharedBlend);
-    if (shared->gpuName == 0 && !shared->gpuFailed && !link(shared)) shared->gpuFailed = true;
-    if (shared->gpuFailed) {
+    if (!builds(shared)) {
       log("RENDER", "the %s program does not build; each blend draws on its own", shared->getLabel().c_str());
       setCanShareBlends(false);
     }
@@ -141,8 +146,7 @@ void GLES2Renderer::onBeginFrame() {
 
 Program* GLES2Renderer::useProgram(Program* program) {
   if (!program) program = Program::getStandard(Program::Standard::PositionTextureColorNoMvp);
-  if (program->gpuName == 0 && !program->gpuFailed && !link(program)) program->gpuFailed = true;
-  if (program->gpuFailed) {
+  if (!builds(program)) {
     Program* standard = Program::getStandard(Program::Standard::PositionTextureColorNoMvp);
     if (program == standard) return nullptr;
     return useProgram(standard);
