@@ -86,13 +86,15 @@ class ActionInterval : public FiniteTimeAction {
   // Whether step() and isDone() are the two below, so that a composite
   // stepping this action every frame may call those directly.
   bool stepsAsInterval() const { return m_stepsAsInterval; }
-  void intervalStep(float dt) {
+  void intervalStep(float dt) { update(advance(dt)); }
+  bool intervalDone() const { return m_elapsed + kActionTimeEpsilon >= m_duration; }
+  // The clock part of intervalStep(): counts dt and gives the time to update to.
+  float advance(float dt) {
     m_elapsed += dt;
     float t = m_duration > 0.f ? m_elapsed / m_duration : 1.f;
     if (m_elapsed + kActionTimeEpsilon >= m_duration) t = 1.f;
-    update(std::max(0.f, std::min(1.f, t)));
+    return std::max(0.f, std::min(1.f, t));
   }
-  bool intervalDone() const { return m_elapsed + kActionTimeEpsilon >= m_duration; }
 
  protected:
   void initWithDuration(float d);

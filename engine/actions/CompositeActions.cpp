@@ -266,28 +266,38 @@ void RepeatForever::stop() {
   ActionInterval::stop();
 }
 
+// The common inner action, a plain interval, is stepped without going
+// through the table, and most steps end inside its run: then its update is
+// the last call. Only the inner's own step changes its clock, so whether the
+// run ends is known before the update.
 void RepeatForever::step(float dt) {
   if (!m_target) return;
   const float d = m_inner->getDuration();
-  if (d <= 0.f) {
-    // A zero-length action runs once per step.
-    m_inner->step(dt);
-    if (m_target && m_inner->isDone()) {
-      m_inner->stop();
-      m_inner->startWithTarget(m_target);
+  if (d > 0.f) {
+    auto* inner = static_cast<ActionInterval*>(m_inner);
+    if (inner->stepsAsInterval()) {
+      const float t = inner->advance(dt);
+      if (!inner->intervalDone()) return inner->update(t);
+      return endRun(inner, t, d);
     }
-    return;
   }
-  auto* inner = static_cast<ActionInterval*>(m_inner);
-  // The common inner action, a plain interval, is stepped without going
-  // through the table, and most steps end inside its run.
-  if (inner->stepsAsInterval()) {
-    inner->intervalStep(dt);
-    if (!inner->intervalDone()) return;
-  } else {
-    inner->step(dt);
-  }
+  stepThroughTheTable(dt, d);
+}
+
+void RepeatForever::endRun(ActionInterval* inner, float t, float d) {
+  inner->update(t);
   startRunsOver(inner, d);
+}
+
+// A zero-length action runs once per step; a longer one with a step of its
+// own starts over as a plain interval does.
+void RepeatForever::stepThroughTheTable(float dt, float d) {
+  m_inner->step(dt);
+  if (d > 0.f) return startRunsOver(static_cast<ActionInterval*>(m_inner), d);
+  if (m_target && m_inner->isDone()) {
+    m_inner->stop();
+    m_inner->startWithTarget(m_target);
+  }
 }
 
 // Runs that end inside this step start again with the time left over; a

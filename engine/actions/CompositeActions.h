@@ -88,6 +88,9 @@ class RepeatForever : public ActionInterval {
   FiniteTimeAction* getInnerAction() const { return m_inner; }
 
  private:
+  // Out of line, so that a step inside a run needs no stack frame.
+  [[gnu::noinline]] void endRun(ActionInterval* inner, float t, float duration);
+  [[gnu::noinline]] void stepThroughTheTable(float dt, float duration);
   void startRunsOver(ActionInterval* inner, float duration);
 
   FiniteTimeAction* m_inner = nullptr;  // retained
