@@ -218,15 +218,19 @@ void ActionManager::update(float dt) {
   if (m_updating) return;
   sweep();
   m_updating = true;
-  // By index: a step may add targets, which moves the elements; none leaves
-  // the list before the sweep after the walk. The targets a few places ahead
-  // are fetched early: their steps write to them.
+  // By index: a step may add targets, which moves the elements. Targets
+  // added during the walk have only pending actions, and none leaves the list
+  // before the sweep after it, so the walk covers the elements there now. A
+  // hole has no actions. The targets a few places ahead are fetched early:
+  // their steps write to them.
   constexpr size_t kAhead = 6;
-  for (size_t i = 0; i < m_elements.size(); ++i) {
-    if (i + kAhead < m_elements.size()) prefetchFront(m_elements[i + kAhead].target);
-    if (m_elements[i].paused || !m_elements[i].target) continue;
-    for (size_t j = 0; j < m_elements[i].actions.size() && !m_elements[i].paused; ++j) {
-      Action* a = m_elements[i].actions[j];
+  const size_t count = m_elements.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) prefetchFront(m_elements[i + kAhead].target);
+    for (size_t j = 0;; ++j) {
+      const Element& e = m_elements[i];
+      if (e.paused || j >= e.actions.size()) break;
+      Action* a = e.actions[j];
       if (!a) continue;
       a->step(dt);
       // The step may have removed the action (then it is null here).
