@@ -1,6 +1,8 @@
 #include "engine/actions/TransformActions.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/actions/ActionFactory.h"
 #include "engine/scene/Node.h"
@@ -216,6 +218,13 @@ RotateTo* RotateTo::create(float duration, float degreesX, float degreesY) {
 }
 
 namespace {
+bool sameBits(float a, float b) {
+  uint32_t x, y;
+  std::memcpy(&x, &a, sizeof x);
+  std::memcpy(&y, &b, sizeof y);
+  return x == y;
+}
+
 // Start angle folded into (-360, 360) and the shorter way to the end.
 void shortestTurn(float current, float end, float* start, float* diff) {
   *start = std::fmod(current, 360.f);
@@ -257,8 +266,16 @@ void RotateBy::startWithTarget(Node* target) {
   m_startY = target->getRotationSkewY();
 }
 
+// Most turns move both skews alike from alike: one call sets both. Alike to
+// the bit, so that a start of -0 beside +0 keeps its own sign.
 void RotateBy::update(float t) {
   if (!m_target) return;
+  if (sameBits(m_startX, m_startY) && sameBits(m_deltaX, m_deltaY))
+    return m_target->setRotation(m_startX + m_deltaX * t);
+  turnEachSkew(t);
+}
+
+void RotateBy::turnEachSkew(float t) {
   m_target->setRotationSkewX(m_startX + m_deltaX * t);
   m_target->setRotationSkewY(m_startY + m_deltaY * t);
 }

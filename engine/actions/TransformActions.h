@@ -143,6 +143,9 @@ class RotateBy : public ActionInterval {
   RotateBy* reverse() const override;
 
  private:
+  // Out of line, so that a turn of both skews alike needs no stack frame.
+  [[gnu::noinline]] void turnEachSkew(float t);
+
   float m_deltaX = 0.f, m_deltaY = 0.f;
   float m_startX = 0.f, m_startY = 0.f;
 };

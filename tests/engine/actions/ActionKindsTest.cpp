@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -105,6 +106,33 @@ TEST_F(ActionKinds, ByMovesStackWithOtherMovesOfTheNode) {
   node->runAction(MoveBy::create(1.f, Vec2(0, 100)));
   world.stepSeconds(1.f);
   expectNear(node->getPosition(), {110, 120});
+}
+
+// Each skew turns from its own start by its own angle, whichever of the two
+// the turn's skews share (to the bit: -0 and +0 keep their signs).
+TEST_F(ActionKinds, RotateByTurnsEachSkewFromItsOwnStart) {
+  struct Case {
+    const char* name;
+    float startX, startY, byX, byY;
+  };
+  for (const Case& c : {Case{"starts apart", 10.f, 30.f, 90.f, 90.f}, Case{"angles apart", 20.f, 20.f, 90.f, 45.f},
+                        Case{"both alike", 20.f, 20.f, 90.f, 90.f}, Case{"signed zeros", -0.f, 0.f, -0.f, -0.f}}) {
+    SCOPED_TRACE(c.name);
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->setRotationSkewX(c.startX);
+    n->setRotationSkewY(c.startY);
+    n->runAction(RotateBy::create(1.f, c.byX, c.byY));
+    world.stepSeconds(0.5f);
+    EXPECT_NEAR(n->getRotationSkewX(), c.startX + c.byX / 2, 1e-3f);
+    EXPECT_NEAR(n->getRotationSkewY(), c.startY + c.byY / 2, 1e-3f);
+    world.stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(n->getRotationSkewX(), c.startX + c.byX);
+    EXPECT_FLOAT_EQ(n->getRotationSkewY(), c.startY + c.byY);
+    EXPECT_EQ(std::signbit(n->getRotationSkewX()), std::signbit(c.startX + c.byX));
+    EXPECT_EQ(std::signbit(n->getRotationSkewY()), std::signbit(c.startY + c.byY));
+    n->removeFromParent();
+  }
 }
 
 TEST_F(ActionKinds, JumpRisesToItsHeightHalfWayThroughAJump) {
