@@ -214,32 +214,42 @@ bool ActionManager::isTargetPaused(const Node* target) const {
   return e && e->paused;
 }
 
+// The element's list keeps its length through the walk (removals leave
+// nulls, additions wait), but a step may add targets, which moves the
+// elements, and may pause the target, which ends its turn.
+inline void ActionManager::stepActions(size_t element, float dt) {
+  const size_t count = m_elements[element].actions.size();
+  for (size_t j = 0; j < count; ++j) {
+    const Element& e = m_elements[element];
+    if (e.paused) return;
+    Action* a = e.actions[j];
+    if (!a) continue;
+    a->step(dt);
+    // The step may have removed the action (then it is null here).
+    if (!a->runsForever() && m_elements[element].actions[j] == a && a->isDone()) {
+      a->stop();
+      removeAt(m_elements[element], j);
+    }
+  }
+}
+
 void ActionManager::update(float dt) {
   if (m_updating) return;
   sweep();
   m_updating = true;
-  // By index: a step may add targets, which moves the elements. Targets
-  // added during the walk have only pending actions, and none leaves the list
-  // before the sweep after it, so the walk covers the elements there now. A
-  // hole has no actions. The targets a few places ahead are fetched early:
-  // their steps write to them.
+  // By index. Targets added during the walk have only pending actions, and
+  // none leaves the list before the sweep after it, so the walk covers the
+  // elements there now; a hole has no actions. The targets a few places
+  // ahead are fetched early: their steps write to them.
   constexpr size_t kAhead = 6;
   const size_t count = m_elements.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) prefetchFront(m_elements[i + kAhead].target);
-    for (size_t j = 0;; ++j) {
-      const Element& e = m_elements[i];
-      if (e.paused || j >= e.actions.size()) break;
-      Action* a = e.actions[j];
-      if (!a) continue;
-      a->step(dt);
-      // The step may have removed the action (then it is null here).
-      if (!a->runsForever() && m_elements[i].actions[j] == a && a->isDone()) {
-        a->stop();
-        removeAt(m_elements[i], j);
-      }
-    }
+  const size_t fetching = count > kAhead ? count - kAhead : 0;
+  size_t i = 0;
+  for (; i < fetching; ++i) {
+    prefetchFront(m_elements[i + kAhead].target);
+    stepActions(i, dt);
   }
+  for (; i < count; ++i) stepActions(i, dt);
   m_updating = false;
   sweep();
 }

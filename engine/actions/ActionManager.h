@@ -78,6 +78,7 @@ class ActionManager : public Ref {
   Element* find(const Node* target);
   const Element* find(const Node* target) const;
   uint32_t indexOf(const Element& element) const { return static_cast<uint32_t>(&element - m_elements.data()); }
+  void stepActions(size_t element, float dt);
   void removeAt(Element& element, size_t index);
   void removePending(Element& element, Action* action);
   void dropIfEmpty(Element& element);
