@@ -68,7 +68,7 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback 
   addUpdate(target, priority, paused, nullptr, std::move(fn));
 }
 
-void Scheduler::addUpdate(Ref* target, int priority, bool paused, void (*call)(Ref*, float), Callback fn) {
+void Scheduler::addUpdate(Ref* target, int priority, bool paused, Method call, Callback fn) {
   if (!target) {
     log("ENGINE", "scheduleUpdate: null target refused");
     return;
@@ -231,6 +231,15 @@ size_t Scheduler::timerCount() const {
   return n;
 }
 
+// The entry keeps the target alive through the call: entries let go only between walks.
+inline void Scheduler::run(const Update& u, float dt) {
+  if (!u.live || u.paused) return;
+  if (u.call)
+    (u.target->*u.call)(dt);
+  else
+    (*u.fn)(dt);
+}
+
 void Scheduler::update(float dt) {
   if (m_updating) {
     log("ENGINE", "Scheduler::update: called from inside its own update, ignored");
@@ -247,16 +256,13 @@ void Scheduler::update(float dt) {
   const Update* updates = m_updates.data();
   const size_t updateCount = m_updates.size();
   constexpr size_t kAhead = 6;
-  for (size_t i = 0; i < updateCount; ++i) {
-    if (i + kAhead < updateCount) prefetchFront(updates[i + kAhead].target);
-    const Update& u = updates[i];
-    // The entry keeps the target alive through the call: entries let go only between walks.
-    if (!u.live || u.paused) continue;
-    if (u.call)
-      u.call(u.target, dt);
-    else
-      (*u.fn)(dt);
+  const size_t fetching = updateCount > kAhead ? updateCount - kAhead : 0;
+  size_t i = 0;
+  for (; i < fetching; ++i) {
+    prefetchFront(updates[i + kAhead].target);
+    run(updates[i], dt);
   }
+  for (; i < updateCount; ++i) run(updates[i], dt);
   // Timers of the targets registered before this frame. Most entries only
   // update: their flags are skipped eight at a time (the flags array may
   // grow, and move, when a timer schedules a new target).

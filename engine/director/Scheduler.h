@@ -42,10 +42,11 @@ class Scheduler : public Ref {
   // Calls fn(dt) every frame. One update per target; scheduling again changes
   // nothing. Updates scheduled during update() start on the next frame.
   void scheduleUpdate(Ref* target, int priority, bool paused, Callback fn);
-  // The target's own update(dt), called directly.
+  // The target's own update(dt), called through a pointer to the member
+  // (a virtual one through the target's table), with no callback between.
   template <typename T>
   void scheduleUpdate(T* target, int priority, bool paused) {
-    addUpdate(target, priority, paused, [](Ref* r, float dt) { static_cast<T*>(r)->update(dt); }, nullptr);
+    addUpdate(target, priority, paused, static_cast<Method>(static_cast<void (T::*)(float)>(&T::update)), nullptr);
   }
   void unscheduleUpdate(Ref* target);
   bool isUpdateScheduled(const Ref* target) const;
@@ -85,6 +86,8 @@ class Scheduler : public Ref {
     bool useDelay = false;
     bool live = true;
   };
+  // A target's update(dt), taken as a member of Ref.
+  using Method = void (Ref::*)(float);
   struct Entry;
   // One per scheduled update, held in place in m_updates: what a frame's walk
   // reads, so that it need not visit the entries. The pause is kept with the
@@ -92,7 +95,7 @@ class Scheduler : public Ref {
   // are compacted.
   struct Update {
     Ref* target = nullptr;
-    void (*call)(Ref*, float) = nullptr;  // or fn when null
+    Method call = nullptr;  // or fn when null
     bool live = true;
     bool paused = false;
     int priority = 0;
@@ -115,8 +118,9 @@ class Scheduler : public Ref {
 
   Entry* find(const Ref* target) const;
   Entry* findOrCreate(Ref* target, bool paused);
-  void addUpdate(Ref* target, int priority, bool paused, void (*call)(Ref*, float), Callback fn);
+  void addUpdate(Ref* target, int priority, bool paused, Method call, Callback fn);
   void setPaused(Entry& entry, bool paused);
+  static void run(const Update& update, float dt);
   void fireTimers(Entry& entry, float dt);
   void insertUpdate(Update&& update);
   void endUpdate(Entry& entry);
