@@ -91,9 +91,8 @@ class ActionInterval : public FiniteTimeAction {
   // The clock part of intervalStep(): counts dt and gives the time to update to.
   float advance(float dt) {
     m_elapsed += dt;
-    float t = m_duration > 0.f ? m_elapsed / m_duration : 1.f;
-    if (m_elapsed + kActionTimeEpsilon >= m_duration) t = 1.f;
-    return std::max(0.f, std::min(1.f, t));
+    if (intervalDone() || !(m_duration > 0.f)) return 1.f;
+    return std::max(0.f, std::min(1.f, m_elapsed / m_duration));
   }
 
  protected:
