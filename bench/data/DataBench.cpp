@@ -23,12 +23,20 @@ namespace {
 
 double secondsSince(double start) { return threadCpuSeconds() - start; }
 
-// The bytes of every XML file of the pack.
+// The bytes of every XML file of the pack, read by their names inside the
+// content root as the tables read them; none when one cannot be read.
 std::vector<std::string> packFiles() {
+  const std::filesystem::path root = sourceContentDir();
   std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceContentDir() + "/xml"))
-    if (entry.path().extension() == ".xml")
-      files.push_back(*engine::FileUtils::instance().getStringFromFile(entry.path().string()));
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator it(root / "xml", error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->path().extension() != ".xml") continue;
+    auto text = engine::FileUtils::instance().getStringFromFile(it->path().lexically_relative(root).string());
+    if (!text) return {};
+    files.push_back(std::move(*text));
+  }
+  if (error) return {};
   return files;
 }
 
@@ -37,6 +45,10 @@ void BM_LoadContentPack(benchmark::State& state) {
   engine::FileUtils::instance().setContentRoot(sourceContentDir());
   setScreenInfo({800.0f, 480.0f, 1280.0f, 720.0f});
   const std::vector<std::string> files = packFiles();
+  if (files.empty()) {
+    state.SkipWithError(("cannot read the pack's tables under " + sourceContentDir()).c_str());
+    return;
+  }
   double tables = 0, bare = 0;
   size_t bytes = 0;
   for (auto _ : state) {

@@ -53,12 +53,7 @@ void ClippingNode::visit(Renderer* renderer, const Mat4& parentTransform, uint32
   m_stencil->visit(renderer, mv, flags | FLAGS_TRANSFORM_DIRTY);
   m_beginContent.phase = StencilCommand::Phase::BeginContent;
   renderer->addCommand(&m_beginContent);
-  sortAllChildren();
-  const auto& children = getChildren();
-  size_t i = 0;
-  for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) children[i]->visit(renderer, mv, flags);
-  draw(renderer, mv, flags);
-  for (; i < children.size(); ++i) children[i]->visit(renderer, mv, flags);
+  visitInZOrder(renderer, flags);
   m_end.phase = StencilCommand::Phase::End;
   renderer->addCommand(&m_end);
   renderer->popGroup();

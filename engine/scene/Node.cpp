@@ -621,6 +621,10 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     drawOrQueueKeptQuad(renderer, flags);
     return;
   }
+  visitInZOrder(renderer, flags);
+}
+
+void Node::visitInZOrder(Renderer* renderer, uint32_t flags) {
   sortAllChildren();
   visitChildren(0, m_childrenBelow, renderer, flags);
   drawOrQueueKeptQuad(renderer, flags);

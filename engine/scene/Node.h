@@ -230,6 +230,9 @@ class Node : public Ref {
   }
   void markTransformDirty();
   const Mat4& getModelViewTransform() const { return m_modelView; }
+  // Sorts the children and walks them in z order, drawing this node after
+  // those with negative z: the second half of visit, after the model-view.
+  void visitInZOrder(Renderer* renderer, uint32_t flags);
 
   // A node whose whole drawing is one quad kept between frames (a slot of
   // QuadSlots it holds) sets it here, and the flag while it is what draw()
