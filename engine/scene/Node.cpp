@@ -230,17 +230,6 @@ void Node::sortAllChildren() {
 
 // --- transform state ---
 
-void Node::markTransformDirty() {
-  m_transformDirty = true;
-  m_transformUpdated = true;
-}
-
-void Node::setPosition(const Vec2& position) {
-  if (position == m_position) return;
-  m_position = position;
-  markTransformDirty();
-}
-
 void Node::setAnchorPoint(const Vec2& anchor) {
   if (anchor == m_anchorPoint) return;
   m_anchorPoint = anchor;

@@ -67,7 +67,13 @@ class Node : public Ref {
   void sortAllChildren();
 
   // --- transform state ---
-  virtual void setPosition(const Vec2& position);
+  // Inline, so that a node moving itself from a type the compiler knows
+  // (most updates) sets its position with no call.
+  virtual void setPosition(const Vec2& position) {
+    if (position == m_position) return;
+    m_position = position;
+    markTransformDirty();
+  }
   void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
   const Vec2& getPosition() const { return m_position; }
   void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
@@ -228,7 +234,10 @@ class Node : public Ref {
     if (!m_transformUpdated && !(parentFlags & FLAGS_TRANSFORM_DIRTY)) return parentFlags;
     return updateModelView(parentTransform, parentFlags);
   }
-  void markTransformDirty();
+  void markTransformDirty() {
+    m_transformDirty = true;
+    m_transformUpdated = true;
+  }
   const Mat4& getModelViewTransform() const { return m_modelView; }
   // Sorts the children and walks them in z order, drawing this node after
   // those with negative z: the second half of visit, after the model-view.
