@@ -70,6 +70,45 @@ TEST_F(ShapesAndClipping, AClippingNodeDrawsItsStencilAsAMaskGroupAroundItsChild
   EXPECT_FLOAT_EQ(mask->alphaThreshold, 0.f);
 }
 
+// Inside the mask the children keep the walk's z order: those below the
+// clipping node first, nearest last, all between the content's start and end.
+TEST_F(ShapesAndClipping, AClippingNodesChildrenDrawInZOrderInsideTheMask) {
+  auto* stencil = DrawNode::create();
+  Vec2 rect[4] = {{0, 0}, {50, 0}, {50, 50}, {0, 50}};
+  stencil->drawSolidPoly(rect, 4, Color4F(0, 0, 0, 1));
+  auto* clip = ClippingNode::create(stencil);
+  const struct {
+    float x;
+    int z;
+  } children[] = {{300, 1}, {200, -1}, {100, -2}, {400, 1}};
+  for (const auto& c : children) {
+    auto* child = DrawNode::create();
+    child->drawSolidPoly(rect, 4, Color4F(1, 1, 1, 1));
+    child->setPosition(c.x, 0);
+    clip->addChild(child, c.z);
+  }
+  scene->addChild(clip);
+  world.step();
+
+  std::vector<float> inside;
+  bool inContent = false, ended = false;
+  for (const RenderCommand* command : renderer.getCommands()) {
+    if (command->type == RenderCommand::Type::Stencil) {
+      const auto phase = static_cast<const StencilCommand*>(command)->phase;
+      inContent = phase == StencilCommand::Phase::BeginContent;
+      ended = ended || phase == StencilCommand::Phase::End;
+    } else if (command->type == RenderCommand::Type::Triangles) {
+      const float x = static_cast<const TrianglesCommand*>(command)->modelView.m[12];
+      if (x > 0.f) {
+        EXPECT_TRUE(inContent && !ended) << "child at " << x << " drawn outside the mask's content";
+        inside.push_back(x);
+      }
+    }
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(inside, (std::vector<float>{100, 200, 300, 400}));
+}
+
 TEST_F(ShapesAndClipping, NestedClippingNodesDeepenTheStencilAndAStencilChildIsDrawnTwice) {
   Sprite* stencil = Sprite::create("box.png");
   auto* outer = ClippingNode::create(stencil);
